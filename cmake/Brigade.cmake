@@ -1,0 +1,42 @@
+# Helpers shared by every module: warnings, module discovery, test registration.
+
+# Warnings are errors for the project's own code.
+function(brigade_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt, in name order.
+function(brigade_add_modules)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      # BRIGADE_MODULES (a list of folder names) narrows a developer build to some modules.
+      if(BRIGADE_MODULES AND NOT child IN_LIST BRIGADE_MODULES)
+        continue()
+      endif()
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# brigade_library(name SOURCES ... [DEPS ...]) : a static library of the project.
+function(brigade_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  brigade_warnings(${name})
+endfunction()
+
+# brigade_test(name SOURCES ... [DEPS ...]) : a GoogleTest program registered with ctest.
+# Tests run from the source root so that content/ and tests/fixtures/ resolve.
+function(brigade_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  brigade_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "BRIGADE_ROOT=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,364 @@
+// The frame loop, activation walks and deferred destruction. See scene.h for the phase order.
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+Scene* g_active = nullptr;
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) { g_active = this; }
+
+Scene::~Scene() {
+  Clear();
+  services_.clear();
+  if (g_active == this) g_active = nullptr;
+}
+
+Scene* Scene::active() { return g_active; }
+void Scene::SetActive(Scene* scene) { g_active = scene; }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  if (parent) {
+    o->transform_.parent_ = &parent->transform();
+    parent->transform().children_.push_back(&o->transform_);
+  } else {
+    AddRoot(o);
+  }
+  return o;
+}
+
+void Scene::AddRoot(GameObject* o) { roots_.push_back(&o->transform()); }
+void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &o->transform()), roots_.end()); }
+
+void Scene::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  pendingStart_.emplace_back(c);
+}
+
+void Scene::EndConstruction(GameObject* root) {
+  assert(constructing_ > 0 && "EndConstruction without BeginConstruction");
+  if (--constructing_ == 0 && root && root->activeInHierarchy()) Activate(*root);
+}
+
+void Scene::HierarchyActivityChanged(GameObject& object, bool wasActive) {
+  if (constructing_ > 0) return;
+  const bool now = object.activeInHierarchy();
+  if (!wasActive && now)
+    Activate(object);
+  else if (wasActive && !now)
+    Deactivate(object);
+}
+
+void Scene::EnableComponent(Component& c) {
+  if (c.live_) return;
+  c.live_ = true;
+  c.OnEnable();
+}
+
+void Scene::DisableComponent(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  c.OnDisable();
+}
+
+void Scene::Activate(GameObject& object) {
+  Ref<GameObject> keep(&object);
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (c->destroying_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    if (!keep || !object.activeInHierarchy()) return;  // a handler switched it off again
+    if (c->enabled_) EnableComponent(*c);
+  }
+  std::vector<Transform*> children = object.transform().children();
+  for (Transform* child : children) {
+    if (!keep) return;
+    if (child->parent() == &object.transform() && child->gameObject().activeSelf_ && object.activeInHierarchy())
+      Activate(child->gameObject());
+  }
+}
+
+void Scene::Deactivate(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    DisableComponent(*c);
+    routines_.StopAll(c);
+    CancelCallsOf(c, nullptr);
+  }
+  std::vector<Transform*> children = object.transform().children();
+  for (Transform* child : children)
+    if (child->parent() == &object.transform() && child->gameObject().activeSelf_) Deactivate(child->gameObject());
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+  object.destroyed_ = true;
+  for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  MarkDestroyed(*object);
+  destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds <= 0) return Destroy(object);
+  timedDestroys_.push_back({object->id(), clock().timePrecise() + delaySeconds});
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroying_) return;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+int Scene::AddHook(Phase phase, std::function<void()> hook) {
+  hooks_.push_back({nextHookId_, phase, std::move(hook)});
+  return nextHookId_++;
+}
+
+void Scene::RemoveHook(int id) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
+}
+
+int Scene::AddDestroyListener(std::function<void(GameObject&)> listener) {
+  destroyListeners_.emplace_back(nextHookId_, std::move(listener));
+  return nextHookId_++;
+}
+
+void Scene::RemoveDestroyListener(int id) {
+  destroyListeners_.erase(std::remove_if(destroyListeners_.begin(), destroyListeners_.end(),
+                                         [id](const auto& l) { return l.first == id; }),
+                          destroyListeners_.end());
+}
+
+void Scene::RunHooks(Phase phase) {
+  const size_t n = hooks_.size();
+  for (size_t i = 0; i < n && i < hooks_.size(); ++i)
+    if (hooks_[i].phase == phase) {
+      auto fn = hooks_[i].fn;  // a hook may remove hooks
+      fn();
+    }
+}
+
+void Scene::CancelCallsOf(const Component* c, const std::string* name) {
+  for (auto& call : calls_)
+    if (call.ownerPtr == c && (!name || call.name == *name)) call.cancelled = true;
+}
+
+void Scene::RunDelayedCalls() {
+  const double now = clock().timePrecise();
+  const long long frame = clock().frameCount();
+  const size_t n = calls_.size();
+  for (size_t i = 0; i < n; ++i) {
+    DelayedCall& call = calls_[i];
+    if (call.cancelled || call.frame >= frame || now < call.due) continue;
+    if (!Object::Resolve(call.owner)) {
+      call.cancelled = true;
+      continue;
+    }
+    auto fn = call.fn;  // the call may schedule more calls and move the vector
+    if (call.repeat < 0)
+      call.cancelled = true;
+    else
+      call.due += std::max(call.repeat, 1e-4f);
+    fn();
+  }
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.cancelled; }),
+               calls_.end());
+}
+
+void Scene::Step(float realDelta) {
+  Scene* previous = g_active;
+  g_active = this;
+  inFrame_ = true;
+  clock().BeginFrame(realDelta);
+
+  // 1. Input
+  RunHooks(Phase::Input);
+
+  // 2. Start
+  {
+    std::vector<Ref<Component>> waiting;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+      Component* c = pendingStart_[i].get();
+      if (!c || c->started_ || c->destroying_) continue;
+      if (!c->live_) {
+        waiting.emplace_back(c);
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
+    }
+    pendingStart_.swap(waiting);
+  }
+
+  // 3. Update
+  {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->started_ && c->live_) c->Update();
+    }
+  }
+
+  // 4. Physics
+  RunHooks(Phase::Physics);
+
+  // 5. Routines, delayed calls, timed destruction, tweens
+  routines_.ResumeMain();
+  RunDelayedCalls();
+  if (!timedDestroys_.empty()) {
+    const double now = clock().timePrecise();
+    std::vector<TimedDestroy> keep;
+    for (const auto& t : timedDestroys_) {
+      if (now >= t.due) {
+        if (auto* o = static_cast<GameObject*>(Object::Resolve(t.object))) Destroy(o);
+      } else {
+        keep.push_back(t);
+      }
+    }
+    timedDestroys_.swap(keep);
+  }
+  RunHooks(Phase::Tweens);
+
+  // 6. LateUpdate
+  {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->started_ && c->live_) c->LateUpdate();
+    }
+  }
+
+  // 7. Draw
+  RunHooks(Phase::Draw);
+
+  // 8. End of frame
+  routines_.ResumeEndOfFrame();
+
+  // 9. Destroy
+  FlushDestroyed();
+  inFrame_ = false;
+  g_active = previous ? previous : this;
+}
+
+void Scene::FlushDestroyed() {
+  bool freedAny = false;
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c || c->destroying_) continue;
+      DisableComponent(*c);
+      c->destroying_ = true;
+      routines_.StopAll(c);
+      CancelCallsOf(c, nullptr);
+      if (c->awoken_) c->OnDestroy();
+      auto& list = c->owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      if (it != list.end()) list.erase(it);
+      freedAny = true;
+    }
+
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects) {
+      GameObject* root = ref.get();
+      if (!root) continue;
+      std::vector<GameObject*> subtree;
+      CollectSubtree(*root, subtree);
+      std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+      for (auto& r : refs)
+        if (GameObject* o = r.get())
+          for (auto& c : o->components_) DisableComponent(*c);
+      for (auto& r : refs)
+        if (GameObject* o = r.get())
+          for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->destroying_) continue;
+            c->destroying_ = true;
+            routines_.StopAll(c);
+            CancelCallsOf(c, nullptr);
+            if (c->awoken_) c->OnDestroy();
+          }
+      for (auto& r : refs)
+        if (GameObject* o = r.get())
+          for (auto& l : destroyListeners_) l.second(*o);
+      if (!ref) continue;
+      root = ref.get();
+      if (root->transform().parent())
+        root->transform().DetachFromParent();
+      else
+        RemoveRoot(root);
+      // Free children before parents so that no structural link points at freed memory.
+      for (auto it = refs.rbegin(); it != refs.rend(); ++it)
+        if (GameObject* o = it->get()) FreeObject(o);
+      freedAny = true;
+    }
+  }
+  if (freedAny)
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+void Scene::FreeObject(GameObject* object) {
+  // Detach whatever still hangs below (objects parented in during destruction handlers).
+  for (Transform* child : std::vector<Transform*>(object->transform().children())) {
+    child->parent_ = nullptr;
+    AddRoot(&child->gameObject());
+  }
+  if (object->transform().parent())
+    object->transform().DetachFromParent();
+  else
+    RemoveRoot(object);
+  for (auto& c : object->components_)
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
+  assert(it != objects_.end());
+  std::swap(*it, objects_.back());
+  objects_.pop_back();
+}
+
+void Scene::Clear() {
+  clearing_ = true;
+  for (Transform* root : std::vector<Transform*>(roots_)) Destroy(&root->gameObject());
+  FlushDestroyed();
+  routines_.Clear();
+  calls_.clear();
+  timedDestroys_.clear();
+  pendingStart_.clear();
+  clearing_ = false;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  std::vector<GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->name == name) return o;
+    const auto& ch = o->transform().children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  return nullptr;
+}
+
+}  // namespace engine
