@@ -60,6 +60,12 @@ class Ref {
   [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
   [[nodiscard]] ObjectId id() const { return id_; }
   void reset() { id_ = {}; }
+  // A handle from a raw id (loaders and copies); the caller has checked the object's type.
+  static Ref FromId(ObjectId id) {
+    Ref r;
+    r.id_ = id;
+    return r;
+  }
 
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator!=(const Ref& o) const { return !(*this == o); }

@@ -1,0 +1,27 @@
+// Folding queued pointer events into one frame's state.
+#include "engine/input/pointer.h"
+
+namespace engine {
+
+void Pointer::BeginFrame() {
+  state_.down = false;
+  state_.up = false;
+  applied_.swap(queue_);
+  queue_.clear();
+  for (const Event& e : applied_) {
+    state_.position = e.position;
+    switch (e.kind) {
+      case EventKind::Press:
+        if (!state_.held) state_.down = true;
+        state_.held = true;
+        break;
+      case EventKind::Release:
+        if (state_.held) state_.up = true;
+        state_.held = false;
+        break;
+      case EventKind::Move: break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The primary pointer (mouse button, first touch or a script) as the game reads it each frame:
+// went down, is held, went up, and where, in screen pixels with the origin at the bottom-left.
+// Sources queue raw events at any time; the input phase of the frame turns the queue into the
+// frame's state, so a press and a release inside one frame report both.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+struct PointerState {
+  bool down = false;  // pressed during this frame
+  bool held = false;  // pressed at the end of this frame's input
+  bool up = false;    // released during this frame
+  glm::vec2 position{0.0f};
+};
+
+class Pointer {
+ public:
+  enum class EventKind { Press, Move, Release };
+  struct Event {
+    EventKind kind;
+    glm::vec2 position;
+  };
+
+  // The state of the current frame.
+  [[nodiscard]] const PointerState& state() const { return state_; }
+  [[nodiscard]] bool GetDown() const { return state_.down; }
+  [[nodiscard]] bool GetHeld() const { return state_.held; }
+  [[nodiscard]] bool GetUp() const { return state_.up; }
+  [[nodiscard]] glm::vec2 position() const { return state_.position; }
+
+  // Raw events from a platform or a script, applied at the next input phase.
+  void Press(glm::vec2 p) { queue_.push_back({EventKind::Press, p}); }
+  void Move(glm::vec2 p) { queue_.push_back({EventKind::Move, p}); }
+  void Release(glm::vec2 p) { queue_.push_back({EventKind::Release, p}); }
+  void Queue(const Event& e) { queue_.push_back(e); }
+
+  // Turns the queued events into this frame's state (the scene's input phase calls it).
+  void BeginFrame();
+  // Events applied in the last BeginFrame (recorders of replays read them).
+  [[nodiscard]] const std::vector<Event>& lastEvents() const { return applied_; }
+
+ private:
+  PointerState state_;
+  std::vector<Event> queue_;
+  std::vector<Event> applied_;
+};
+
+}  // namespace engine

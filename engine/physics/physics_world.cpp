@@ -1,0 +1,271 @@
+// PhysicsWorld: colliders in a flat slot array (a free list recycles slots, generations make old
+// ids stale), a bounding-box reject before every exact test, and trigger pairs kept as a
+// sorted list so that each frame's new contacts are found by a binary search.
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kMinDirectionLength = 1e-12f;
+
+bool PairLess(ColliderId a1, ColliderId b1, ColliderId a2, ColliderId b2) {
+  if (a1.index != a2.index) return a1.index < a2.index;
+  if (a1.generation != a2.generation) return a1.generation < a2.generation;
+  if (b1.index != b2.index) return b1.index < b2.index;
+  return b1.generation < b2.generation;
+}
+
+bool BoundsTouch(const shape_geometry::Aabb& a, const shape_geometry::Aabb& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+bool HitBefore(const RaycastHit& a, const RaycastHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider.index < b.collider.index;
+}
+
+}  // namespace
+
+// ---- Colliders ------------------------------------------------------------------------------
+
+PhysicsWorld::Slot* PhysicsWorld::Live(ColliderId id) {
+  if (id.index >= slots_.size()) return nullptr;
+  Slot& slot = slots_[id.index];
+  return slot.alive && slot.generation == id.generation ? &slot : nullptr;
+}
+
+const PhysicsWorld::Slot* PhysicsWorld::Live(ColliderId id) const {
+  return const_cast<PhysicsWorld*>(this)->Live(id);
+}
+
+ColliderId PhysicsWorld::IdOf(size_t index) const {
+  return ColliderId{static_cast<uint32_t>(index), slots_[index].generation};
+}
+
+ColliderId PhysicsWorld::Add(const ColliderDesc& desc) {
+  assert(desc.layer >= 0 && desc.layer < kLayerCount && "collider layer out of range");
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.desc = desc;
+  slot.bounds = shape_geometry::BoundsOf(desc.shape);
+  slot.alive = true;
+  ++liveCount_;
+  return ColliderId{index, slot.generation};
+}
+
+bool PhysicsWorld::Remove(ColliderId id) {
+  Slot* slot = Live(id);
+  if (!slot) return false;
+  slot->alive = false;
+  slot->desc.shape = SphereShape{};  // lets a path's points go
+  // Skip 0 on wrap-around: it never names a collider.
+  slot->generation = slot->generation == UINT32_MAX ? 1 : slot->generation + 1;
+  freeSlots_.push_back(id.index);
+  --liveCount_;
+  return true;
+}
+
+bool PhysicsWorld::Contains(ColliderId id) const { return Live(id) != nullptr; }
+
+const ColliderDesc* PhysicsWorld::Find(ColliderId id) const {
+  const Slot* slot = Live(id);
+  return slot ? &slot->desc : nullptr;
+}
+
+uint64_t PhysicsWorld::OwnerOf(ColliderId id) const {
+  const Slot* slot = Live(id);
+  return slot ? slot->desc.owner : 0;
+}
+
+bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+  Slot* slot = Live(id);
+  if (!slot) return false;
+  slot->desc.shape = shape;
+  slot->bounds = shape_geometry::BoundsOf(shape);
+  return true;
+}
+
+bool PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
+  Slot* slot = Live(id);
+  if (slot) slot->desc.enabled = enabled;
+  return slot != nullptr;
+}
+
+bool PhysicsWorld::SetLayer(ColliderId id, int layer) {
+  assert(layer >= 0 && layer < kLayerCount && "collider layer out of range");
+  Slot* slot = Live(id);
+  if (slot) slot->desc.layer = layer;
+  return slot != nullptr;
+}
+
+bool PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
+  Slot* slot = Live(id);
+  if (slot) slot->desc.isTrigger = isTrigger;
+  return slot != nullptr;
+}
+
+bool PhysicsWorld::SetOwner(ColliderId id, uint64_t owner) {
+  Slot* slot = Live(id);
+  if (slot) slot->desc.owner = owner;
+  return slot != nullptr;
+}
+
+bool PhysicsWorld::SetContactMask(ColliderId id, uint32_t mask) {
+  Slot* slot = Live(id);
+  if (slot) slot->desc.contactMask = mask;
+  return slot != nullptr;
+}
+
+// ---- Queries --------------------------------------------------------------------------------
+
+bool PhysicsWorld::Visible(const Slot& slot, uint32_t mask, TriggerQuery triggers) const {
+  return slot.alive && slot.desc.enabled && (mask & LayerBit(slot.desc.layer)) != 0 &&
+         (triggers == TriggerQuery::Hit || !slot.desc.isTrigger);
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCastHit(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                  float maxDistance, uint32_t mask, TriggerQuery triggers,
+                                  Visit&& visit) const {
+  assert(radius >= 0.0f && "negative cast radius");
+  const float length = glm::length(direction);
+  if (length < kMinDirectionLength || maxDistance < 0.0f) return;
+  const glm::vec3 dir = direction / length;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (!Visible(slot, mask, triggers)) continue;
+    shape_geometry::Aabb reach = slot.bounds;
+    reach.min -= radius;
+    reach.max += radius;
+    if (!shape_geometry::SegmentMeetsAabb(reach, origin, dir, maxDistance)) continue;
+    const auto cast = shape_geometry::Cast(slot.desc.shape, origin, dir, radius, maxDistance);
+    if (!cast) continue;
+    RaycastHit hit;
+    hit.distance = cast->distance;
+    hit.normal = cast->normal;
+    hit.point = origin + dir * cast->distance - cast->normal * radius;
+    hit.collider = IdOf(i);
+    hit.owner = slot.desc.owner;
+    visit(hit);
+  }
+}
+
+std::optional<RaycastHit> PhysicsWorld::NearestCast(const glm::vec3& origin, float radius,
+                                                    const glm::vec3& direction, float maxDistance,
+                                                    uint32_t mask, TriggerQuery triggers) const {
+  std::optional<RaycastHit> best;
+  ForEachCastHit(origin, radius, direction, maxDistance, mask, triggers, [&](const RaycastHit& hit) {
+    if (!best || HitBefore(hit, *best)) best = hit;
+  });
+  return best;
+}
+
+std::vector<RaycastHit> PhysicsWorld::AllCast(const glm::vec3& origin, float radius,
+                                              const glm::vec3& direction, float maxDistance,
+                                              uint32_t mask, TriggerQuery triggers) const {
+  std::vector<RaycastHit> hits;
+  ForEachCastHit(origin, radius, direction, maxDistance, mask, triggers,
+                 [&](const RaycastHit& hit) { hits.push_back(hit); });
+  std::sort(hits.begin(), hits.end(), HitBefore);
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t mask,
+                                                TriggerQuery triggers) const {
+  return NearestCast(origin, 0.0f, direction, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, uint32_t mask,
+                                                 TriggerQuery triggers) const {
+  return AllCast(origin, 0.0f, direction, maxDistance, mask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+                                                   const glm::vec3& direction, float maxDistance,
+                                                   uint32_t mask, TriggerQuery triggers) const {
+  return NearestCast(origin, radius, direction, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+                                                    const glm::vec3& direction, float maxDistance,
+                                                    uint32_t mask, TriggerQuery triggers) const {
+  return AllCast(origin, radius, direction, maxDistance, mask, triggers);
+}
+
+std::vector<OverlapHit> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius,
+                                                    uint32_t mask, TriggerQuery triggers) const {
+  std::vector<OverlapHit> hits;
+  const shape_geometry::Aabb probe{centre - radius, centre + radius};
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (!Visible(slot, mask, triggers) || !BoundsTouch(probe, slot.bounds)) continue;
+    if (shape_geometry::DistanceToPoint(slot.desc.shape, centre) <= radius) {
+      hits.push_back(OverlapHit{IdOf(i), slot.desc.owner});
+    }
+  }
+  return hits;
+}
+
+bool PhysicsWorld::CheckSphere(const glm::vec3& centre, float radius, uint32_t mask,
+                               TriggerQuery triggers) const {
+  const shape_geometry::Aabb probe{centre - radius, centre + radius};
+  for (const Slot& slot : slots_) {
+    if (!Visible(slot, mask, triggers) || !BoundsTouch(probe, slot.bounds)) continue;
+    if (shape_geometry::DistanceToPoint(slot.desc.shape, centre) <= radius) return true;
+  }
+  return false;
+}
+
+// ---- Trigger contacts -----------------------------------------------------------------------
+
+void PhysicsWorld::UpdateContacts(const ContactCallback& onEnter) {
+  assert(!updatingContacts_ && "UpdateContacts called from its own callback");
+  updatingContacts_ = true;
+
+  touchingNow_.clear();
+  for (size_t t = 0; t < slots_.size(); ++t) {
+    const Slot& trigger = slots_[t];
+    if (!trigger.alive || !trigger.desc.enabled || !trigger.desc.isTrigger) continue;
+    for (size_t o = 0; o < slots_.size(); ++o) {
+      const Slot& other = slots_[o];
+      if (o == t || !Visible(other, trigger.desc.contactMask, TriggerQuery::Hit)) continue;
+      if (!BoundsTouch(trigger.bounds, other.bounds)) continue;
+      if (shape_geometry::Overlap(trigger.desc.shape, other.desc.shape)) {
+        touchingNow_.push_back(Pair{IdOf(t), IdOf(o)});
+      }
+    }
+  }
+
+  // touchingNow_ is built in index order, so it is sorted like touching_.
+  auto less = [](const Pair& x, const Pair& y) { return PairLess(x.trigger, x.other, y.trigger, y.other); };
+  entered_.clear();
+  for (const Pair& pair : touchingNow_) {
+    if (!std::binary_search(touching_.begin(), touching_.end(), pair, less)) entered_.push_back(pair);
+  }
+  touching_.swap(touchingNow_);
+
+  for (const Pair& pair : entered_) {
+    const Slot* trigger = Live(pair.trigger);
+    const Slot* other = Live(pair.other);
+    if (!trigger || !other || !trigger->desc.enabled || !other->desc.enabled) continue;
+    if (onEnter) onEnter(pair.trigger, pair.other);
+  }
+  updatingContacts_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Ribbon building: two vertices per station along the spline, one quad (two triangles) between
+// consecutive stations. Where the spline runs along `up` the previous side vector is kept.
+#include "engine/spline/ribbon.h"
+
+#include <cassert>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+void BuildRibbon(const Spline& spline, float width, const glm::vec3& up, int segments, RibbonMesh& out) {
+  assert(segments >= 1 && "a ribbon needs at least one segment");
+  out.positions.clear();
+  out.normals.clear();
+  out.uvs.clear();
+  out.indices.clear();
+  const float length = spline.Length();
+  if (length <= 0.0f || segments < 1) return;
+
+  const glm::vec3 upDir = glm::normalize(up);
+  glm::vec3 side(1.0f, 0.0f, 0.0f);
+  const float halfWidth = width * 0.5f;
+  for (int i = 0; i <= segments; ++i) {
+    const float distance = length * static_cast<float>(i) / static_cast<float>(segments);
+    const glm::vec3 centre = spline.Evaluate(distance);
+    const glm::vec3 tangent = spline.Tangent(distance);
+    const glm::vec3 across = glm::cross(upDir, tangent);  // the right-hand side of travel
+    if (glm::length(across) > 1e-5f) side = glm::normalize(across);
+    const glm::vec3 normal = glm::normalize(glm::cross(tangent, side));
+    const float v = width > 0.0f ? distance / width : 0.0f;
+    out.positions.push_back(centre - side * halfWidth);
+    out.positions.push_back(centre + side * halfWidth);
+    out.normals.push_back(normal);
+    out.normals.push_back(normal);
+    out.uvs.emplace_back(0.0f, v);
+    out.uvs.emplace_back(1.0f, v);
+  }
+  for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+    const uint32_t left0 = 2 * i;
+    const uint32_t right0 = left0 + 1;
+    const uint32_t left1 = left0 + 2;
+    const uint32_t right1 = left0 + 3;
+    out.indices.insert(out.indices.end(), {left0, left1, right0, right0, left1, right1});
+  }
+}
+
+RibbonMesh BuildRibbon(const Spline& spline, float width, const glm::vec3& up, int segments) {
+  RibbonMesh mesh;
+  BuildRibbon(spline, width, up, segments, mesh);
+  return mesh;
+}
+
+}  // namespace engine
