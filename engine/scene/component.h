@@ -68,6 +68,13 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+ public:
+  // A trigger volume on this object started touching otherCollider, or this object's collider
+  // entered a trigger (otherCollider is then the trigger). Runs in the physics phase.
+  virtual void OnTriggerEnter(Component& /*otherCollider*/) {}
+
+ protected:
+
  private:
   friend class GameObject;
   friend class Scene;

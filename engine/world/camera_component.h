@@ -1,0 +1,44 @@
+// A camera in the scene: its object's transform places it; the screen size comes from the
+// process-wide screen readings. The main camera is the one tagged "MainCamera" (else the first).
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/templates/component_registry.h"
+
+namespace engine {
+
+// Size of the drawing surface in pixels; the window, the browser page or a test sets it.
+struct ScreenSize {
+  static glm::vec2& Get();
+};
+
+class CameraComponent final : public Component {
+ public:
+  BRIGADE_COMPONENT(CameraComponent)
+  float fieldOfView = 60.0f;
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  glm::vec4 backgroundColor{0.93f, 0.86f, 0.74f, 1.0f};
+
+  // The camera as placed now, for the current screen size.
+  [[nodiscard]] Camera ToCamera() const;
+  [[nodiscard]] Ray ScreenPointToRay(const glm::vec2& screen) const { return ToCamera().ScreenPointToRay(screen); }
+  [[nodiscard]] glm::vec3 WorldToScreenPoint(const glm::vec3& world) const {
+    return ToCamera().WorldToScreenPoint(world);
+  }
+  // The main camera of a scene, or null.
+  static CameraComponent* main(Scene& scene);
+
+  void VisitFields(FieldVisitor& v) override {
+    BRIGADE_FIELD(v, fieldOfView);
+    BRIGADE_FIELD(v, nearClip);
+    BRIGADE_FIELD(v, farClip);
+    BRIGADE_FIELD(v, backgroundColor);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Spline components.
+#include "engine/world/spline_components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+void SplineComputer::SetPoints(const std::vector<glm::vec3>& points) {
+  spline_.SetPoints(points);
+  ++revision_;
+}
+
+void SplineFollower::SetSpline(SplineComputer* spline) {
+  spline_ = spline;
+  distance_ = 0;
+  ended_ = false;
+  if (spline) Place();
+}
+
+void SplineFollower::Restart(float distance) {
+  distance_ = std::max(0.0f, distance);
+  ended_ = false;
+  if (spline_) Place();
+}
+
+bool SplineFollower::atEnd() const { return spline_ && distance_ >= spline_->Length(); }
+
+void SplineFollower::Place() {
+  SplineComputer* s = spline_.get();
+  if (!s) return;
+  transform().SetPosition(s->Evaluate(distance_));
+  if (faceDirection) {
+    glm::vec3 t = s->spline().Tangent(distance_);
+    if (glm::dot(t, t) > 1e-8f) transform().SetEulerAngles({0.0f, glm::degrees(std::atan2(t.x, t.z)), 0.0f});
+  }
+}
+
+void SplineFollower::Update() {
+  SplineComputer* s = spline_.get();
+  if (!s || !follow) return;
+  distance_ = std::min(distance_ + followSpeed * clock().deltaTime(), s->Length());
+  Place();
+  if (!ended_ && distance_ >= s->Length()) {
+    ended_ = true;
+    if (onEndReached) onEndReached();
+  }
+}
+
+const RibbonMesh& PathGenerator::mesh() {
+  auto* s = gameObject().GetComponent<SplineComputer>();
+  if (!s) {
+    mesh_ = {};
+    return mesh_;
+  }
+  if (s->revision() != builtRevision_ || width != builtWidth_) {
+    int segments = std::max(1, static_cast<int>(std::ceil(s->Length() * static_cast<float>(segmentsPerUnit))));
+    BuildRibbon(s->spline(), width, glm::vec3(0, 1, 0), segments, mesh_);
+    for (auto& p : mesh_.positions) p.y += height;
+    builtRevision_ = s->revision();
+    builtWidth_ = width;
+  }
+  return mesh_;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// Splines as components: SplineComputer holds the world control points of a path, SplineFollower
+// carries its object along one at a speed (game time), PathGenerator keeps a ribbon mesh along
+// its spline for the renderer, in a colour.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/spline/ribbon.h"
+#include "engine/spline/spline.h"
+#include "engine/templates/component_registry.h"
+
+namespace engine {
+
+class SplineComputer final : public Component {
+ public:
+  BRIGADE_COMPONENT(SplineComputer)
+  // Replaces the control points (world space).
+  void SetPoints(const std::vector<glm::vec3>& points);
+  [[nodiscard]] const std::vector<glm::vec3>& points() const { return spline_.Points(); }
+  [[nodiscard]] int pointCount() const { return static_cast<int>(spline_.Points().size()); }
+  [[nodiscard]] const Spline& spline() const { return spline_; }
+  [[nodiscard]] float Length() const { return spline_.Length(); }
+  [[nodiscard]] glm::vec3 Evaluate(float distance) const { return spline_.Evaluate(distance); }
+  // Bumped whenever the points change, so dependants rebuild only then.
+  [[nodiscard]] unsigned revision() const { return revision_; }
+
+ private:
+  Spline spline_;
+  unsigned revision_ = 0;
+};
+
+class SplineFollower final : public Component {
+ public:
+  BRIGADE_COMPONENT(SplineFollower)
+  float followSpeed = 1.0f;  // world units per second of game time
+  bool follow = true;
+  bool faceDirection = true;
+
+  // Follows a spline from its start (null: stops following).
+  void SetSpline(SplineComputer* spline);
+  [[nodiscard]] SplineComputer* spline() const { return spline_.get(); }
+  void Restart(float distance = 0.0f);
+  void Clear() { SetSpline(nullptr); }
+  [[nodiscard]] float distance() const { return distance_; }
+  [[nodiscard]] bool atEnd() const;
+  // Called once when the follower reaches the end.
+  std::function<void()> onEndReached;
+
+  void VisitFields(FieldVisitor& v) override {
+    BRIGADE_FIELD(v, followSpeed);
+    BRIGADE_FIELD(v, follow);
+    BRIGADE_FIELD(v, faceDirection);
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  void Place();
+  Ref<SplineComputer> spline_;
+  float distance_ = 0.0f;
+  bool ended_ = false;
+};
+
+class PathGenerator final : public Component {
+ public:
+  BRIGADE_COMPONENT(PathGenerator)
+  float width = 0.35f;
+  glm::vec4 color{1.0f};
+  int segmentsPerUnit = 3;
+  float height = 0.05f;  // lift above the spline so the ribbon sits on the floor
+
+  // The ribbon along the spline of this object (rebuilt when the spline changed).
+  const RibbonMesh& mesh();
+  void VisitFields(FieldVisitor& v) override {
+    BRIGADE_FIELD(v, width);
+    BRIGADE_FIELD(v, color);
+    BRIGADE_FIELD(v, segmentsPerUnit);
+    BRIGADE_FIELD(v, height);
+  }
+
+ private:
+  RibbonMesh mesh_;
+  unsigned builtRevision_ = ~0u;
+  float builtWidth_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Templates: instantiation remaps links into the copy, nested templates take overrides, live
+// copies keep outside links, and malformed files give one line naming file and field.
+#include <gtest/gtest.h>
+
+#include "engine/assets/data_errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/fields.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_library.h"
+#include "engine/time/clock.h"
+
+namespace {
+
+struct Linker : engine::Component {
+  BRIGADE_COMPONENT(Linker)
+  float speed = 1;
+  engine::Ref<Linker> partner;
+  engine::Ref<engine::GameObject> self;
+  std::vector<std::string> tags;
+  int awakeSawPartner = -1;
+  void Awake() override { awakeSawPartner = partner ? 1 : 0; }
+  void VisitFields(engine::FieldVisitor& v) override {
+    BRIGADE_FIELD(v, speed);
+    BRIGADE_FIELD(v, partner);
+    BRIGADE_FIELD(v, self);
+    BRIGADE_FIELD(v, tags);
+  }
+};
+
+class Templates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ComponentRegistry::Get().Register<Linker>("Linker");
+    library.SetContentRoot("tests/fixtures");
+  }
+  engine::TemplateLibrary library{"tests/fixtures"};
+  engine::Scene scene;
+  engine::DataErrors errors;
+};
+
+TEST_F(Templates, InstantiationRemapsInternalLinksAndRunsAwakeAfterFields) {
+  auto* a = library.Instantiate(scene, "Test/Pair", nullptr, errors);
+  auto* b = library.Instantiate(scene, "Test/Pair", nullptr, errors);
+  ASSERT_TRUE(errors.ok()) << errors.lines()[0];
+  ASSERT_TRUE(a && b);
+  auto* la = a->GetComponent<Linker>();
+  auto* childA = a->transform().GetChild(0).gameObject().GetComponent<Linker>();
+  EXPECT_FLOAT_EQ(la->speed, 2.5f);
+  EXPECT_EQ(la->partner.get(), childA);
+  EXPECT_EQ(childA->partner.get(), la);
+  EXPECT_EQ(la->self.get(), a);
+  EXPECT_EQ(la->tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(la->awakeSawPartner, 1);
+  EXPECT_NE(b->GetComponent<Linker>()->partner.get(), childA);  // each copy links into itself
+  EXPECT_EQ(childA->transform().localPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(Templates, NestedInstancesTakeOverridesInTheOuterIds) {
+  auto* o = library.Instantiate(scene, "Test/Outer", nullptr, errors);
+  ASSERT_TRUE(errors.ok()) << errors.lines()[0];
+  auto& first = o->transform().GetChild(0).gameObject();
+  auto& second = o->transform().GetChild(1).gameObject();
+  EXPECT_EQ(first.name, "First");
+  EXPECT_EQ(first.transform().localPosition(), glm::vec3(5, 0, 0));
+  EXPECT_FLOAT_EQ(first.GetComponent<Linker>()->speed, 9.0f);
+  EXPECT_EQ(first.GetComponent<Linker>()->self.get(), o);
+  EXPECT_FLOAT_EQ(second.GetComponent<Linker>()->speed, 2.5f);  // the template's own value
+  EXPECT_EQ(second.GetComponent<Linker>()->self.get(), &second);
+}
+
+TEST_F(Templates, CopyOfALiveObjectKeepsOutsideLinksAndRemapsInsideOnes) {
+  engine::TemplateLibrary::Get().SetContentRoot("tests/fixtures");
+  auto* outside = scene.CreateObject("Outside");
+  auto* a = library.Instantiate(scene, "Test/Pair", nullptr, errors);
+  auto* la = a->GetComponent<Linker>();
+  la->speed = 7;
+  la->self = outside;
+  auto* copy = engine::CopyObject(*a, nullptr);
+  ASSERT_NE(copy, nullptr);
+  auto* lc = copy->GetComponent<Linker>();
+  EXPECT_FLOAT_EQ(lc->speed, 7.0f);
+  EXPECT_EQ(lc->self.get(), outside);
+  EXPECT_EQ(lc->partner.get(), copy->transform().GetChild(0).gameObject().GetComponent<Linker>());
+  engine::TemplateLibrary::Get().SetContentRoot("content");
+}
+
+struct BadCase {
+  const char* name;
+  const char* path;     // field path in the message
+  const char* message;  // part of the message
+};
+
+class MalformedTemplates : public Templates, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(MalformedTemplates, ReportOneLineWithFileAndField) {
+  engine::log::SetEcho(false);
+  const BadCase& c = GetParam();
+  library.Instantiate(scene, std::string("Test/") + c.name, nullptr, errors);
+  ASSERT_GE(errors.count(), 1u);
+  const std::string line = errors.lines()[0];
+  EXPECT_NE(line.find(std::string("tests/fixtures/templates/Test/")), std::string::npos) << line;
+  EXPECT_NE(line.find(c.path), std::string::npos) << line;
+  EXPECT_NE(line.find(c.message), std::string::npos) << line;
+  engine::log::SetEcho(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedTemplates,
+    ::testing::Values(BadCase{"BrokenJson", "(file)", "parse error"},
+                      BadCase{"UnknownComponent", "components[0].type", "unknown component 'NoSuchThing'"},
+                      BadCase{"UnknownField", "components[0].fields.sped", "unknown field"},
+                      BadCase{"WrongType", "components[0].fields.speed", "expected a number"},
+                      BadCase{"MissingTemplate", "children[0].template", "no template named 'Test/Missing'"},
+                      BadCase{"BadLink", "components[0].fields.partner", "no object or component has the id"},
+                      BadCase{"SelfNested", "template", "nest too deep"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
