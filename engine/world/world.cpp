@@ -1,6 +1,7 @@
 // World services and registration.
 #include "engine/world/world.h"
 
+#include "engine/fx/particle_system.h"
 #include "engine/input/pointer.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/nav_components.h"
@@ -32,6 +33,7 @@ void RegisterWorldComponents() {
   r.Register<SplineFollower>("SplineFollower");
   r.Register<PathGenerator>("PathGenerator");
   r.Register<CameraComponent>("CameraComponent");
+  r.Register<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine
