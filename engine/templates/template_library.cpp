@@ -11,7 +11,7 @@
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
 #include "engine/templates/component_registry.h"
-#include "engine/templates/json_fields.h"
+#include "engine/assets/json_fields.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Field reader and writer over nlohmann::json.
-#include "engine/templates/json_fields.h"
+#include "engine/assets/json_fields.h"
 
 #include <algorithm>
 #include <cstdlib>
