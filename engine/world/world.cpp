@@ -4,6 +4,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/input/pointer.h"
 #include "engine/world/camera_component.h"
+#include "engine/world/mesh_renderer.h"
 #include "engine/world/nav_components.h"
 #include "engine/world/physics_scene.h"
 #include "engine/world/spline_components.h"
@@ -34,6 +35,7 @@ void RegisterWorldComponents() {
   r.Register<PathGenerator>("PathGenerator");
   r.Register<CameraComponent>("CameraComponent");
   r.Register<ParticleSystem>("ParticleSystem");
+  r.Register<MeshRenderer>("MeshRenderer");
 }
 
 }  // namespace engine
