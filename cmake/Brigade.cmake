@@ -12,7 +12,11 @@ function(brigade_add_modules)
   foreach(child IN LISTS children)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
       # BRIGADE_MODULES (a list of folder names) narrows a developer build to some modules.
-      if(BRIGADE_MODULES AND NOT child IN_LIST BRIGADE_MODULES)
+      # Entries may be plain folder names ("ui") or paths from the root ("engine/ui").
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${child}")
+      string(REGEX REPLACE "^tests/" "" relNoTests "${rel}")
+      if(BRIGADE_MODULES AND NOT child IN_LIST BRIGADE_MODULES AND NOT rel IN_LIST BRIGADE_MODULES
+         AND NOT relNoTests IN_LIST BRIGADE_MODULES)
         continue()
       endif()
       add_subdirectory(${child})

@@ -300,6 +300,11 @@ GameObject* TemplateLibrary::Instantiate(Scene& scene, const std::string& name, 
   return InstantiateJson(scene, *root, PathOf(name), parent, errors);
 }
 
+GameObject* TemplateLibrary::Check(Scene& scene, const std::string& name, DataErrors& errors) {
+  scene.BeginConstruction();  // never ended: nothing awakes
+  return Instantiate(scene, name, nullptr, errors);
+}
+
 GameObject* TemplateLibrary::Instantiate(Scene& scene, const std::string& name, GameObject* parent) {
   DataErrors errors;
   GameObject* o = Instantiate(scene, name, parent, errors);

@@ -52,6 +52,10 @@ class TemplateLibrary {
   GameObject* InstantiateJson(Scene& scene, const nlohmann::json& root, const std::string& file, GameObject* parent,
                               DataErrors& errors);
 
+  // Builds a template only to check it: the tree is made inside an unfinished construction, so
+  // no component awakes; faults go to errors. The tree stays in scene (destroy it with the scene).
+  GameObject* Check(Scene& scene, const std::string& name, DataErrors& errors);
+
   // Parsed JSON of a template, cached; null when missing or unparsable (reported).
   const nlohmann::json* Load(const std::string& name, DataErrors& errors);
   void ClearCache() { cache_.clear(); }

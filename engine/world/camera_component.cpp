@@ -3,13 +3,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
 
 namespace engine {
-
-glm::vec2& ScreenSize::Get() {
-  static glm::vec2 size{1080.0f, 1920.0f};
-  return size;
-}
 
 Camera CameraComponent::ToCamera() const {
   Camera c;
@@ -18,7 +14,7 @@ Camera CameraComponent::ToCamera() const {
   c.fieldOfView = fieldOfView;
   c.nearClip = nearClip;
   c.farClip = farClip;
-  c.viewportSize = ScreenSize::Get();
+  c.viewportSize = screen().size();
   return c;
 }
 

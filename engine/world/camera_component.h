@@ -11,11 +11,6 @@
 
 namespace engine {
 
-// Size of the drawing surface in pixels; the window, the browser page or a test sets it.
-struct ScreenSize {
-  static glm::vec2& Get();
-};
-
 class CameraComponent final : public Component {
  public:
   BRIGADE_COMPONENT(CameraComponent)

@@ -3,6 +3,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/register_ui.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/nav_components.h"
@@ -36,6 +37,7 @@ void RegisterWorldComponents() {
   r.Register<CameraComponent>("CameraComponent");
   r.Register<ParticleSystem>("ParticleSystem");
   r.Register<MeshRenderer>("MeshRenderer");
+  RegisterUiComponents();
 }
 
 }  // namespace engine

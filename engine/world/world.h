@@ -8,7 +8,7 @@ namespace engine {
 
 // Adds the pointer (sampled in the input phase), physics and tweens to a scene.
 void InstallWorldServices(Scene& scene);
-// Registers colliders, navigation, splines and the camera with the component registry.
+// Registers colliders, navigation, splines, the camera, particles, meshes and the widgets.
 void RegisterWorldComponents();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/clock.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/nav_components.h"
 #include "engine/world/physics_scene.h"
@@ -28,7 +29,7 @@ class World : public ::testing::Test {
 };
 
 TEST_F(World, RayThroughTheCameraHitsTheColliderUnderThatPixelOnItsLayer) {
-  ScreenSize::Get() = {1080, 1920};
+  screen().SetSize({1080, 1920});
   auto* cam = scene.CreateObject("Camera");
   cam->transform().SetPosition({0, 10, -10});
   cam->transform().LookAt({0, 0, 0});

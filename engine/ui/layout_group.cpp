@@ -1,0 +1,136 @@
+// Row, column and grid placement of child rectangles.
+#include "engine/ui/layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void LayoutGroup::VisitFields(FieldVisitor& v) {
+  BRIGADE_FIELD(v, padding);
+  BRIGADE_FIELD(v, childAlignment);
+}
+
+RectTransform* LayoutGroup::ownRect() const {
+  return gameObject().GetComponent<RectTransform>();
+}
+
+template <class F>
+void LayoutGroup::ForEachLaidOutChild(F f) const {
+  for (Transform* child : transform().children()) {
+    GameObject& o = child->gameObject();
+    if (!o.activeSelf() || o.destroyed()) continue;
+    if (auto* rt = o.GetComponent<RectTransform>()) f(*rt);
+  }
+}
+
+int LayoutGroup::CountLaidOutChildren() const {
+  int n = 0;
+  ForEachLaidOutChild([&](RectTransform&) { ++n; });
+  return n;
+}
+
+void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
+  child.anchorMin = glm::vec2(0.0f, 1.0f);
+  child.anchorMax = glm::vec2(0.0f, 1.0f);
+  child.sizeDelta = size;
+  child.anchoredPosition =
+      glm::vec2(topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1.0f - child.pivot.y) * size.y));
+}
+
+void HorizontalOrVerticalLayoutGroup::VisitFields(FieldVisitor& v) {
+  LayoutGroup::VisitFields(v);
+  BRIGADE_FIELD(v, spacing);
+  BRIGADE_FIELD(v, childControlWidth);
+  BRIGADE_FIELD(v, childControlHeight);
+  BRIGADE_FIELD(v, childForceExpandWidth);
+  BRIGADE_FIELD(v, childForceExpandHeight);
+}
+
+void HorizontalOrVerticalLayoutGroup::Arrange() {
+  RectTransform* self = ownRect();
+  if (!self) return;
+  int n = CountLaidOutChildren();
+  if (n == 0) return;
+  Rect r = self->rect();
+  // Axis 0 runs along the group (x for a row, y downward for a column), axis 1 across it.
+  const int along = vertical_ ? 1 : 0;
+  const int across = 1 - along;
+  glm::vec2 inner(r.width - padding.left - padding.right, r.height - padding.top - padding.bottom);
+  glm::vec2 start(padding.left, padding.top);
+  glm::vec2 align = AlignmentFromTopLeft(childAlignment);
+  bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
+  bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
+  bool expandAlong = vertical_ ? childForceExpandHeight : childForceExpandWidth;
+  bool expandAcross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
+
+  float total = spacing * static_cast<float>(n - 1);
+  ForEachLaidOutChild([&](RectTransform& c) { total += c.rect().size()[along]; });
+  float free = inner[along] - total;
+  float extraPerChild = expandAlong && free > 0 ? free / static_cast<float>(n) : 0.0f;
+  float cursor = start[along] + (extraPerChild > 0 ? 0.0f : free * align[along]);
+
+  ForEachLaidOutChild([&](RectTransform& c) {
+    glm::vec2 size = c.rect().size();
+    float slot = size[along] + extraPerChild;
+    glm::vec2 topLeft;
+    if (controlAlong) size[along] = slot;
+    topLeft[along] = cursor + (slot - size[along]) * align[along];
+    if (controlAcross && expandAcross) size[across] = inner[across];
+    topLeft[across] = start[across] + (inner[across] - size[across]) * align[across];
+    Place(c, topLeft, size);
+    cursor += slot + spacing;
+  });
+}
+
+void GridLayoutGroup::VisitFields(FieldVisitor& v) {
+  LayoutGroup::VisitFields(v);
+  BRIGADE_FIELD(v, cellSize);
+  BRIGADE_FIELD(v, spacing);
+  BRIGADE_FIELD(v, constraint);
+  BRIGADE_FIELD(v, constraintCount);
+}
+
+int GridLayoutGroup::ColumnsFor(int childCount) const {
+  int count = std::max(1, constraintCount);
+  switch (constraint) {
+    case GridConstraint::FixedColumnCount:
+      return count;
+    case GridConstraint::FixedRowCount:
+      return std::max(1, (childCount + count - 1) / count);
+    case GridConstraint::Flexible:
+      break;
+  }
+  RectTransform* self = ownRect();
+  float width = self ? self->rect().width - padding.left - padding.right : 0.0f;
+  float step = cellSize.x + spacing.x;
+  return step > 0 ? std::max(1, static_cast<int>(std::floor((width + spacing.x) / step))) : 1;
+}
+
+void GridLayoutGroup::ApplyLayout() {
+  RectTransform* self = ownRect();
+  if (!self) return;
+  int n = CountLaidOutChildren();
+  if (n == 0) return;
+  Rect r = self->rect();
+  int columns = ColumnsFor(n);
+  int usedColumns = std::min(columns, n);
+  int rows = (n + columns - 1) / columns;
+  glm::vec2 block(usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
+                  rows * cellSize.y + (rows - 1) * spacing.y);
+  glm::vec2 inner(r.width - padding.left - padding.right, r.height - padding.top - padding.bottom);
+  glm::vec2 origin =
+      glm::vec2(padding.left, padding.top) + (inner - block) * AlignmentFromTopLeft(childAlignment);
+  int i = 0;
+  ForEachLaidOutChild([&](RectTransform& c) {
+    glm::vec2 cell(static_cast<float>(i % columns), static_cast<float>(i / columns));
+    Place(c, origin + cell * (cellSize + spacing), cellSize);
+    ++i;
+  });
+}
+
+}  // namespace engine

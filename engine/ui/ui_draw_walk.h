@@ -1,0 +1,32 @@
+// Walks the widgets of a scene in the order they are drawn, bottom first: root canvases in draw
+// order (see Canvas::CollectRootsInDrawOrder), each tree depth-first with a parent before its
+// children. Each rectangle's frame is computed once on the way down, so filling a draw list for
+// hundreds of widgets costs one matrix product each and allocates nothing once warm.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Scene;
+
+class UiDrawWalk {
+ public:
+  using Visitor = std::function<void(const Canvas& canvas, const Graphic& graphic, const RectFrame& frame)>;
+
+  // Calls visit for every enabled graphic on an active object under the scene's enabled root
+  // canvases; frame is the graphic's rectangle and its matrix to canvas units.
+  void Run(const Scene& scene, const Visitor& visit);
+
+ private:
+  void Walk(const Canvas& canvas, const GameObject& object, const RectFrame& frame,
+            const Visitor& visit) const;
+  std::vector<Canvas*> canvases_;  // reused between runs
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// Pointer dispatch: ordering canvases, hit tests down each canvas tree, press and click.
+#include "engine/ui/ui_input.h"
+
+#include <cmath>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+namespace {
+
+// False when a live CanvasGroup on the object lets raycasts through: its whole subtree is then
+// invisible to the pointer.
+bool BlocksRaycasts(const GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+Selectable* UiInput::SelectableOf(Graphic* hit) {
+  if (!hit) return nullptr;
+  for (const Transform* t = &hit->transform(); t; t = t->parent())
+    for (auto& c : t->gameObject().components())
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+Selectable* UiInput::pressedSelectable() const {
+  return pressed_.get();
+}
+
+Graphic* UiInput::HitInSubtree(const GameObject& object, const RectFrame& parentFrame,
+                               glm::vec2 canvasPoint) const {
+  // Children are drawn after their parent and in order, so the last child is tested first.
+  const auto& children = object.transform().children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const GameObject& child = (*it)->gameObject();
+    if (!child.activeSelf() || child.destroyed() || !BlocksRaycasts(child)) continue;
+    auto* rt = child.GetComponent<RectTransform>();
+    RectFrame frame = rt ? rt->FrameIn(parentFrame) : parentFrame;
+    if (Graphic* g = HitInSubtree(child, frame, canvasPoint)) return g;
+    if (!rt) continue;
+    if (std::fabs(glm::determinant(frame.toCanvas)) <= 1e-12f) continue;  // collapsed to nothing
+    glm::vec2 local = glm::vec2(glm::inverse(frame.toCanvas) * glm::vec3(canvasPoint, 1.0f));
+    if (!frame.rect.Contains(local)) continue;
+    for (auto& c : child.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return g;
+  }
+  return nullptr;
+}
+
+Graphic* UiInput::Raycast(glm::vec2 screenPoint) {
+  Canvas::CollectRootsInDrawOrder(scene_, order_);
+  Ray ray;
+  if (screenRay_) ray = screenRay_(screenPoint);
+  // Top-most first: the draw order backwards. World canvases lie under every screen canvas.
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const Canvas& canvas = **it;
+    const GameObject& root = canvas.gameObject();
+    if (!BlocksRaycasts(root)) continue;
+    glm::vec2 p;
+    if (canvas.renderMode == RenderMode::ScreenSpace)
+      p = canvas.ScreenToCanvas(screenPoint);
+    else if (!canvas.receivesPointer || !screenRay_ || !canvas.WorldRayToCanvas(ray.origin, ray.direction, p))
+      continue;
+    RectFrame frame = canvas.rootFrame();
+    if (Graphic* g = HitInSubtree(root, frame, p)) return g;
+    glm::vec2 local = p - glm::vec2(frame.toCanvas[2]);
+    if (frame.rect.Contains(local))
+      for (auto& c : root.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return g;
+  }
+  return nullptr;
+}
+
+UiInput& UiInput::Install(Scene& scene, const Pointer& pointer) {
+  UiInput& input = scene.AddService(std::make_unique<UiInput>(scene));
+  scene.AddHook(Scene::Phase::Input, [&input, &pointer] { input.Dispatch(pointer.state()); });
+  return input;
+}
+
+void UiInput::Dispatch(const PointerState& pointer) {
+  Graphic* hit = Raycast(pointer.position);
+  overBlocking_ = hit != nullptr;
+  Selectable* under = SelectableOf(hit);
+
+  if (pointer.down) {
+    pressStartedOverUi_ = overBlocking_;
+    if (Selectable* old = pressed_.get()) old->SetPressed(false);
+    pressed_ = under && under->IsInteractable() ? under : nullptr;
+  }
+  Selectable* pressed = pressed_.get();
+  if (pressed) pressed->SetPressed(under == pressed);
+  if (pointer.up || (!pointer.held && !pointer.down)) {
+    pressed_.reset();
+    if (pressed) {
+      pressed->SetPressed(false);
+      if (pointer.up && under == pressed) pressed->Click();
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Sends the primary pointer to the widgets of one scene. Each frame's Dispatch (run in the input
+// phase, after the pointer sampled its events) finds the top-most raycast target under the
+// pointer: screen canvases before world ones, higher sortingOrder before lower, later canvases
+// and later children (drawn on top) before earlier ones. Inactive objects, disabled graphics and
+// subtrees under a CanvasGroup that lets raycasts through are passed over; world canvases take
+// part only when flagged and given a screen ray. A press released over the same interactable
+// selectable clicks it. The board asks pressStartedOverUi() to leave presses on the HUD alone.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/camera/ray.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Scene;
+class Selectable;
+
+class UiInput {
+ public:
+  // Dispatches to the canvases of scene (which outlives this service; it usually owns it).
+  explicit UiInput(Scene& scene) : scene_(scene) {}
+
+  // Adds a UiInput to the scene's services and an input-phase hook that dispatches the pointer's
+  // state every frame. Call it after the hook that runs pointer.BeginFrame() (hooks run in the
+  // order they were added); the pointer must outlive the scene.
+  static UiInput& Install(Scene& scene, const Pointer& pointer);
+
+  // The camera's screen-pixel-to-world ray, for world canvases flagged to receive the pointer.
+  void SetScreenRay(std::function<Ray(glm::vec2)> screenToRay) { screenRay_ = std::move(screenToRay); }
+
+  // Handles one frame of the pointer: press, hold and release over widgets, and clicks.
+  void Dispatch(const PointerState& pointer);
+
+  // The top-most raycast target under a screen pixel, or null.
+  [[nodiscard]] Graphic* Raycast(glm::vec2 screenPoint);
+  // The selectable that would take a press over this graphic (the nearest enabled one on its
+  // object or above), interactable or not, or null.
+  [[nodiscard]] static Selectable* SelectableOf(Graphic* hit);
+
+  // Whether the pointer was over a blocking widget at the last Dispatch.
+  [[nodiscard]] bool IsPointerOverBlockingWidget() const { return overBlocking_; }
+  // Whether the latest press began over a blocking widget (kept until the next press).
+  [[nodiscard]] bool pressStartedOverUi() const { return pressStartedOverUi_; }
+  // The interactable selectable a held press began on, or null.
+  [[nodiscard]] Selectable* pressedSelectable() const;
+
+ private:
+  // The last-drawn raycast target at a canvas point in a subtree, given its parent's frame.
+  Graphic* HitInSubtree(const GameObject& object, const RectFrame& parentFrame, glm::vec2 canvasPoint) const;
+
+  Scene& scene_;
+  std::function<Ray(glm::vec2)> screenRay_;
+  std::vector<Canvas*> order_;  // root canvases in draw order, reused each frame
+  Ref<Selectable> pressed_;
+  bool overBlocking_ = false;
+  bool pressStartedOverUi_ = false;
+};
+
+}  // namespace engine
