@@ -1,4 +1,5 @@
-// brigade-sim: the game without a window, at a fixed time step. One command per run.
+// brigade-sim: the game without a window, at a fixed time step. One command per run; each
+// command lives in its own file (apps/sim/<name>_command.cpp) with `int <Name>Command(argc, argv)`.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,26 @@
 #include "apps/sim/run_command.h"
 #define SIM_HAS_RUN 1
 #endif
+#if __has_include("apps/sim/play_command.h")
+#include "apps/sim/play_command.h"
+#define SIM_HAS_PLAY 1
+#endif
+#if __has_include("apps/sim/replay_command.h")
+#include "apps/sim/replay_command.h"
+#define SIM_HAS_REPLAY 1
+#endif
+#if __has_include("apps/sim/campaign_command.h")
+#include "apps/sim/campaign_command.h"
+#define SIM_HAS_CAMPAIGN 1
+#endif
+#if __has_include("apps/sim/shot_command.h")
+#include "apps/sim/shot_command.h"
+#define SIM_HAS_SHOT 1
+#endif
+#if __has_include("apps/sim/bench_command.h")
+#include "apps/sim/bench_command.h"
+#define SIM_HAS_BENCH 1
+#endif
 
 namespace {
 
@@ -16,9 +37,19 @@ void PrintHelp() {
       "brigade-sim: the Brigade game without a window\n"
       "\n"
       "usage: brigade-sim <command> [options]\n"
-      "  validate [--content DIR]                                 check all content; exit 0 ok, 2 faults\n"
-      "  run [--frames N | --seconds S] [--save FILE] [--seed N]  run the game scene headless\n"
-      "  --help                                                   this text");
+      "  validate [--content DIR]\n"
+      "      check all content; last line 'content ok: ...' (exit 0) or 'content: K faults' (exit 2)\n"
+      "  run [--frames N | --seconds S] [--save FILE] [--seed N]\n"
+      "      run the game scene headless from a fresh or a given save\n"
+      "  play BOARD [--script FILE | --bot] [--seed N] [--speed X] [--record FILE] [--max-seconds T]\n"
+      "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T'\n"
+      "      exit 0 won, 1 lost, 3 timeout\n"
+      "  replay FILE          play a recorded run back and check it gives the same result and hash\n"
+      "  campaign --bot [--days N]   play the level catalogue in order from a fresh save\n"
+      "  shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n"
+      "      render one frame without a window\n"
+      "  bench                print the performance figures\n"
+      "  --help               this text");
 }
 
 }  // namespace
@@ -29,10 +60,27 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   const std::string command = argv[1];
-  if (command == "validate") return ValidateCommand(argc - 2, argv + 2);
+  int rest = argc - 2;
+  char** args = argv + 2;
+  if (command == "validate") return ValidateCommand(rest, args);
 #ifdef SIM_HAS_RUN
-  if (command == "run") return RunCommand(argc - 2, argv + 2);
+  if (command == "run") return RunCommand(rest, args);
 #endif
-  std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
+#ifdef SIM_HAS_PLAY
+  if (command == "play") return PlayCommand(rest, args);
+#endif
+#ifdef SIM_HAS_REPLAY
+  if (command == "replay") return ReplayCommand(rest, args);
+#endif
+#ifdef SIM_HAS_CAMPAIGN
+  if (command == "campaign") return CampaignCommand(rest, args);
+#endif
+#ifdef SIM_HAS_SHOT
+  if (command == "shot") return ShotCommand(rest, args);
+#endif
+#ifdef SIM_HAS_BENCH
+  if (command == "bench") return BenchCommand(rest, args);
+#endif
+  std::fprintf(stderr, "brigade-sim: unknown or not yet built command '%s' (try --help)\n", command.c_str());
   return 2;
 }

@@ -42,7 +42,7 @@ void CheckBoard(engine::GameObject& root, const NodesScriptable* nodes, const st
                 engine::DataErrors& errors) {
   if (!nodes) return;
   for (auto* node : root.GetComponentsInChildren<NodeController>(true)) {
-    const auto& list = nodes->ListOf(node->type);
+    const auto& list = nodes->List(node->type);
     if (node->productIndex < 0 || static_cast<size_t>(node->productIndex) >= list.size()) {
       errors.Add(file, PathOf(node->gameObject()) + ".NodeController.productIndex",
                  std::to_string(node->productIndex) + " is outside " + ListName(node->type) + " (" +
@@ -75,10 +75,8 @@ int ValidateCommand(int argc, char** argv) {
   const NodesScriptable* nodes = nullptr;
   if (properties) {
     ValidateProperties(*properties, db.PathOf("Properties"), exists, errors);
-    if (properties->nodes) {
-      nodes = properties->nodes.get();
-      ValidateCatalogue(*nodes, db.PathOf(properties->nodes.name), errors);
-    }
+    nodes = &properties->nodes;
+    ValidateCatalogue(*nodes, db.PathOf("Properties"), errors);
   }
   if (auto levels = db.Load<LevelsScriptableStrings>("Levels", errors))
     ValidateLevels(*levels, db.PathOf("Levels"), exists, errors);

@@ -1,0 +1,161 @@
+// The renderer's input for one frame: plain data that the scene and widget code fill each frame.
+// Clear() keeps every buffer's capacity, so a list reused frame after frame stops allocating once
+// it has seen its largest frame. Screen pixels have their origin at the bottom-left, y up.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/mesh_data.h"
+#include "engine/render/mesh_library.h"
+
+namespace engine {
+
+// A rectangle in pixels: x, y is its bottom-left corner.
+struct PixelRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+// A region of a texture. bottomLeft is the texture coordinate shown at the quad's bottom-left
+// corner, topRight the one at its top-right corner.
+struct UvRect {
+  glm::vec2 bottomLeft{0.0f, 0.0f};
+  glm::vec2 topRight{1.0f, 1.0f};
+};
+
+// One placed copy of a library mesh, lit unless flagged otherwise.
+struct MeshInstance {
+  static constexpr std::uint32_t kCastShadow = 1u << 0;  // a soft round shadow on the ground below it
+  static constexpr std::uint32_t kUnlit = 1u << 1;       // the colour as is, without light
+
+  MeshHandle mesh;
+  glm::mat4 model{1.0f};   // object to world
+  glm::vec4 colour{1.0f};  // linear RGBA 0..1; alpha below 1 draws blended after the opaque ones
+  std::uint32_t flags = 0;
+};
+
+// A mesh built this frame (a ribbon along a curve, ...), in world space. Its vertices and
+// indices live in the DrawList's dynamic arrays; indices count from the mesh's first vertex.
+struct DynamicMesh {
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  glm::vec4 colour{1.0f};
+  std::uint32_t flags = 0;  // MeshInstance::kUnlit is honoured
+};
+
+enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
+// Where a fill starts: Horizontal uses Left/Right, Vertical uses Bottom/Top, Radial starts at the
+// middle of that edge of the rectangle and sweeps round its centre.
+enum class FillOrigin : std::uint8_t { Left, Right, Bottom, Top };
+enum class HorizontalAlign : std::uint8_t { Left, Centre, Right };
+enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
+
+// A coloured rectangle, optionally showing a sprite, optionally partly filled.
+struct ScreenQuad {
+  PixelRect rect;
+  glm::vec4 colour{1.0f};          // multiplies the sprite
+  std::optional<UvRect> sprite;    // region of the sprite atlas; none draws plain colour
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1.0f;         // 0..1 of the rectangle shown
+  FillOrigin fillOrigin = FillOrigin::Left;
+  bool fillClockwise = true;       // radial sweep direction
+  float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
+  glm::vec2 pivot{0.5f, 0.5f};     // rotation centre in units of the rect (0,0 bottom-left)
+};
+
+// A string laid out in a rectangle. The characters are stored in the DrawList (see AddText).
+struct ScreenText {
+  PixelRect rect;
+  glm::vec4 colour{1.0f};
+  float pixelSize = 32.0f;         // line height of the font's ascent to descent, in pixels
+  HorizontalAlign horizontal = HorizontalAlign::Centre;
+  VerticalAlign vertical = VerticalAlign::Middle;
+  bool wrap = false;               // break lines at spaces to stay within rect.width
+  glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth = 0.0f;       // pixels; 0 draws no outline
+  float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
+  glm::vec2 pivot{0.5f, 0.5f};
+  std::uint32_t textOffset = 0;    // set by DrawList::AddText: bytes in DrawList::textBytes
+  std::uint32_t textLength = 0;
+};
+
+using ScreenItem = std::variant<ScreenQuad, ScreenText>;
+
+// A group of screen items drawn at the projection of a world point, scaled with distance, so it
+// faces the camera. Its items' rects are in canvas pixels with the anchor at canvas (0, 0).
+struct Billboard {
+  glm::vec3 anchor{0.0f};
+  float worldUnitsPerPixel = 0.01f;  // size of one canvas pixel in world units
+  std::uint32_t firstItem = 0;       // range in DrawList::billboardItems
+  std::uint32_t itemCount = 0;
+};
+
+struct DrawList {
+  // Camera.
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec4 clearColour{0.93f, 0.89f, 0.82f, 1.0f};
+
+  // Light: a directional light (the direction it travels) plus ambient.
+  glm::vec3 lightDirection{-0.35f, -1.0f, -0.45f};
+  glm::vec3 lightColour{0.75f, 0.72f, 0.68f};
+  glm::vec3 ambientColour{0.42f, 0.43f, 0.47f};
+  float rimStrength = 0.22f;    // brightening of silhouettes, 0 for none
+  float shadowOpacity = 0.32f;  // darkness of blob shadows at their centre
+  float groundHeight = 0.0f;    // world y of the plane blob shadows lie on
+
+  std::vector<MeshInstance> instances;
+
+  std::vector<glm::vec3> dynamicPositions;
+  std::vector<glm::vec3> dynamicNormals;
+  std::vector<std::uint32_t> dynamicIndices;
+  std::vector<DynamicMesh> dynamicMeshes;
+
+  // Drawn in order after the 3D scene: first every billboard (farthest first), then screenItems.
+  std::vector<ScreenItem> screenItems;
+  std::vector<ScreenItem> billboardItems;
+  std::vector<Billboard> billboards;
+  std::string textBytes;  // UTF-8 of every text item, back to back
+
+  // Empties every list and keeps camera, light and capacity.
+  void Clear();
+
+  // Appends a world-space mesh; indices count from 0 for this mesh's first vertex.
+  void AddDynamicMesh(std::span<const glm::vec3> positions, std::span<const glm::vec3> normals,
+                      std::span<const std::uint32_t> indices, const glm::vec4& colour, std::uint32_t flags = 0);
+  void AddDynamicMesh(const MeshData& mesh, const glm::vec4& colour, std::uint32_t flags = 0);
+
+  void AddQuad(const ScreenQuad& quad) { screenItems.emplace_back(quad); }
+  // Copies the UTF-8 string into textBytes and appends the text item.
+  void AddText(const ScreenText& text, std::string_view utf8);
+
+  // Starts a billboard; the following AddBillboardQuad/Text calls add to it.
+  void BeginBillboard(const glm::vec3& anchor, float worldUnitsPerPixel);
+  void AddBillboardQuad(const ScreenQuad& quad);
+  void AddBillboardText(const ScreenText& text, std::string_view utf8);
+
+  // The characters of a text item of this list.
+  [[nodiscard]] std::string_view TextOf(const ScreenText& text) const {
+    return std::string_view(textBytes).substr(text.textOffset, text.textLength);
+  }
+
+ private:
+  ScreenText StoreText(const ScreenText& text, std::string_view utf8);
+};
+
+}  // namespace engine
