@@ -1,12 +1,17 @@
 // Asset files and their JSON cache.
 #include "engine/assets/asset_database.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/json_parse.h"
+
 namespace engine {
+
+namespace fs = std::filesystem;
 
 AssetDatabase& AssetDatabase::Get() {
   static AssetDatabase db = [] {
@@ -32,7 +37,28 @@ void AssetDatabase::Clear() {
 bool AssetDatabase::Exists(const std::string& name) const {
   if (name.empty() || name.find("..") != std::string::npos) return false;
   std::error_code ec;
-  return std::filesystem::is_regular_file(PathOf(name), ec);
+  return fs::is_regular_file(PathOf(name), ec);
+}
+
+std::vector<std::string> AssetDatabase::List(const std::string& folder, bool recursive) const {
+  std::vector<std::string> names;
+  if (folder.find("..") != std::string::npos) return names;
+  const fs::path base = folder.empty() ? fs::path(root_) : fs::path(root_) / folder;
+  std::error_code ec;
+  if (!fs::is_directory(base, ec)) return names;
+  auto add = [&](const fs::directory_entry& entry) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") return;
+    fs::path relative = entry.path().lexically_relative(root_);
+    relative.replace_extension();
+    names.push_back(relative.generic_string());
+  };
+  if (recursive) {
+    for (const auto& entry : fs::recursive_directory_iterator(base, ec)) add(entry);
+  } else {
+    for (const auto& entry : fs::directory_iterator(base, ec)) add(entry);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 const nlohmann::json* AssetDatabase::Json(const std::string& name, DataErrors& errors) {
@@ -41,24 +67,12 @@ const nlohmann::json* AssetDatabase::Json(const std::string& name, DataErrors& e
     errors.Add(PathOf(name), "(file)", "no asset named '" + name + "'");
     return nullptr;
   }
-  std::ifstream in(PathOf(name));
+  std::ifstream in(PathOf(name), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  auto parsed = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (parsed.is_discarded()) {
-    std::string where = "not valid JSON";
-#if defined(__cpp_exceptions)
-    try {
-      auto ignored = nlohmann::json::parse(text.str(), nullptr, true, true);
-      (void)ignored;
-    } catch (const nlohmann::json::parse_error& e) {
-      where = e.what();
-    }
-#endif
-    errors.Add(PathOf(name), "(file)", where);
-    return nullptr;
-  }
-  auto stored = std::make_shared<nlohmann::json>(std::move(parsed));
+  std::optional<nlohmann::json> parsed = ParseJson(text.str(), PathOf(name), errors);
+  if (!parsed) return nullptr;
+  auto stored = std::make_shared<nlohmann::json>(std::move(*parsed));
   json_[name] = stored;
   return stored.get();
 }

@@ -2,6 +2,8 @@
 // <content>/Levels/Catalogue.json. A record type T declares its fields with VisitFields; loading
 // reads them through the field visitor, so every fault names the file and the field path.
 // Assets are loaded once and shared read-only; names never leave the content folder.
+// A record whose fields have faults is still returned (bad fields keep their defaults); only a
+// missing or unparsable file gives null. Single-threaded, like the rest of the engine.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +29,11 @@ class AssetDatabase {
   [[nodiscard]] const std::string& contentRoot() const { return root_; }
 
   [[nodiscard]] std::string PathOf(const std::string& name) const { return root_ + "/" + name + ".json"; }
+  // Whether the asset's file is there (names with ".." never are).
   [[nodiscard]] bool Exists(const std::string& name) const;
+  // Names of the assets in a folder of the content root ("" for the root itself), sorted;
+  // with recursive, those of its subfolders too ("_Levels/Day1_1"). Empty when there is no folder.
+  [[nodiscard]] std::vector<std::string> List(const std::string& folder, bool recursive = false) const;
   // Parsed JSON of an asset (cached), or null with the fault reported.
   const nlohmann::json* Json(const std::string& name, DataErrors& errors);
 
@@ -66,6 +73,7 @@ class AssetDatabase {
 
   // The faults met while resolving references during the current load (AssetRef fields).
   DataErrors* currentErrors = nullptr;
+  // Forgets every cached document and record (records already handed out stay valid).
   void Clear();
 
  private:

@@ -1,8 +1,6 @@
 // Data fault collector.
 #include "engine/assets/data_errors.h"
 
-#include "engine/core/log.h"
-
 namespace engine {
 
 std::vector<std::string> DataErrors::lines() const {
@@ -12,8 +10,14 @@ std::vector<std::string> DataErrors::lines() const {
   return out;
 }
 
-void DataErrors::Report() const {
-  for (const auto& e : errors_) log::Warning(e.Line());
+bool DataErrors::Contains(const std::string& text) const {
+  for (const auto& e : errors_)
+    if (e.Line().find(text) != std::string::npos) return true;
+  return false;
+}
+
+void DataErrors::Report(LogLevel level) const {
+  for (const auto& e : errors_) log::Write(level, e.Line());
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// The coin economy asset held by the game controller. No rule of the game reads these values
-// (a sub-level's reward comes from Properties::constantReward); kept so the asset loads.
+// The coin economy asset ("Coins"): prices of the boosters and a level reward. Held by the game
+// controller as coinsData; read through the accessors.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,11 @@ struct CoinsStatsScriptable {
   int32_t rewindCost = 5;
   int32_t extra3Cost = 10;
   int32_t levelReward = 5;
+
   [[nodiscard]] int32_t RewindCost() const { return rewindCost; }
   [[nodiscard]] int32_t Extra3Cost() const { return extra3Cost; }
   [[nodiscard]] int32_t LevelReward() const { return levelReward; }
+
   void VisitFields(engine::FieldVisitor& v) {
     BRIGADE_FIELD(v, rewindCost);
     BRIGADE_FIELD(v, extra3Cost);

@@ -1,4 +1,4 @@
-// A dish of the catalogue and the lines of its recipe.
+// One dish customers can order: its look, price, patience and recipe.
 #pragma once
 
 #include <string>
@@ -7,25 +7,17 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets/asset_refs.h"
-
-// One recipe line: an ingredient kind in one of its forms.
-struct FoodIngredient {
-  int32_t ingredientIndex = 0;  // into nodes.ingredients
-  int32_t formIndex = 0;        // into that ingredient's productForms
-  void VisitFields(engine::FieldVisitor& v) {
-    BRIGADE_FIELD(v, ingredientIndex);
-    BRIGADE_FIELD(v, formIndex);
-  }
-};
+#include "engine/scene/fields.h"
+#include "game/config/food_ingredient.h"
 
 struct FoodData {
-  std::string name;
-  engine::SpriteRef sprite;
-  engine::TemplateRef prefab;  // the plate a waiter carries
-  int32_t price = 0;
-  float waitTime = 0;          // seconds a customer who ordered it waits
-  glm::vec4 color{1.0f};
-  std::vector<FoodIngredient> foodIngredients;
+  std::string name;                           // display name and identity of the dish
+  engine::SpriteRef sprite;                   // icon in the order bubble and the cookbook
+  engine::TemplateRef prefab;                 // the plate a waiter carries
+  int32_t price = 0;                          // coins paid for it
+  float waitTime = 0.0f;                      // how long a customer who ordered it waits, s
+  glm::vec4 color{0.0f, 0.0f, 0.0f, 0.0f};    // tint of the order bubble
+  std::vector<FoodIngredient> foodIngredients;  // the recipe, in display order
 
   void VisitFields(engine::FieldVisitor& v) {
     BRIGADE_FIELD(v, name);

@@ -1,29 +1,30 @@
-// Grid reads and writes.
+// Grid reading, writing and reset.
 #include "game/config/level_data.h"
 
-std::vector<std::vector<GridElement>> LevelData::gridElements() {
-  const int x = gridSize.x > 0 ? gridSize.x : 0, y = gridSize.y > 0 ? gridSize.y : 0;
-  const size_t n = static_cast<size_t>(x) * static_cast<size_t>(y);
-  if (flatGridElements.size() != n) flatGridElements.assign(n, nullptr);
-  std::vector<std::vector<GridElement>> grid(static_cast<size_t>(x), std::vector<GridElement>(static_cast<size_t>(y)));
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = k % static_cast<size_t>(x), j = k / static_cast<size_t>(x);
-    grid[i][j] = flatGridElements[k] ? *flatGridElements[k] : GridElement{};
-  }
+namespace {
+
+size_t CellCount(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return 0;
+  return static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+}
+
+}  // namespace
+
+GridElements LevelData::gridElements() {
+  if (flatGridElements.size() != CellCount(gridSize)) flatGridElements.assign(CellCount(gridSize), GridElement{});
+  const size_t width = gridSize.x > 0 ? static_cast<size_t>(gridSize.x) : 0;
+  const size_t height = gridSize.y > 0 ? static_cast<size_t>(gridSize.y) : 0;
+  GridElements grid(width, std::vector<GridElement>(height));
+  for (size_t k = 0; k < flatGridElements.size(); ++k) grid[k % width][k / width] = flatGridElements[k];
   return grid;
 }
 
-void LevelData::SetGridElements(const std::vector<std::vector<GridElement>>& g) {
-  const int x = gridSize.x > 0 ? gridSize.x : 0, y = gridSize.y > 0 ? gridSize.y : 0;
-  flatGridElements.assign(static_cast<size_t>(x) * static_cast<size_t>(y), nullptr);
-  for (int i = 0; i < x && static_cast<size_t>(i) < g.size(); ++i)
-    for (int j = 0; j < y && static_cast<size_t>(j) < g[static_cast<size_t>(i)].size(); ++j)
-      flatGridElements[static_cast<size_t>(i + x * j)] =
-          std::make_shared<GridElement>(g[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+void LevelData::gridElements(const GridElements& grid) {
+  const size_t width = gridSize.x > 0 ? static_cast<size_t>(gridSize.x) : 0;
+  const size_t height = gridSize.y > 0 ? static_cast<size_t>(gridSize.y) : 0;
+  flatGridElements.assign(width * height, GridElement{});
+  for (size_t i = 0; i < width && i < grid.size(); ++i)
+    for (size_t j = 0; j < height && j < grid[i].size(); ++j) flatGridElements[i + width * j] = grid[i][j];
 }
 
-void LevelData::InitializeGrid() {
-  const int x = gridSize.x > 0 ? gridSize.x : 0, y = gridSize.y > 0 ? gridSize.y : 0;
-  flatGridElements.clear();
-  for (int k = 0; k < x * y; ++k) flatGridElements.push_back(std::make_shared<GridElement>());
-}
+void LevelData::InitializeGrid() { flatGridElements.assign(CellCount(gridSize), GridElement{}); }

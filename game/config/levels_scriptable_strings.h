@@ -1,7 +1,8 @@
-// The level catalogue by name: levels (days) in play order, each a list of board names; the
-// controller loads the board template "_Levels/" + name when it is needed.
+// The level catalogue asset ("Levels"): the days in play order, each a list of board names. The
+// board of a name is the template "_Levels/" + name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 
 struct LevelsScriptableStrings {
   struct Level {
-    std::vector<std::string> subLevels;
-    std::vector<int32_t> rewards;  // one per sub-level; read by nothing that runs
+    std::vector<std::string> subLevels;  // board names, in play order
+    std::vector<int32_t> rewards;        // a coin reward per sub-level, same index
+
     void VisitFields(engine::FieldVisitor& v) {
       BRIGADE_FIELD(v, subLevels);
       BRIGADE_FIELD(v, rewards);
     }
   };
-  std::vector<Level> Levels;
+
+  std::vector<Level> Levels;  // one per level (day), in play order
+
   void VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, Levels); }
 };

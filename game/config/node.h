@@ -1,5 +1,5 @@
-// One station kind of the catalogue, and the forms an ingredient kind can take.
-// Records are plain data read from content; defaults are those of a kind made without values.
+// One station kind of the catalogue (a cook kind, an ingredient, a tool, a plate, a table) with
+// its tuning numbers and templates. Plain read-only data once loaded.
 #pragma once
 
 #include <string>
@@ -8,38 +8,23 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets/asset_refs.h"
+#include "engine/scene/fields.h"
 #include "game/config/node_type.h"
-
-// One form of an ingredient: index 0 is the raw product of its ingredient station.
-struct ProductForms {
-  std::string formName;
-  std::string toolName;     // name of the tool kind that makes this form
-  int32_t enteringIndex = -1;  // form a product must have when it enters that tool; -1 matches none
-  engine::SpriteRef formSprite;
-  engine::TemplateRef formObject;  // model of a product in this form
-
-  void VisitFields(engine::FieldVisitor& v) {
-    BRIGADE_FIELD(v, formName);
-    BRIGADE_FIELD(v, toolName);
-    BRIGADE_FIELD(v, enteringIndex);
-    BRIGADE_FIELD(v, formSprite);
-    BRIGADE_FIELD(v, formObject);
-  }
-};
+#include "game/config/product_forms.h"
 
 struct Node {
-  std::string name;  // identity: tools are found by name, products and dishes compare kinds by name
-  NodeType type = NodeType::Cook;
-  engine::SpriteRef toolSprite;
-  float speed = 0;           // workers of a cook kind, world units per second
-  float spawnRate = 2;       // production interval of cook and ingredient stations, seconds
-  glm::vec4 color{0.0f};
-  int32_t maxPower = 0;
-  int32_t productionSteps = 3;  // deliveries a tool station needs per transformation
-  int32_t stockCapacity = 3;    // products an ingredient station can hold
-  engine::TemplateRef towerPrefab;
-  engine::TemplateRef cookPrefab;
-  std::vector<ProductForms> productForms;
+  std::string name;                       // identity: tools are found by it, products compare by it
+  NodeType type = NodeType::Cook;         // must equal the catalogue list holding the record
+  engine::SpriteRef toolSprite;           // tool icon in the cookbook's process chain
+  float speed = 0.0f;                     // cook kinds: worker speed along a line, world units/s
+  float spawnRate = 2.0f;                 // cook and ingredient stations: production interval, s
+  glm::vec4 color{0.0f, 0.0f, 0.0f, 0.0f};  // for authors only
+  int32_t maxPower = 0;                   // highest power of cook and ingredient stations
+  int32_t productionSteps = 3;            // deliveries a tool needs for one transformation
+  int32_t stockCapacity = 3;              // products an ingredient station can hold
+  engine::TemplateRef towerPrefab;        // station object made for every node of this kind
+  engine::TemplateRef cookPrefab;         // for authors only (workers come from the cook pool)
+  std::vector<ProductForms> productForms; // ingredient kinds: form 0 raw, then the tool forms
 
   void VisitFields(engine::FieldVisitor& v) {
     BRIGADE_FIELD(v, name);
@@ -54,15 +39,5 @@ struct Node {
     BRIGADE_FIELD(v, towerPrefab);
     BRIGADE_FIELD(v, cookPrefab);
     BRIGADE_FIELD(v, productForms);
-  }
-};
-
-// A product's kind; nothing creates or reads one, kept so that content made for it loads.
-struct ProductInfo {
-  NodeType type = NodeType::Cook;
-  int32_t productIndex = 0;
-  void VisitFields(engine::FieldVisitor& v) {
-    BRIGADE_FIELD(v, type);
-    BRIGADE_FIELD(v, productIndex);
   }
 };

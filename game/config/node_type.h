@@ -1,11 +1,17 @@
-// The kind of a station; also which catalogue list holds its record.
+// The kind of a station: which catalogue list its record lives in. Stored in data by name
+// ("Cook", "Ingredient", "Tool", "Plate", "Table") or by number.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/fields.h"
 
 enum class NodeType : int32_t { Cook = 0, Ingredient = 1, Tool = 2, Plate = 3, Table = 4 };
+
+// The member's name ("Tool"), or "?" for a value outside the enumeration.
+std::string_view NodeTypeName(NodeType type);
 
 template <>
 struct engine::EnumNames<NodeType> {

@@ -1,7 +1,28 @@
 // Catalogue lookups.
 #include "game/config/nodes_scriptable.h"
 
-const std::vector<Node>& NodesScriptable::ListOf(NodeType type) const {
+namespace {
+
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+std::string_view NodeTypeName(NodeType type) {
+  switch (type) {
+    case NodeType::Cook: return "Cook";
+    case NodeType::Ingredient: return "Ingredient";
+    case NodeType::Tool: return "Tool";
+    case NodeType::Plate: return "Plate";
+    case NodeType::Table: return "Table";
+  }
+  return "?";
+}
+
+const std::vector<Node>& NodesScriptable::List(NodeType type) const {
   switch (type) {
     case NodeType::Cook: return cooks;
     case NodeType::Ingredient: return ingredients;
@@ -9,50 +30,59 @@ const std::vector<Node>& NodesScriptable::ListOf(NodeType type) const {
     case NodeType::Plate: return plates;
     case NodeType::Table: return tables;
   }
-  return cooks;
+  static const std::vector<Node> none;  // a value outside the enumeration names no list
+  return none;
 }
 
-const Node* NodesScriptable::Get(NodeType type, int index) const {
-  const auto& list = ListOf(type);
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
+const Node* NodesScriptable::Get(NodeType type, int index) const { return At(List(type), index); }
+
+const FoodData* NodesScriptable::Food(int index) const { return At(foods, index); }
+
+const Node* NodesScriptable::FindTool(const std::string& toolName) const {
+  for (const Node& tool : tools)
+    if (tool.name == toolName) return &tool;
+  return nullptr;
 }
 
-const FoodData* NodesScriptable::Food(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < foods.size() ? &foods[static_cast<size_t>(index)] : nullptr;
+const ProductForms* NodesScriptable::Form(int ingredientIndex, int formIndex) const {
+  const Node* ingredient = At(ingredients, ingredientIndex);
+  return ingredient ? At(ingredient->productForms, formIndex) : nullptr;
 }
 
-const Node* NodesScriptable::ToolByName(const std::string& toolName) const {
-  int i = ToolIndexByName(toolName);
-  return i < 0 ? nullptr : &tools[static_cast<size_t>(i)];
+const ProductForms* NodesScriptable::Form(const FoodIngredient& line) const {
+  return Form(line.ingredientIndex, line.formIndex);
 }
 
-int NodesScriptable::ToolIndexByName(const std::string& toolName) const {
-  for (size_t i = 0; i < tools.size(); ++i)
-    if (tools[i].name == toolName) return static_cast<int>(i);
-  return -1;
-}
-
-int NodesScriptable::FormMadeByTool(const Node& ingredient, const Node& tool) const {
+int FormMadeByTool(const Node& ingredient, const std::string& toolName) {
   for (size_t i = 0; i < ingredient.productForms.size(); ++i)
-    if (ingredient.productForms[i].toolName == tool.name) return static_cast<int>(i);
+    if (ingredient.productForms[i].toolName == toolName) return static_cast<int>(i);
   return -1;
 }
 
-const ProductForms* NodesScriptable::FormOf(const FoodIngredient& line) const {
-  const Node* ingredient = Get(NodeType::Ingredient, line.ingredientIndex);
-  if (!ingredient || line.formIndex < 0 || static_cast<size_t>(line.formIndex) >= ingredient->productForms.size())
-    return nullptr;
-  return &ingredient->productForms[static_cast<size_t>(line.formIndex)];
+int FormAfterTool(const Node& ingredient, const std::string& toolName, int currentForm) {
+  const int made = FormMadeByTool(ingredient, toolName);
+  if (made < 0 || currentForm < 0) return -1;
+  return ingredient.productForms[static_cast<size_t>(made)].enteringIndex == currentForm ? made : -1;
 }
 
-std::vector<const Node*> NodesScriptable::ToolChain(const Node& ingredient, int formIndex) const {
-  std::vector<const Node*> reversed;
+std::vector<int> FormChain(const Node& ingredient, int formIndex) {
   const auto& forms = ingredient.productForms;
+  std::vector<int> chain;
   int f = formIndex;
-  for (size_t guard = 0; f > 0 && static_cast<size_t>(f) < forms.size() && guard <= forms.size(); ++guard) {
-    const ProductForms& form = forms[static_cast<size_t>(f)];
-    if (const Node* tool = ToolByName(form.toolName)) reversed.push_back(tool);
-    f = form.enteringIndex;
+  // A chain visits each form at most once; more steps than forms means it loops.
+  while (chain.size() <= forms.size()) {
+    if (!At(forms, f)) return {};
+    chain.push_back(f);
+    if (f == 0) return chain;
+    f = forms[static_cast<size_t>(f)].enteringIndex;
   }
-  return {reversed.rbegin(), reversed.rend()};
+  return {};
+}
+
+std::vector<std::string> ToolsOnTheWay(const Node& ingredient, int formIndex) {
+  const std::vector<int> chain = FormChain(ingredient, formIndex);
+  std::vector<std::string> tools;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (*it != 0) tools.push_back(ingredient.productForms[static_cast<size_t>(*it)].toolName);
+  return tools;
 }

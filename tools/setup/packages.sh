@@ -5,7 +5,7 @@
 BRIGADE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core)
-BRIGADE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool python3)
+BRIGADE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool python3 libgl1-mesa-dri)
 
 brigade_missing_packages() {
   local missing=() p

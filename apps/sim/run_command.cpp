@@ -1,0 +1,63 @@
+// `brigade-sim run`: builds the game scene over a save file (or a memory store) and steps it.
+#include "apps/sim/run_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/save/key_value_store.h"
+#include "engine/save/sqlite_store.h"
+#include "game/app/game_session.h"
+
+namespace {
+
+bool ParseLong(const char* text, long* out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end || v < 0) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+int RunCommand(int argc, char** argv) {
+  long frames = 600;
+  long seed = 1;
+  std::string save;
+  for (int i = 0; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--frames") && hasValue) {
+      if (!ParseLong(argv[++i], &frames)) {
+        std::fprintf(stderr, "brigade-sim run: --frames needs a whole number, got '%s'\n", argv[i]);
+        return 2;
+      }
+    } else if (!std::strcmp(argv[i], "--seconds") && hasValue) {
+      char* end = nullptr;
+      const double s = std::strtod(argv[++i], &end);
+      if (end == argv[i] || *end || s < 0) {
+        std::fprintf(stderr, "brigade-sim run: --seconds needs a number, got '%s'\n", argv[i]);
+        return 2;
+      }
+      frames = static_cast<long>(s / GameSession::kDefaultStep + 0.5);
+    } else if (!std::strcmp(argv[i], "--save") && hasValue) {
+      save = argv[++i];
+    } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
+      if (!ParseLong(argv[++i], &seed)) {
+        std::fprintf(stderr, "brigade-sim run: --seed needs a whole number, got '%s'\n", argv[i]);
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "brigade-sim run: unknown option '%s'\n", argv[i]);
+      return 2;
+    }
+  }
+  std::unique_ptr<engine::KeyValueStore> store;
+  if (!save.empty()) store = engine::SqliteStore::Open(save);
+  GameSession session(store.get(), static_cast<uint64_t>(seed));
+  session.Step(static_cast<int>(frames));
+  std::printf("%s\n", session.Summary().c_str());
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Headless runs of the game scene at a fixed step.
+#include "game/app/game_session.h"
+
+#include "engine/save/memory_store.h"
+#include "engine/time/clock.h"
+#include "game/app/register_game_components.h"
+#include "game/board/level.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/game.h"
+#include "game/flow/game_services.h"
+#include "engine/world/audio_service.h"
+#include "game/flow/scene_loader.h"
+
+GameSession::GameSession(engine::KeyValueStore* store, uint64_t seed, std::string sceneName) {
+  RegisterGameComponents();
+  if (!store) {
+    ownStore_ = std::make_unique<engine::MemoryStore>();
+    store = ownStore_.get();
+  }
+  GameServices::Get().SetStore(store);
+  Game::SetSeed(seed);
+  Game::state = GameState::pause;
+  engine::clock().Reset();
+  scene_ = LoadScene(sceneName);
+}
+
+GameSession::~GameSession() {
+  scene_.reset();
+  if (ownStore_) GameServices::Get().SetStore(nullptr);
+}
+
+void GameSession::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) StepOnce(dt);
+}
+
+void GameSession::StepOnce(float dt) {
+  scene_->Step(dt);
+  engine::Audio().Update(dt);
+  // A scene switch asked for during the frame happens between frames.
+  if (auto index = SceneRequests::Take(); index && *index >= 0 && *index < static_cast<int>(BuildScenes().size())) {
+    scene_.reset();
+    scene_ = LoadScene(BuildScenes()[static_cast<size_t>(*index)]);
+  }
+}
+
+void GameSession::RunSeconds(float seconds, float dt) {
+  const double end = engine::clock().realtimePrecise() + seconds;
+  while (engine::clock().realtimePrecise() + 1e-9 < end) StepOnce(dt);
+}
+
+Game* GameSession::game() const { return Game::Instance.get(); }
+
+Level* GameSession::level() const { return engine::Ref<Level>(Level::current).get(); }
+
+std::string GameSession::DayLabel() const { return "Day " + std::to_string(DataManager::GetUILevelText() + 1); }
+
+std::string GameSession::Summary() const {
+  const Game* g = game();
+  if (!g) return DayLabel() + " (no game in the scene)";
+  return "day=" + DayLabel() + " level=" + std::to_string(g->currentLevelIndex) +
+         " sublevel=" + std::to_string(g->currentSubLevelIndex) + " coins=" + std::to_string(g->Coins());
+}

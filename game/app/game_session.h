@@ -1,0 +1,47 @@
+// A headless run of the game scene: builds content/scenes/Game.json with a given store and
+// seed and steps it at a fixed time step. Used by the simulator and by tests.
+// Relies on game/flow (Game, GameServices, LoadScene) and the board's Level.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/save/key_value_store.h"
+#include "engine/scene/scene.h"
+
+class Game;
+class Level;
+
+class GameSession {
+ public:
+  static constexpr float kDefaultStep = 1.0f / 60.0f;
+
+  // Registers the components, plugs store into the game's services (not owned; null: a fresh
+  // memory store owned by the session), seeds Game::random, resets the clock and builds the
+  // scene. The game starts on the first Step.
+  GameSession(engine::KeyValueStore* store, uint64_t seed, std::string sceneName = "Game");
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Runs frames of dt seconds each; a scene switch the game asks for happens between frames.
+  void Step(int frames = 1, float dt = kDefaultStep);
+  // Runs frames until seconds of real time have passed.
+  void RunSeconds(float seconds, float dt = kDefaultStep);
+
+  [[nodiscard]] engine::Scene& scene() { return *scene_; }
+  [[nodiscard]] Game* game() const;
+  [[nodiscard]] Level* level() const;
+  // The day label the HUD shows: "Day " + (uiLevelText + 1).
+  [[nodiscard]] std::string DayLabel() const;
+  // One line: "day=Day N level=L sublevel=S coins=C".
+  [[nodiscard]] std::string Summary() const;
+
+ private:
+  // One frame, the audio moved on, then any scene switch that the frame asked for.
+  void StepOnce(float dt);
+
+  std::unique_ptr<engine::KeyValueStore> ownStore_;
+  std::unique_ptr<engine::Scene> scene_;
+};

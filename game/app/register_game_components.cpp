@@ -1,0 +1,28 @@
+// The one place that registers every game component type (each folder lists its own).
+#include "game/app/register_game_components.h"
+
+#include "engine/world/world.h"
+#include "game/feedback/register.h"
+#include "game/flow/register.h"
+#include "game/startup/register.h"
+#include "game/board/register.h"
+#include "game/stations/register.h"
+#include "game/workers/register.h"
+#include "game/service/service_components.h"
+#include "game/ui/register.h"
+// #include "game/tutorial/register.h"
+// #include "game/util/register.h"
+
+void RegisterGameComponents() {
+  engine::RegisterWorldComponents();
+  RegisterFlowComponents();
+  RegisterFeedbackComponents();
+  RegisterStartupComponents();
+  RegisterBoardComponents();
+  RegisterStationsComponents();
+  RegisterWorkersComponents();
+  RegisterServiceComponents();
+  RegisterUiComponents();
+  // RegisterTutorialComponents();
+  // RegisterUtilComponents();
+}

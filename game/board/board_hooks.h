@@ -1,0 +1,16 @@
+// The board's calls into the HUD's cookbook and the tutorial, gathered in one place so that a
+// board also runs where neither exists (tests, the simulator): each then does nothing.
+#pragma once
+
+class Level;
+
+namespace board_hooks {
+
+// Rebuilds the HUD's cookbook page from the board's dishes.
+void FillCookBook(Level& level);
+// Opens the cookbook page (which pauses the game until it is closed).
+void OpenCookBook();
+// Tells the running tutorial that its expected line was drawn or cut.
+void PerformTutorialStep();
+
+}  // namespace board_hooks

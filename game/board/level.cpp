@@ -1,0 +1,136 @@
+// The board controller: registration, set-up, input dispatch and teardown (see level.h). The
+// line drawing lives in level_drawing.cpp; the customer side in game/service/level_customers.cpp.
+#include "game/board/level.h"
+
+#include "engine/core/log.h"
+#include "engine/input/pointer.h"
+#include "engine/time/clock.h"
+#include "engine/ui/ui_input.h"
+#include "engine/world/camera_component.h"
+#include "game/board/board_hooks.h"
+#include "game/board/elements.h"
+#include "game/board/environments.h"
+#include "game/board/mechanics.h"
+#include "game/board/node_controller.h"
+#include "game/feedback/haptic_controller.h"
+#include "game/flow/game.h"
+#include "game/stations/table_tower.h"
+#include "game/stations/tower.h"
+#include "game/workers/cook.h"
+#include "game/workers/cook_pool.h"
+
+engine::Ref<Level> Level::current;
+
+void Level::Awake() {
+  current = this;
+  mainCamera = engine::CameraComponent::main(scene());
+  environment = gameObject().GetComponentInChildren<Environments>(true);
+  mechanics = gameObject().GetComponentInChildren<Mechanics>(true);
+  elements = gameObject().GetComponentInChildren<Elements>(true);
+  if (!elements) engine::log::Warning("level " + gameObject().name + ": the board has no Elements; no stations");
+  if (!mechanics) engine::log::Warning("level " + gameObject().name + ": the board has no Mechanics");
+}
+
+void Level::Start() { InitLevel(); }
+
+void Level::InitLevel() {
+  Game* game = Game::Instance.get();
+  if (game && game->onLevelStarted) game->onLevelStarted->TriggerEvent();
+  ready = true;
+  HapticController::PlayDirect(engine::HapticPreset::LightImpact);
+  InitNodes();
+  SpawnCustomers();
+  StartRoutine(CheckEmptySeatsForCustomersEnum());
+  SetHearts();
+  engine::clock().SetTimeScale(1.0f);
+  Game::Play();
+  board_hooks::FillCookBook(*this);
+  // From the fourth level on the cookbook opens at start (and pauses until closed).
+  if (game && game->LevelIndex() >= 3) board_hooks::OpenCookBook();
+}
+
+namespace {
+
+// The node on a holder child, or null (reported: the board template is missing a part).
+NodeController* NodeOf(engine::Transform& child) {
+  NodeController* node = child.gameObject().GetComponent<NodeController>();
+  if (!node) engine::log::Warning("level: holder child " + child.gameObject().name + " has no NodeController; skipped");
+  return node;
+}
+
+void AppendTable(std::vector<engine::Ref<TableTower>>& tables, NodeController& node) {
+  tables.push_back(engine::Ref<TableTower>(dynamic_cast<TableTower*>(node.tower.get())));
+}
+
+}  // namespace
+
+void Level::InitNodes() {
+  Elements* parts = elements.get();
+  if (!parts) return;
+  if (engine::GameObject* holder = parts->tablesHolder.get()) {
+    // Copy the child list: a node's Init may create objects but never under the holder itself.
+    std::vector<engine::Transform*> children = holder->transform().children();
+    for (engine::Transform* child : children) {
+      NodeController* node = NodeOf(*child);
+      if (!node) continue;
+      nodes.push_back(node);
+      node->Init();
+      AppendTable(tableTowers, *node);
+    }
+  }
+  if (engine::GameObject* holder = parts->nodesHolder.get()) {
+    std::vector<engine::Transform*> children = holder->transform().children();
+    for (engine::Transform* child : children) {
+      NodeController* node = NodeOf(*child);
+      if (!node) continue;
+      nodes.push_back(node);
+      node->Init();
+      switch (node->type) {
+        case NodeType::Cook: workerNodes.push_back(node); break;
+        case NodeType::Ingredient: indgredientNodes.push_back(node); break;
+        case NodeType::Tool: toolNodes.push_back(node); break;
+        case NodeType::Plate: foodNodes.push_back(node); break;
+        case NodeType::Table: AppendTable(tableTowers, *node); break;
+        default: break;
+      }
+    }
+  }
+}
+
+void Level::PauseTime() {
+  engine::clock().SetTimeScale(0.0f);
+  Game::Pause();
+}
+
+void Level::PlayTime() {
+  engine::clock().SetTimeScale(1.0f);
+  Game::Play();
+}
+
+void Level::Update() {
+  if (Game::state != GameState::play) return;
+  const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
+  if (!pointer) return;
+  // A press that began on the HUD belongs to the HUD for its whole length.
+  if (const engine::UiInput* ui = scene().GetService<engine::UiInput>(); ui && ui->pressStartedOverUi()) return;
+  if (pointer->GetDown()) MouseButtonDown();
+  if (pointer->GetHeld()) MouseButton();
+  if (pointer->GetUp()) MouseButtonUp();
+}
+
+void Level::OnDestroy() {
+  CookPool* pool = CookPool::Instance.get();
+  if (!pool) return;  // the game is shutting down
+  for (Cook* cook : gameObject().GetComponentsInChildren<Cook>(false)) pool->ReturnCook(*cook);
+  CollectAllCoins();
+}
+
+int Level::RandomIndex(int n) { return Game::random.Range(0, n); }
+
+void Level::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, forcedOrderIndexes);
+  BRIGADE_FIELD(v, possibleOrderIndexes);
+  BRIGADE_FIELD(v, customerCount);
+  BRIGADE_FIELD(v, tutorialNodes);
+  BRIGADE_FIELD(v, unlockedFoodIndex);
+}

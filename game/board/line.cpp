@@ -1,0 +1,54 @@
+// A drawn or connected line between two stations (see line.h).
+#include "game/board/line.h"
+
+#include "engine/world/colliders.h"
+#include "engine/world/spline_components.h"
+#include "game/config/properties.h"
+#include "game/feedback/haptic_controller.h"
+#include "game/flow/game.h"
+#include "game/stations/tower.h"
+#include "game/workers/cook.h"
+#include "game/workers/cook_pool.h"
+
+void Line::Connect(Tower* _sendingTower, Tower* _receivingTower) {
+  sendingTower = _sendingTower;
+  receivingTower = _receivingTower;
+  if (_sendingTower) _sendingTower->Connected(this, true);
+  if (Tower* receiver = receivingTower.get()) receiver->Connected(this, false);
+}
+
+void Line::Blocked(bool isBlocked) {
+  blocked = isBlocked;
+  engine::PathGenerator* ribbon = pathGenerator.get();
+  if (!ribbon || !Game::properties) return;
+  ribbon->color = (cantConnect || blocked) ? Game::properties->lineBlockedColor : Game::properties->lineUnblockedColor;
+}
+
+void Line::SwitchCantConnect(bool _cantConnect) { cantConnect = _cantConnect; }
+
+void Line::Delete(bool isSender, bool isReceiver) {
+  // A line already on its way out (deleted twice in one frame) has told everyone already.
+  if (gameObject().destroyed()) return;
+  if (HapticController* haptics = Game::haptics.get()) haptics->PlayHapticFeedback(engine::HapticPreset::LightImpact);
+  if (!isSender)
+    if (Tower* sender = sendingTower.get()) sender->Disconnected(this, true);
+  if (!isReceiver)
+    if (Tower* receiver = receivingTower.get()) receiver->Disconnected(this, false);
+  // Cooks are detached into the pool before the line's object goes, so none dies with it.
+  if (CookPool* pool = CookPool::Instance.get()) {
+    for (Cook* cook : gameObject().GetComponentsInChildren<Cook>(false))
+      if (cook->gameObject().activeInHierarchy()) pool->ReturnCook(*cook);
+  }
+  engine::Destroy(&gameObject());
+}
+
+void Line::SetPoints(const std::vector<glm::vec3>& points) {
+  if (engine::SplineComputer* spline = splineComputer.get()) spline->SetPoints(points);
+  if (engine::PathCollider* collider = pathCollider.get()) collider->SetPoints(points);
+}
+
+void Line::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, splineComputer);
+  BRIGADE_FIELD(v, pathGenerator);
+  BRIGADE_FIELD(v, pathCollider);
+}

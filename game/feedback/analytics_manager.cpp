@@ -1,0 +1,182 @@
+// Mission reports and named events, written as JSON lines to a local file and to the log.
+#include "game/feedback/analytics_manager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/save/store_path.h"
+#include "game/flow/game_services.h"
+
+namespace Tarvo {
+
+namespace {
+
+std::string g_reportPath;
+
+// "{0:00}": at least two digits, a leading zero when needed.
+std::string TwoDigits(int32_t value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", static_cast<int>(value));
+  return buffer;
+}
+
+}  // namespace
+
+std::string AnalyticsManager::DefaultReportPath() {
+  if (const char* env = std::getenv("BRIGADE_ANALYTICS"); env && *env) return env;
+  const std::filesystem::path save(engine::DefaultStorePath());
+  return (save.parent_path() / "analytics.jsonl").string();
+}
+
+void AnalyticsManager::SetReportPath(std::string path) { g_reportPath = std::move(path); }
+
+const std::string& AnalyticsManager::reportPath() {
+  if (g_reportPath.empty()) g_reportPath = DefaultReportPath();
+  return g_reportPath;
+}
+
+void AnalyticsManager::Append(const nlohmann::json& line) {
+  const std::string text = line.dump();
+  engine::log::Info("analytics: " + text);
+  const std::filesystem::path path(reportPath());
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+  std::ofstream out(path, std::ios::app);
+  if (!out) {
+    // Reports are fire-and-forget: a file that cannot be written loses them, once said.
+    static bool warned = false;
+    if (!warned) engine::log::Warning("analytics: cannot write " + path.string() + "; reports go to the log only");
+    warned = true;
+    return;
+  }
+  out << text << '\n';
+}
+
+void AnalyticsManager::VisitFields(engine::FieldVisitor& v) {
+  Singleton<AnalyticsManager>::VisitFields(v);
+  BRIGADE_FIELD(v, onLevelComplete);
+  BRIGADE_FIELD(v, onLevelFailed);
+  BRIGADE_FIELD(v, onLevelStart);
+}
+
+void AnalyticsManager::Awake() {
+  RegisterSingleton();
+  if (isDuplicate()) return;
+  quitNotifier_ = &GameServices::Get().quit();
+  quitListener_ = quitNotifier_->AddListener([self = engine::Ref<AnalyticsManager>(this)] {
+    if (AnalyticsManager* m = self.get()) m->SendLevelAbandoned();
+  });
+}
+
+void AnalyticsManager::OnDestroy() {
+  if (quitNotifier_ && quitNotifier_ == &GameServices::Get().quit()) quitNotifier_->RemoveListener(quitListener_);
+  quitNotifier_ = nullptr;
+}
+
+void AnalyticsManager::OnEnable() {
+  onLevelComplete.AddSelf();
+  onLevelFailed.AddSelf();
+  onLevelStart.AddSelf();
+  onLevelComplete.AddListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelCompleted));
+  onLevelFailed.AddListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelFailed));
+  onLevelStart.AddListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelStarted));
+}
+
+void AnalyticsManager::OnDisable() {
+  onLevelComplete.RemoveSelf();
+  onLevelFailed.RemoveSelf();
+  onLevelStart.RemoveSelf();
+  onLevelComplete.RemoveListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelCompleted));
+  onLevelFailed.RemoveListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelFailed));
+  onLevelStart.RemoveListener(engine::Callback<>::Bind(this, &AnalyticsManager::SendLevelStarted));
+}
+
+void AnalyticsManager::ResetVariables(bool _resetAttempt) {
+  if (!_resetAttempt) return;
+  attemptOnLevel = 1;
+  moveCountOnLevel = 0;
+  levelName = "n/a";
+}
+
+void AnalyticsManager::SendGameStartEvent(int32_t _constantReward) {
+  constantReward = _constantReward;
+  Append({{"service", "publisher"}, {"report", "game_started"}});
+}
+
+nlohmann::json AnalyticsManager::GetReward() const {
+  return {{"products",
+           nlohmann::json::array({{{"virtual_currencies",
+                                    nlohmann::json::array({{{"name", "coin"}, {"type", "soft"},
+                                                            {"amount", constantReward}}})}}})}};
+}
+
+void AnalyticsManager::SendMission(const std::string& report, bool withReward) {
+  nlohmann::json line{{"service", "publisher"},
+                      {"report", report},
+                      {"tutorial", false},
+                      {"mission_type", "level"},
+                      {"mission_name", "level_" + std::to_string(levelID)},
+                      {"mission_id", std::to_string(levelID)},
+                      {"mission_attempt", attemptOnLevel}};
+  if (withReward) line["reward"] = GetReward();
+  Append(line);
+}
+
+void AnalyticsManager::SendNamedEvent(const std::string& name) { Append({{"service", "events"}, {"event", name}}); }
+
+namespace {
+
+std::string ProgressLine(int32_t id, const char* what, int32_t attempt, int32_t moves) {
+  return "level_" + TwoDigits(id) + "_" + what + ", attempt: " + std::to_string(attempt) +
+         ", move_count: " + std::to_string(moves);
+}
+
+}  // namespace
+
+void AnalyticsManager::SendLevelStarted() {
+  engine::log::Info(ProgressLine(levelID, "started", attemptOnLevel, moveCountOnLevel));
+  SendMission("mission_started", false);
+  SendNamedEvent("level_" + TwoDigits(levelID) + "_started");
+  SendNamedEvent("level_started");
+}
+
+void AnalyticsManager::SendLevelCompleted() {
+  engine::log::Info(ProgressLine(levelID, "completed", attemptOnLevel, moveCountOnLevel));
+  SendMission("mission_completed", true);
+  SendNamedEvent("level_" + TwoDigits(levelID) + "_completed");
+}
+
+void AnalyticsManager::SendLevelFailed() {
+  engine::log::Info(ProgressLine(levelID, "failed", attemptOnLevel, moveCountOnLevel));
+  SendMission("mission_failed", false);
+  SendNamedEvent("level_" + TwoDigits(levelID) + "_failed");
+  SendNamedEvent("level_failed");
+}
+
+void AnalyticsManager::SendLevelAbandoned() {
+  SendMission("mission_abandoned", false);
+  SendNamedEvent("level_" + TwoDigits(levelID) + "_abandoned");
+  SendNamedEvent("level_abandoned");
+}
+
+void AnalyticsManager::SendBoosterUsed(const std::string& _booster) {
+  const std::string text = "level_" + TwoDigits(levelID) + "_booster_" + _booster + "_used";
+  engine::log::Info(text);
+  SendNamedEvent(text);
+  SendNamedEvent("booster_" + _booster + "_used");
+}
+
+void AnalyticsManager::SendCustomEvent(const std::string& _message, bool _withLevelID) {
+  if (_withLevelID) {
+    engine::log::Info(_message + ", level " + TwoDigits(levelID));
+    SendNamedEvent("level_" + TwoDigits(levelID) + "_" + _message);
+  } else {
+    engine::log::Info(_message);
+  }
+  SendNamedEvent(_message);
+}
+
+}  // namespace Tarvo

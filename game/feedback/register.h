@@ -1,0 +1,4 @@
+// Registers the feedback components (SoundManager, HapticController, AnalyticsManager).
+#pragma once
+
+void RegisterFeedbackComponents();

@@ -1,0 +1,266 @@
+// The game controller: start-up, the catalogue walk, board creation and the win and loss flow.
+#include "game/flow/game.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+#include "engine/time/clock.h"
+#include "game/board/level.h"
+#include "game/board/level_tester.h"
+#include "engine/assets/asset_database.h"
+#include "game/config/coins_stats_scriptable.h"
+#include "game/config/levels_scriptable_strings.h"
+#include "game/config/properties.h"
+#include "game/config/sounds_scriptable.h"
+#include "game/feedback/analytics_manager.h"
+#include "game/feedback/haptic_controller.h"
+#include "game/feedback/sound_manager.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
+
+void Game::VisitFields(engine::FieldVisitor& v) {
+  Singleton<Game>::VisitFields(v);
+  BRIGADE_FIELD(v, isTutorialActive);
+  BRIGADE_FIELD(v, levelLoopStartIndex);
+  BRIGADE_FIELD(v, onLevelStarted);
+  BRIGADE_FIELD(v, onLevelCompleted);
+  BRIGADE_FIELD(v, onLevelFailed);
+  BRIGADE_FIELD(v, levelsAsset);
+  BRIGADE_FIELD(v, coinsAsset);
+}
+
+engine::Random Game::random;
+
+// --- creation and start ----------------------------------------------------------------------
+
+void Game::Awake() {
+  RegisterSingleton();
+  if (isDuplicate()) return;
+  if (!properties) properties = engine::AssetDatabase::Get().Load<Properties>("Properties");
+  if (!levelsHolder && !levelsAsset.empty()) levelsHolder = engine::AssetDatabase::Get().Load<LevelsScriptableStrings>(levelsAsset);
+  if (!coinsData && !coinsAsset.empty()) coinsData = engine::AssetDatabase::Get().Load<CoinsStatsScriptable>(coinsAsset);
+  haptics = gameObject().GetComponent<HapticController>();
+}
+
+void Game::Start() {
+  if (isDuplicate()) return;
+  if (LevelTester* tester = LevelTester::current.get()) tester->Init();
+  GameServices::Get().screenAwake().SetKeepAwake(true);
+  currentLevelIndex = 0;
+  currentSubLevelIndex = -1;
+  menu_calls::InitMenus();
+  playerConfiguration.Load();
+  SetCoins(playerConfiguration.coins);
+  currentLevelIndex = playerConfiguration.levelIndex;
+  // A content update may have removed levels since the index was saved: play the last level
+  // that still exists rather than walking off the catalogue.
+  const int32_t levels = LevelCount();
+  if (levels > 0 && (currentLevelIndex < 0 || currentLevelIndex >= levels)) {
+    engine::log::Warning("game: saved levelIndex " + std::to_string(currentLevelIndex) + " is outside the catalogue (" +
+                         std::to_string(levels) + " levels); starting level " + std::to_string(levels - 1));
+    currentLevelIndex = levels - 1;
+  }
+  SetAnalyticsLevelId();
+  if (useSceneLevel) return;
+  CreateBoard(_NextSubLevel());
+  CheckNewLevelSettings();
+  if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
+    analytics->SendGameStartEvent(properties ? properties->constantReward : 0);
+}
+
+// --- saved properties ------------------------------------------------------------------------
+
+void Game::SetCoins(int32_t value) {
+  playerConfiguration.coins = value;
+  playerConfiguration.Save();
+  OnCoinsChanged.Invoke();
+}
+
+void Game::SetLevelIndex(int32_t value) {
+  playerConfiguration.levelIndex = value;
+  playerConfiguration.Save();
+}
+
+void Game::SetEnableSound(int32_t value) {
+  playerConfiguration.enableSound = value;
+  playerConfiguration.Save();
+}
+
+void Game::SetEnableHaptics(int32_t value) {
+  playerConfiguration.enableHaptics = value;
+  playerConfiguration.Save();
+}
+
+int32_t Game::LevelCount() const { return levelsHolder ? static_cast<int32_t>(levelsHolder->Levels.size()) : 0; }
+
+int32_t Game::SubLevelCountOf(int32_t level) const {
+  if (level < 0 || level >= LevelCount()) return 0;
+  return static_cast<int32_t>(levelsHolder->Levels[static_cast<size_t>(level)].subLevels.size());
+}
+
+int32_t Game::CurrentSubLevelsCount() const { return SubLevelCountOf(currentLevelIndex); }
+
+int32_t Game::_GetCurrentSublevelReward() const {
+  if (currentLevelIndex < 0 || currentLevelIndex >= LevelCount()) return 0;
+  const auto& rewards = levelsHolder->Levels[static_cast<size_t>(currentLevelIndex)].rewards;
+  if (currentSubLevelIndex < 0 || currentSubLevelIndex >= static_cast<int32_t>(rewards.size())) return 0;
+  return rewards[static_cast<size_t>(currentSubLevelIndex)];
+}
+
+// --- play state ------------------------------------------------------------------------------
+
+void Game::Pause() {
+  state = GameState::pause;
+  engine::clock().SetTimeScale(0);
+}
+
+void Game::Play() {
+  state = GameState::play;
+  engine::clock().SetTimeScale(1);
+}
+
+// --- catalogue walk --------------------------------------------------------------------------
+
+std::string Game::SubLevelTemplate(int32_t level, int32_t subLevel) const {
+  if (level < 0 || level >= LevelCount() || subLevel < 0 || subLevel >= SubLevelCountOf(level)) {
+    engine::log::Error("game: no sub-level " + std::to_string(subLevel) + " in level " + std::to_string(level) +
+                       " of the catalogue (" + std::to_string(LevelCount()) + " levels)");
+    return {};
+  }
+  return kLevelsFolder + levelsHolder->Levels[static_cast<size_t>(level)].subLevels[static_cast<size_t>(subLevel)];
+}
+
+std::string Game::_NextSubLevel() {
+  currentSubLevelIndex = currentSubLevelIndex + 1;
+  if (currentSubLevelIndex > SubLevelCountOf(currentLevelIndex) - 1) {
+    currentLevelIndex = currentLevelIndex + 1;
+    if (currentLevelIndex > LevelCount() - 1) currentLevelIndex = levelLoopStartIndex;
+    currentSubLevelIndex = 0;
+  }
+  return SubLevelTemplate(currentLevelIndex, currentSubLevelIndex);
+}
+
+std::string Game::_PreviousSubLevel() {
+  currentSubLevelIndex = currentSubLevelIndex - 1;
+  if (currentSubLevelIndex < 0) {
+    currentLevelIndex = currentLevelIndex - 1;
+    if (currentLevelIndex < 0) currentLevelIndex = LevelCount() - 1;
+    currentSubLevelIndex = SubLevelCountOf(currentLevelIndex) - 1;
+  }
+  return SubLevelTemplate(currentLevelIndex, currentSubLevelIndex);
+}
+
+std::string Game::_RestartLevel() {
+  currentSubLevelIndex = 0;
+  return SubLevelTemplate(currentLevelIndex, 0);
+}
+
+// --- boards ----------------------------------------------------------------------------------
+
+void Game::CreateBoard(const std::string& templateName) {
+  lastResult = BoardResult::None;
+  currentBoard_.reset();
+  currentLevel.reset();
+  if (templateName.empty()) return;  // already reported by the walk
+  engine::GameObject* board = engine::TemplateLibrary::Get().Instantiate(scene(), templateName, nullptr);
+  if (!board) {
+    engine::log::Error("game: board template \"" + templateName + "\" could not be created");
+    return;
+  }
+  board->transform().SetPosition(glm::vec3(0.0f));
+  board->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  currentBoard_ = board;
+  currentLevel = board->GetComponent<Level>();
+}
+
+void Game::DestroyCurrentLevel() {
+  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  engine::GameObject* board = currentBoard_.get();
+  if (!board && currentLevel) board = &currentLevel->gameObject();
+  engine::Destroy(board);
+}
+
+void Game::SetAnalyticsLevelId() {
+  if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
+    analytics->levelID = DataManager::GetUILevelText() + 1;
+}
+
+void Game::RestartLevel() {
+  if (LevelTester* tester = LevelTester::current.get(); tester && tester->playChildLevel) {
+    tester->InstantiateChildLevel();
+    return;
+  }
+  DestroyCurrentLevel();
+  CreateBoard(_RestartLevel());
+  SetLevelIndex(currentLevelIndex);
+  SetAnalyticsLevelId();
+  CheckNewLevelSettings();
+}
+
+void Game::NextLevel(bool withReward, bool checkLastSublevel) {
+  (void)withReward;
+  (void)checkLastSublevel;
+  DestroyCurrentLevel();
+  CreateBoard(_NextSubLevel());
+  SetLevelIndex(currentLevelIndex);
+  DataManager::SetUILevelText(DataManager::GetUILevelText() + 1);
+  SetAnalyticsLevelId();
+  CheckNewLevelSettings();
+}
+
+void Game::PrevLevel() {
+  DestroyCurrentLevel();
+  CreateBoard(_PreviousSubLevel());
+  SetLevelIndex(currentLevelIndex);
+  DataManager::SetUILevelText(DataManager::GetUILevelText() - 1);
+  SetAnalyticsLevelId();
+  CheckNewLevelSettings();
+}
+
+void Game::PlayBoard(const std::string& subLevelName) {
+  DestroyCurrentLevel();
+  CreateBoard(kLevelsFolder + subLevelName);
+  CheckNewLevelSettings();
+}
+
+void Game::CheckNewLevelSettings() {
+  state = GameState::play;
+  menu_calls::RefreshHud(DataManager::GetUILevelText(), CurrentSubLevelsCount(), currentSubLevelIndex);
+}
+
+// --- win and loss ----------------------------------------------------------------------------
+
+void Game::GameWin() {
+  if (state == GameState::pause) return;
+  state = GameState::pause;
+  lastResult = BoardResult::Won;
+  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  StartRoutine(ShowCompletedAfterDelay());
+}
+
+engine::Routine Game::ShowCompletedAfterDelay() {
+  // Real time: the board keeps moving during this second, but takes no input.
+  co_await engine::WaitSecondsRealtime(1.0f);
+  menu_calls::ShowCompletedPanel();
+  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Win);
+  engine::clock().SetTimeScale(0);
+  Pause();
+}
+
+void Game::GameFail() {
+  if (state == GameState::pause) return;
+  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  state = GameState::pause;
+  lastResult = BoardResult::Lost;
+  menu_calls::ShowFailedPanel();
+  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Lose);
+  engine::clock().SetTimeScale(0);
+  Pause();
+}
+
+void Game::PreGameFail() {
+  if (state == GameState::pause) return;
+  state = GameState::pause;
+  menu_calls::ShowTimesUpPanel();
+}

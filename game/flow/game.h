@@ -1,0 +1,134 @@
+// The one controller of a running game: loads the global tuning, restores and saves the
+// player's configuration, walks the level catalogue, creates and destroys boards, and turns a
+// board's win or loss into the result panels. It also owns the play state, the time scale and
+// the game's seeded random source. Relies on game/config (catalogue records), game/board
+// (Level), game/ui (MenuManager and panels), game/feedback (sound, haptics, analytics).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/core/random.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/object.h"
+#include "engine/templates/component_registry.h"
+#include "game/flow/game_event.h"
+#include "game/flow/game_state.h"
+#include "game/flow/player_configuration.h"
+#include "game/flow/singleton.h"
+
+struct Properties;
+struct LevelsScriptableStrings;
+struct CoinsStatsScriptable;
+class Level;
+class HapticController;
+
+// How the board created last ended, for the simulator's report.
+enum class BoardResult : int32_t { None = 0, Won = 1, Lost = 2 };
+
+class Game : public Singleton<Game> {
+ public:
+  BRIGADE_COMPONENT(Game)
+  using PlayerConfiguration = ::PlayerConfiguration;
+
+  // Prefix of every board template name.
+  static constexpr const char* kLevelsFolder = "_Levels/";
+
+  // --- class-wide state ---
+  static inline std::shared_ptr<const Properties> properties;  // the "Properties" asset
+  static inline engine::Ref<HapticController> haptics;         // on the controller's object
+  static inline GameState state = GameState::pause;
+  static inline bool useSceneLevel = false;
+  static inline engine::Ref<Level> currentLevel;               // the board created last
+  // Every random draw of the game, in a fixed order, comes from here (seed it for replays).
+  static engine::Random random;
+  static void SetSeed(uint64_t seed) { random.Seed(seed); }
+
+  // --- instance fields ---
+  PlayerConfiguration playerConfiguration;
+  std::shared_ptr<const LevelsScriptableStrings> levelsHolder;  // the level catalogue
+  bool isTutorialActive = false;
+  int32_t currentLevelIndex = 0;
+  int32_t currentSubLevelIndex = 0;
+  int32_t levelLoopStartIndex = 0;
+  std::shared_ptr<const CoinsStatsScriptable> coinsData;
+  engine::Event<> OnCoinsChanged;
+  GameEvent* onLevelStarted = nullptr;
+  GameEvent* onLevelCompleted = nullptr;
+  GameEvent* onLevelFailed = nullptr;
+  // None while the current board runs; set by GameWin / GameFail; reset when a board is created.
+  BoardResult lastResult = BoardResult::None;
+  // Asset names the scene gives for the catalogue and the coin economy.
+  std::string levelsAsset = "Levels";
+  std::string coinsAsset = "Coins";
+
+  // --- properties: every write saves all four configuration values ---
+  [[nodiscard]] int32_t Coins() const { return playerConfiguration.coins; }
+  void SetCoins(int32_t value);  // saves, then raises OnCoinsChanged
+  [[nodiscard]] int32_t LevelIndex() const { return playerConfiguration.levelIndex; }
+  void SetLevelIndex(int32_t value);
+  [[nodiscard]] int32_t EnableSound() const { return playerConfiguration.enableSound; }
+  void SetEnableSound(int32_t value);
+  [[nodiscard]] int32_t EnableHaptics() const { return playerConfiguration.enableHaptics; }
+  void SetEnableHaptics(int32_t value);
+  // Sub-levels of level currentLevelIndex (0 when that index is outside the catalogue).
+  [[nodiscard]] int32_t CurrentSubLevelsCount() const;
+  [[nodiscard]] bool IsLastSublevel() const { return currentSubLevelIndex + 1 == CurrentSubLevelsCount(); }
+  [[nodiscard]] const CoinsStatsScriptable* CoinsData() const { return coinsData.get(); }
+
+  // --- operations ---
+  // state pause and time scale 0 / state play and time scale 1 (ends fast-forward).
+  static void Pause();
+  static void Play();
+  // Credits the coins left on the board and destroys it at the end of the frame.
+  void DestroyCurrentLevel();
+  // Back to the first sub-level of the current level.
+  void RestartLevel();
+  // On to the next sub-level (wrapping to levelLoopStartIndex after the last level). The flags
+  // are kept for the callers; they change nothing.
+  void NextLevel(bool withReward, bool checkLastSublevel);
+  // Back one sub-level (wrapping to the last sub-level of the last level).
+  void PrevLevel();
+  // State play and the HUD refreshed for the board just created.
+  void CheckNewLevelSettings();
+  // Pauses at once and shows the complete panel one second of real time later; once per board.
+  void GameWin();
+  // Shows the failed panel at once; ignored unless playing.
+  void GameFail();
+  // Shows the time's-up panel; ignored unless playing.
+  void PreGameFail();
+
+  // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
+  // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
+  void PlayBoard(const std::string& subLevelName);
+
+  // Catalogue walk: each moves the indexes and returns the board template name to create.
+  std::string _NextSubLevel();
+  std::string _PreviousSubLevel();
+  std::string _RestartLevel();
+  // rewards[currentSubLevelIndex] of the current level (0 when absent).
+  [[nodiscard]] int32_t _GetCurrentSublevelReward() const;
+
+  // The board object created last (also when its template has no Level component).
+  [[nodiscard]] engine::GameObject* currentBoard() const { return currentBoard_.get(); }
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // Instantiates a board template at the origin; it becomes currentLevel.
+  void CreateBoard(const std::string& templateName);
+  // Name of sub-level s of level l, or empty (reported) when the indexes fall outside.
+  [[nodiscard]] std::string SubLevelTemplate(int32_t level, int32_t subLevel) const;
+  [[nodiscard]] int32_t LevelCount() const;
+  [[nodiscard]] int32_t SubLevelCountOf(int32_t level) const;
+  void SetAnalyticsLevelId();
+  engine::Routine ShowCompletedAfterDelay();
+
+  engine::Ref<engine::GameObject> currentBoard_;
+};

@@ -1,0 +1,44 @@
+// Game events and their listeners: the walk that lets a listener leave while it is notified.
+#include "game/flow/game_event.h"
+
+#include <algorithm>
+#include <map>
+
+GameEvent& GameEvent::Named(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<GameEvent>> events;
+  auto& slot = events[name];
+  if (!slot) slot = std::make_unique<GameEvent>(name);
+  return *slot;
+}
+
+void GameEvent::TriggerEvent() {
+  // Walk down and read the list again at every step: removing the listener being notified (or
+  // one after it) never skips or repeats anyone.
+  for (int i = static_cast<int>(listeners.size()) - 1; i >= 0; --i) {
+    if (i >= static_cast<int>(listeners.size())) continue;
+    listeners[static_cast<size_t>(i)]->OnTriggered();
+  }
+}
+
+void GameEvent::AddListener(GameEventListener* _listener) { listeners.push_back(_listener); }
+
+void GameEvent::RemoveListener(GameEventListener* _listener) {
+  auto it = std::find(listeners.begin(), listeners.end(), _listener);
+  if (it != listeners.end()) listeners.erase(it);
+}
+
+void GameEventListener::AddSelf() {
+  if (gameEvent) gameEvent->AddListener(this);
+}
+
+void GameEventListener::RemoveSelf() {
+  if (gameEvent) gameEvent->RemoveListener(this);
+}
+
+void GameEventListener::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, gameEvent); }
+
+void engine::Visit(FieldVisitor& v, std::string_view name, ::GameEvent*& event) {
+  std::string eventName = event ? event->name() : std::string();
+  v.Value(name, eventName);
+  event = eventName.empty() ? nullptr : &::GameEvent::Named(eventName);
+}

@@ -1,0 +1,30 @@
+// The process-wide platform services, with headless stand-ins for whatever is not plugged in.
+#include "game/flow/game_services.h"
+
+#include "engine/audio/silent_audio_device.h"
+#include "engine/save/memory_store.h"
+#include "engine/world/audio_service.h"
+
+GameServices& GameServices::Get() {
+  static GameServices services;
+  return services;
+}
+
+GameServices::GameServices() { ResetToHeadless(); }
+
+void GameServices::ResetToHeadless() {
+  store_ = nullptr;
+  haptics_ = nullptr;
+  screenAwake_ = nullptr;
+  quit_ = nullptr;
+  ownStore_ = std::make_unique<engine::MemoryStore>();
+  engine::SetAudioDevice(std::make_unique<engine::SilentAudioDevice>());
+  ownHaptics_ = std::make_unique<engine::HeadlessHaptics>();
+  ownScreenAwake_ = std::make_unique<engine::HeadlessScreenAwake>();
+  ownQuit_ = std::make_unique<engine::QuitNotifier>();
+}
+
+engine::KeyValueStore& GameServices::store() { return store_ ? *store_ : *ownStore_; }
+engine::Haptics& GameServices::haptics() { return haptics_ ? *haptics_ : *ownHaptics_; }
+engine::ScreenAwake& GameServices::screenAwake() { return screenAwake_ ? *screenAwake_ : *ownScreenAwake_; }
+engine::QuitNotifier& GameServices::quit() { return quit_ ? *quit_ : *ownQuit_; }

@@ -1,0 +1,18 @@
+// The controller's calls into the menus and the HUD, gathered in one place so that the game
+// also runs where the interface library is not part of the build (each call then does nothing).
+#pragma once
+
+#include <cstdint>
+
+namespace menu_calls {
+
+// Fills the panel registry (once per game start).
+void InitMenus();
+// Shows the level-complete, level-failed or time's-up panel, closing the other result panels.
+void ShowCompletedPanel();
+void ShowFailedPanel();
+void ShowTimesUpPanel();
+// Tells the HUD about the board just created: day counter, sub-level dots, coin balance.
+void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
+
+}  // namespace menu_calls

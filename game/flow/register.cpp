@@ -1,0 +1,7 @@
+// Component types of game flow, registered by name for templates and scenes.
+#include "game/flow/register.h"
+
+#include "engine/templates/component_registry.h"
+#include "game/flow/game.h"
+
+void RegisterFlowComponents() { engine::ComponentRegistry::Get().Register<Game>("Game"); }

@@ -1,0 +1,26 @@
+// The few calls customers, coins and the timer make on the in-game HUD and the result panels,
+// gathered in one place. Each does nothing when no HUD exists (tests, a bare board).
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace service_hud {
+
+// "count / maxCount" on the customers counter.
+void SetCustomersText(int count, int maxCount);
+// Shows count full hearts.
+void ResetHearts(int count);
+void UpdateHearts(int count);
+// Plays the coin effect from the coin's screen position and credits amount.
+void SpawnFoodServedParticle(engine::Transform& coin, int amount);
+// The timer label.
+void SetTimerText(const std::string& text);
+void BounceCookBook();
+// Shows (closing the other panels first) or hides the level-failed panel.
+void SetPanelFailed(bool visible);
+
+}  // namespace service_hud

@@ -1,0 +1,24 @@
+// Registration of the service component types by name.
+#include "game/service/service_components.h"
+
+#include "engine/templates/component_registry.h"
+#include "game/service/coin.h"
+#include "game/service/customer.h"
+#include "game/service/food.h"
+#include "game/service/game_timer.h"
+#include "game/service/message.h"
+#include "game/service/ui_customer_ingredient.h"
+#include "game/service/waiter.h"
+#include "game/stations/table_tower.h"
+
+void RegisterServiceComponents() {
+  auto& registry = engine::ComponentRegistry::Get();
+  registry.Register<Customer>("Customer");
+  registry.Register<UI_CustomerIngredient>("UI_CustomerIngredient");
+  registry.Register<Waiter>("Waiter");
+  registry.Register<Food>("Food");
+  registry.Register<Message>("Message");
+  registry.Register<Coin>("Coin");
+  registry.Register<GameTimer>("GameTimer");
+  registry.Register<TableTower>("TableTower");
+}

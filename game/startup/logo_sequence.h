@@ -1,0 +1,30 @@
+// The loading scene's title card: shows the game's "Brigade" logo for a while, then tells the
+// loading controller that the first logo is done (CustomLoading::StartSecondLogo).
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/templates/component_registry.h"
+#include "game/startup/custom_loading.h"
+
+class LogoSequence : public engine::Component {
+ public:
+  BRIGADE_COMPONENT(LogoSequence)
+
+  std::string title = "Brigade";
+  float firstLogoLength = 1.0f;  // seconds of real time
+  engine::Ref<CustomLoading> loading;
+
+  [[nodiscard]] bool finished() const { return finished_; }
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Routine Show();
+  bool finished_ = false;
+};

@@ -1,0 +1,4 @@
+// Registers the start-up components (CustomLoading, StartupSdk, LogoSequence).
+#pragma once
+
+void RegisterStartupComponents();

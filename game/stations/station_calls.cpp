@@ -1,0 +1,40 @@
+// Outside links of the producing stations (see station_calls.h).
+#include "game/stations/station_calls.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+#include "game/board/catalogue_lookup.h"
+#include "game/config/properties.h"
+#include "game/flow/game.h"
+#include "game/service/hud_calls.h"
+
+namespace station_calls {
+
+std::function<void()> bounceCookBook = [] { service_hud::BounceCookBook(); };
+
+const Properties* Tuning() { return Game::properties.get(); }
+
+const NodesScriptable* Catalogue() {
+  const Properties* p = Tuning();
+  return p ? &p->nodes : nullptr;
+}
+
+const Node* CookKind(int index) { return board::StationRecord(NodeType::Cook, index, "cook"); }
+
+int PlayerLevelIndex() {
+  Game* game = Game::Instance.get();
+  return game ? game->playerConfiguration.levelIndex : 0;
+}
+
+engine::GameObject* SpawnEffect(engine::Scene& scene, const std::string& name, const glm::vec3& position) {
+  if (name.empty()) return nullptr;
+  engine::GameObject* fx = engine::TemplateLibrary::Get().Instantiate(scene, name, nullptr);
+  if (fx) {
+    fx->transform().SetPosition(position);
+    fx->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  }
+  return fx;
+}
+
+}  // namespace station_calls

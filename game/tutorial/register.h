@@ -1,0 +1,4 @@
+// Registers the tutorial's component types (handler, steps, hand, bubble, screen follower).
+#pragma once
+
+void RegisterTutorialComponents();

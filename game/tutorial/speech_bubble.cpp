@@ -1,0 +1,83 @@
+// SpeechBubble (see speech_bubble.h).
+#include "game/tutorial/speech_bubble.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera_component.h"
+
+namespace {
+
+void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool value) {
+  for (const auto& o : objects)
+    if (engine::GameObject* object = o.get()) object->SetActive(value);
+}
+
+}  // namespace
+
+void SpeechBubble::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, speech);
+  BRIGADE_FIELD(v, effector);
+  BRIGADE_FIELD(v, anchor);
+  BRIGADE_FIELD(v, direction);
+  BRIGADE_FIELD(v, closeDirection);
+  BRIGADE_FIELD(v, manualPosition);
+  BRIGADE_FIELD(v, rect);
+  BRIGADE_FIELD(v, offset);
+  BRIGADE_FIELD(v, speech_text);
+  BRIGADE_FIELD(v, holder);
+  BRIGADE_FIELD(v, directionLeft);
+  BRIGADE_FIELD(v, directonRight);
+  BRIGADE_FIELD(v, anchorLeft);
+  BRIGADE_FIELD(v, anchorCenter);
+  BRIGADE_FIELD(v, anchorRight);
+}
+
+void SpeechBubble::Awake() {
+  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  if (engine::Text* text = speech_text.get(); text && !speech.empty()) text->text = speech;
+}
+
+float SpeechBubble::HorizontalShift(Anchor anchor, Directon direction, float w) {
+  const bool left = direction == Directon::left;
+  switch (anchor) {
+    case Anchor::left: return left ? 0.5f * w - 50.0f : 0.5f * w - 200.0f;
+    case Anchor::center: return left ? 75.0f : -75.0f;
+    case Anchor::right: return left ? -(0.5f * w - 200.0f) : -(0.5f * w - 50.0f);
+  }
+  return 0.0f;
+}
+
+void SpeechBubble::SetPosition(engine::GameObject* _effector) {
+  if (manualPosition) return;
+  effector = _effector;
+  if (!_effector) return;
+  engine::RectTransform* r = rect.get();
+  engine::CameraComponent* camera = engine::CameraComponent::main(scene());
+  if (!r || !camera) return;
+  const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
+  const glm::vec2 size = r->size();
+  const float shift = HorizontalShift(anchor, direction, size.x);
+  // Screen rectangles are flat: the depth (z) of the placement has nothing to move.
+  r->SetPosition({screen.x + shift, screen.y + offset.y + size.y});
+}
+
+void SpeechBubble::SetAnchor() {
+  DisableAll();
+  if (closeDirection) return;
+  switch (anchor) {
+    case Anchor::left: SetAllActive(anchorLeft, true); break;
+    case Anchor::center: SetAllActive(anchorCenter, true); break;
+    case Anchor::right: SetAllActive(anchorRight, true); break;
+  }
+  if (direction == Directon::left)
+    SetAllActive(directonRight, false);
+  else
+    SetAllActive(directionLeft, false);
+}
+
+void SpeechBubble::DisableAll() {
+  engine::GameObject* h = holder.get();
+  if (!h) return;
+  for (engine::Transform* child : h->transform().children()) child->gameObject().SetActive(false);
+}

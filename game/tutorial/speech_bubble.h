@@ -1,0 +1,68 @@
+// SpeechBubble: the tutorial's talking bubble, a screen rectangle with a text and decorations
+// (tails and pointers) chosen by its anchor and direction, placed beside its effector's screen
+// position by a fixed shift table. Relies on the scene's main camera.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/templates/component_registry.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+enum class Anchor : int { left = 0, center = 1, right = 2 };
+enum class Directon : int { left = 0, right = 1 };
+
+namespace engine {
+template <>
+struct EnumNames<Anchor> {
+  static std::vector<std::string_view> names() { return {"left", "center", "right"}; }
+};
+template <>
+struct EnumNames<Directon> {
+  static std::vector<std::string_view> names() { return {"left", "right"}; }
+};
+}  // namespace engine
+
+class SpeechBubble : public engine::Component {
+ public:
+  BRIGADE_COMPONENT(SpeechBubble)
+
+  std::string speech;                          // the bubble's words (written into speech_text)
+  engine::Ref<engine::GameObject> effector;    // what the bubble points at
+  Anchor anchor = Anchor::center;
+  Directon direction = Directon::left;
+  bool closeDirection = false;                 // no anchor or direction decoration at all
+  bool manualPosition = false;                 // never move
+  engine::Ref<engine::RectTransform> rect;     // the bubble's rectangle (its own when left empty)
+  glm::vec3 offset{0.0f};                      // screen units (y and z used)
+  engine::Ref<engine::Text> speech_text;
+  engine::Ref<engine::GameObject> holder;      // every decoration is a direct child of it
+  std::vector<engine::Ref<engine::GameObject>> directionLeft;
+  std::vector<engine::Ref<engine::GameObject>> directonRight;
+  std::vector<engine::Ref<engine::GameObject>> anchorLeft;
+  std::vector<engine::Ref<engine::GameObject>> anchorCenter;
+  std::vector<engine::Ref<engine::GameObject>> anchorRight;
+
+  // Horizontal shift from the effector's screen point for a bubble of width w (screen units).
+  [[nodiscard]] static float HorizontalShift(Anchor anchor, Directon direction, float w);
+
+  // Places the bubble beside _effector's screen position (remembered); nothing when manual.
+  void SetPosition(engine::GameObject* _effector);
+  // Shows the decorations of the anchor and direction (none when closeDirection).
+  void SetAnchor();
+  // Hides every direct child of holder.
+  void DisableAll();
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,46 @@
+// TutorialHand (see tutorial_hand.h).
+#include "game/tutorial/tutorial_hand.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera_component.h"
+#include "engine/world/tweens.h"
+
+void TutorialHand::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, rect);
+  BRIGADE_FIELD(v, effector);
+  BRIGADE_FIELD(v, offset);
+}
+
+void TutorialHand::Awake() {
+  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+}
+
+void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, bool _manualPosition) {
+  engine::RectTransform* r = rect.get();
+  if (!r) return;
+  engine::DOKill(r);
+  if (!_effector) return;
+  if (!_manualPosition) {
+    effector = _effector;
+    if (engine::CameraComponent* camera = engine::CameraComponent::main(scene())) {
+      const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
+      const glm::vec2 size = r->size();
+      r->SetPosition({screen.x - 0.5f * size.x - offset.x, screen.y - 0.5f * size.y - offset.y});
+    }
+  }
+  if (_animate) {
+    engine::Ref<engine::RectTransform> handle(r);
+    engine::Tweens(scene())
+        .To<glm::vec2>(
+            r, [handle] { return handle ? handle->position() : glm::vec2(0.0f); },
+            [handle](glm::vec2 p) {
+              if (handle) handle->SetPosition(p);
+            },
+            glm::vec2(kNudge, kNudge), kNudgeSeconds)
+        .SetRelative()
+        .SetEase(engine::Ease::InQuad)
+        .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
+        .SetDelay(kNudgeDelay);
+  }
+}

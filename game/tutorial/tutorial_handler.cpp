@@ -1,0 +1,90 @@
+// TutorialHandler (see tutorial_handler.h).
+#include "game/tutorial/tutorial_handler.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/game.h"
+#include "game/tutorial/speech_bubble.h"
+#include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_step.h"
+
+void TutorialHandler::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, effector);
+  BRIGADE_FIELD(v, steps);
+  BRIGADE_FIELD(v, hand);
+  BRIGADE_FIELD(v, stepsHolder);
+  BRIGADE_FIELD(v, forcedButton);
+  BRIGADE_FIELD(v, handAnimationTransform);
+  BRIGADE_FIELD(v, activeStep);
+}
+
+void TutorialHandler::Awake() {
+  current = this;
+  CollectSteps();
+}
+
+void TutorialHandler::CollectSteps() {
+  steps.clear();
+  engine::GameObject* holder = stepsHolder.get();
+  if (!holder) {
+    engine::log::Warning("TutorialHandler '" + gameObject().name + "': stepsHolder is not set; no steps");
+    return;
+  }
+  for (engine::Transform* child : holder->transform().children()) {
+    if (auto* step = child->gameObject().GetComponent<TutorialStep>()) {
+      step->SetHandler(this);
+      steps.push_back(step);
+    } else {
+      engine::log::Warning("TutorialHandler '" + gameObject().name + "': child '" + child->gameObject().name +
+                           "' of the steps holder has no TutorialStep; skipped");
+    }
+  }
+  const int count = static_cast<int>(steps.size());
+  for (int i = 0; i < count; ++i) {
+    TutorialStep* step = steps[static_cast<size_t>(i)].get();
+    step->isFirstStep = i == 0;
+    step->isLastStep = i == count - 1;
+    step->nextStep = i + 1 < count ? steps[static_cast<size_t>(i) + 1] : engine::Ref<TutorialStep>();
+  }
+}
+
+void TutorialHandler::OnEnable() {
+  for (auto& s : steps)
+    if (TutorialStep* step = s.get()) step->gameObject().SetActive(step->isFirstStep);
+  if (steps.empty() || !steps.front()) return;
+  steps.front()->OnStepEnter();
+}
+
+void TutorialHandler::SetEffector(engine::GameObject* _effector, bool _animate) {
+  effector = _effector;
+  for (auto& s : steps) {
+    TutorialStep* step = s.get();
+    SpeechBubble* bubble = step ? step->bubble.get() : nullptr;
+    if (!bubble) continue;
+    bubble->effector = _effector;
+    bubble->SetPosition(_effector);
+  }
+  if (TutorialHand* h = hand.get()) h->PointEffector(_effector, _animate, false);
+}
+
+void TutorialHandler::ActivateHandAnimation(bool& _followLine) {
+  _followLine = true;
+  if (engine::RectTransform* r = handAnimationTransform.get()) r->gameObject().SetActive(true);
+}
+
+void TutorialHandler::DeactivateHandAnimation(bool& _followLine) {
+  _followLine = false;
+  if (engine::RectTransform* r = handAnimationTransform.get()) r->gameObject().SetActive(false);
+}
+
+void TutorialHandler::OnTutorialCompleted() {
+  engine::log::Info("Tutorial Completed");
+  Game::state = GameState::play;
+  activeStep.reset();
+  if (Game* game = Game::Instance.get()) game->isTutorialActive = false;
+  gameObject().SetActive(false);
+}

@@ -1,0 +1,54 @@
+// TutorialHandler: the scripted tutorial of a board. On creation it collects the steps laid out
+// under stepsHolder and chains them; each time it is shown it enters the first step. It owns the
+// shared pieces every step uses: the pointing hand, the invisible forced button laid over the
+// current target, and the extra hand animation for steps that follow a line.
+// Relies on game/flow (Game::state, isTutorialActive) and engine/ui.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/templates/component_registry.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+class TutorialStep;
+class TutorialHand;
+
+class TutorialHandler : public engine::Component {
+ public:
+  BRIGADE_COMPONENT(TutorialHandler)
+
+  // The handler created last; the board performs its active step when an expected line is done.
+  static inline engine::Ref<TutorialHandler> current;
+
+  engine::Ref<engine::GameObject> effector;            // what SetEffector points at in editing
+  std::vector<engine::Ref<TutorialStep>> steps;        // filled on creation, child order
+  engine::Ref<TutorialHand> hand;
+  engine::Ref<engine::GameObject> stepsHolder;         // its direct children are the steps
+  engine::Ref<engine::Button> forcedButton;            // its click performs the shown step
+  engine::Ref<engine::RectTransform> handAnimationTransform;  // shown while a step follows a line
+  engine::Ref<TutorialStep> activeStep;                // empty once the tutorial is over
+
+  // Gives every step's bubble this effector (re-laid out) and points the hand at it. Editing aid;
+  // the running game lays things out when each step is entered.
+  void SetEffector(engine::GameObject* _effector, bool _animate);
+  // Sets the flag and shows / clears it and hides the line-following hand animation.
+  void ActivateHandAnimation(bool& _followLine);
+  void DeactivateHandAnimation(bool& _followLine);
+  // Logs "Tutorial Completed", lets the game play, clears activeStep and hides the handler.
+  void OnTutorialCompleted();
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;     // registers as current, collects and chains the steps
+  void OnEnable() override;  // shows only the first step and enters it
+
+ private:
+  void CollectSteps();
+};

@@ -1,0 +1,145 @@
+// TutorialStep (see tutorial_step.h).
+#include "game/tutorial/tutorial_step.h"
+
+#include "engine/core/log.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/world/tweens.h"
+#include "game/flow/game.h"
+#include "game/tutorial/speech_bubble.h"
+#include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/world_point_to_screen_point_handler.h"
+
+void TutorialStep::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, isFirstStep);
+  BRIGADE_FIELD(v, isLastStep);
+  BRIGADE_FIELD(v, isCompleted);
+  BRIGADE_FIELD(v, dontPause);
+  BRIGADE_FIELD(v, bubble);
+  BRIGADE_FIELD(v, nextStep);
+  BRIGADE_FIELD(v, dontForce);
+  BRIGADE_FIELD(v, dontShowHand);
+  BRIGADE_FIELD(v, followLine);
+  BRIGADE_FIELD(v, delay);
+  BRIGADE_FIELD(v, manualForce);
+  BRIGADE_FIELD(v, manualHandPosition);
+  engine::Visit(v, "StepEvent", stepEventCalls);
+}
+
+void TutorialStep::Awake() {
+  Bubble();
+  engine::BindPersistentCalls(stepEventCalls, StepEvent, gameObject().name);
+}
+
+SpeechBubble* TutorialStep::Bubble() {
+  if (!bubble) bubble = gameObject().GetComponent<SpeechBubble>();
+  return bubble.get();
+}
+
+TutorialHandler* TutorialStep::handler() const {
+  if (TutorialHandler* h = handler_.get()) return h;
+  return TutorialHandler::current.get();
+}
+
+engine::Callback<> TutorialStep::ForcedButtonListener() {
+  // Keyed on this step, and safe should the step go before the button does.
+  engine::Ref<TutorialStep> self(this);
+  return engine::Callback<>::Keyed(this, "TutorialStep.PerformStep", [self] {
+    if (TutorialStep* step = self.get()) step->PerformStep();
+  });
+}
+
+void TutorialStep::OnStepEnter() {
+  TutorialHandler* h = handler();
+  if (!h) {
+    engine::log::Warning("TutorialStep '" + gameObject().name + "': no tutorial handler; step not entered");
+    return;
+  }
+  engine::Button* button = h->forcedButton.get();
+  if (button) button->gameObject().SetActive(!dontPause);
+
+  h->activeStep = this;
+  isCompleted = false;
+  isLastStep = !nextStep;
+
+  SpeechBubble* b = Bubble();
+  engine::GameObject* target = b ? b->effector.get() : nullptr;
+  if (TutorialHand* hand = h->hand.get()) {
+    hand->PointEffector(target, true, manualHandPosition);
+    hand->gameObject().SetActive(!dontShowHand);
+  }
+
+  if (button) {
+    // One listener per step even if the step is entered again.
+    button->onClick.RemoveListener(ForcedButtonListener());
+    button->onClick.AddListener(ForcedButtonListener());
+  }
+
+  if (followLine) h->ActivateHandAnimation(followLine);
+
+  if (b) {
+    b->SetAnchor();
+    b->SetPosition(b->effector.get());
+  }
+
+  if (button)
+    if (auto* follower = button->gameObject().GetComponent<WorldPointToScreenPointHandler>())
+      follower->SetEffector(target);
+}
+
+void TutorialStep::Update() {
+  if (Game* game = Game::Instance.get()) game->isTutorialActive = true;
+  // A step that needs the forced button holds the board still; a tap-anywhere step lets it run.
+  if (!dontPause) Game::state = dontForce ? GameState::play : GameState::pause;
+
+  const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
+  if (!pointer || !pointer->GetDown()) return;
+  if (dontForce) {
+    PerformStep();
+    if (dontForce) return;
+  }
+  if (manualForce && !dontPause) PerformStep();
+}
+
+void TutorialStep::PerformStep() {
+  // Leaving a step hides its bubble, so this also keeps a step from being performed twice.
+  SpeechBubble* b = Bubble();
+  const engine::GameObject& shown = b ? b->gameObject() : gameObject();
+  if (!shown.activeInHierarchy()) return;
+
+  if (!dontForce) StepEvent.Invoke();
+
+  if (!isLastStep) {
+    OnNextStep();
+  } else {
+    isCompleted = true;
+    if (TutorialHandler* h = handler()) h->OnTutorialCompleted();
+  }
+}
+
+void TutorialStep::OnNextStep() {
+  // The next step comes in real time, on the tween runner: this step's own object is about to be
+  // hidden, which would end any routine or delayed call of its own.
+  engine::Ref<TutorialStep> self(this);
+  engine::Ref<TutorialStep> next = nextStep;
+  engine::Tweens(scene()).DelayedCall(
+      delay,
+      [self, next] {
+        if (TutorialStep* me = self.get()) me->isCompleted = true;
+        if (TutorialStep* step = next.get()) {
+          step->gameObject().SetActive(true);
+          step->OnStepEnter();
+        }
+      },
+      /*realTime=*/true, this);
+
+  TutorialHandler* h = handler();
+  if (h)
+    if (engine::Button* button = h->forcedButton.get()) button->onClick.RemoveListener(ForcedButtonListener());
+  if (h) h->DeactivateHandAnimation(followLine);
+  SpeechBubble* b = Bubble();
+  (b ? b->gameObject() : gameObject()).SetActive(false);
+}

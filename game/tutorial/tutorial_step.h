@@ -1,0 +1,63 @@
+// TutorialStep: one step of a tutorial, on an object under the handler's stepsHolder that also
+// carries the step's SpeechBubble. Entering lays out the bubble, the hand and the forced button;
+// while the step is shown it holds the game still or lets it run; a tap, the forced button or the
+// board (an expected line drawn or cut) performs it, and the next step follows after `delay`
+// seconds of real time. Relies on TutorialHandler, engine::Pointer and Game.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/persistent_call.h"
+
+class SpeechBubble;
+class TutorialHandler;
+
+class TutorialStep : public engine::Component {
+ public:
+  BRIGADE_COMPONENT(TutorialStep)
+
+  bool isFirstStep = false;         // set by the handler
+  bool isLastStep = false;          // set by the handler, and again on entering
+  bool isCompleted = false;         // cleared on entering, set once left
+  bool dontPause = false;           // never holds the game; the forced button stays hidden
+  engine::Ref<SpeechBubble> bubble;  // on this step's own object
+  engine::Ref<TutorialStep> nextStep;  // set by the handler; empty for the last step
+  bool dontForce = false;           // any tap performs it, and StepEvent is not raised
+  bool dontShowHand = false;
+  bool followLine = false;          // show the handler's line-following hand animation
+  float delay = 0.0f;               // seconds of real time between leaving and the next entry
+  bool manualForce = false;         // a tap anywhere performs it (only when dontPause is false)
+  bool manualHandPosition = false;  // the hand keeps its laid-out position
+  engine::Event<> StepEvent;        // raised when performed, unless dontForce
+  std::vector<engine::PersistentCall> stepEventCalls;  // the template's StepEvent listeners
+
+  // Shows this step: forced button, hand, bubble layout; becomes the handler's activeStep.
+  void OnStepEnter();
+  // Performs the step once: raises StepEvent and moves on, or completes the tutorial. Ignored
+  // while the step's bubble is hidden (a step is performed at most once).
+  void PerformStep();
+  // Leaves this step at once and enters the next after `delay` seconds of real time.
+  void OnNextStep();
+
+  // The handler that chained this step (set while collecting).
+  void SetHandler(TutorialHandler* handler) { handler_ = handler; }
+  [[nodiscard]] TutorialHandler* handler() const;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;  // game state and taps while shown
+
+ private:
+  // The bubble field, found on the own object when the template left it empty.
+  SpeechBubble* Bubble();
+  // The forced button's listener for this step (compares equal to itself for removal).
+  engine::Callback<> ForcedButtonListener();
+
+  engine::Ref<TutorialHandler> handler_;
+};

@@ -1,0 +1,38 @@
+// The press animation of an animated button.
+#include "game/ui/custom_button_base.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/world/tweens.h"
+
+namespace Tarvo::UI {
+
+void CustomButtonBase::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, button);
+  BRIGADE_FIELD(v, delayed);
+}
+
+void CustomButtonBase::OnEnable() { button = gameObject().GetComponent<engine::Button>(); }
+
+void CustomButtonBase::OnDisable() {
+  if (button) button->onClick.RemoveAllListeners();
+}
+
+void CustomButtonBase::OnButtonPressed() { OnClickButtonAnimation(transform(), transform().localScale().x); }
+
+void CustomButtonBase::OnClickButtonAnimation(engine::Transform& t, float defaultScale) {
+  engine::Ref<engine::Button> pressed = t.gameObject().GetComponent<engine::Button>();
+  if (pressed) pressed->interactable = false;
+  engine::Ref<engine::GameObject> object = &t.gameObject();
+  engine::DOScale(t, defaultScale * kSwellScale, kSwellSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([object, pressed, defaultScale] {
+        if (!object) return;
+        engine::DOScale(object->transform(), defaultScale, kSettleSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([pressed] {
+              if (pressed) pressed->interactable = true;
+            });
+      });
+}
+
+}  // namespace Tarvo::UI

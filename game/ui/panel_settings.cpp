@@ -1,0 +1,42 @@
+// The settings panel: switches shown from the saved values, saved back when the panel hides.
+#include "game/ui/panel_settings.h"
+
+#include "game/flow/game.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/ui_toggle_button.h"
+
+void PanelSettings::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, btnToggleSound);
+  BRIGADE_FIELD(v, btnToggleHaptics);
+  BRIGADE_FIELD(v, btnClose);
+}
+
+void PanelSettings::Start() {
+  if (btnClose) btnClose->onClick.AddListener(engine::Callback<>::Bind(this, &PanelSettings::OnBtnCloseClicked));
+}
+
+void PanelSettings::OnEnable() {
+  MenuManager::isPanelOpen = true;
+  if (Game* game = Game::Instance.get()) {
+    SetToogleSound(game->playerConfiguration.enableSound == 1);
+    SetToogleHaptics(game->playerConfiguration.enableHaptics == 1);
+  }
+}
+
+void PanelSettings::OnDisable() {
+  Game* game = Game::Instance.get();
+  if (!game || !btnToggleSound || !btnToggleHaptics) return;
+  game->SetEnableSound(GetToogleSound() ? 1 : 0);
+  game->SetEnableHaptics(GetToogleHaptics() ? 1 : 0);
+}
+
+bool PanelSettings::GetToogleSound() const { return btnToggleSound && btnToggleSound->GetValue(); }
+bool PanelSettings::GetToogleHaptics() const { return btnToggleHaptics && btnToggleHaptics->GetValue(); }
+void PanelSettings::SetToogleSound(bool on) {
+  if (btnToggleSound) btnToggleSound->SetValue(on);
+}
+void PanelSettings::SetToogleHaptics(bool on) {
+  if (btnToggleHaptics) btnToggleHaptics->SetValue(on);
+}
+
+void PanelSettings::OnBtnCloseClicked() { MenuManager::DisableAllMenus(); }

@@ -1,0 +1,183 @@
+// Board set-up: node order and lists, the parts a node must have, and the station base's
+// protocol driven through real lines (ClearAllLines, SwitchConnect, the arrival pulse).
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/world/nav_components.h"
+#include "game/board/mechanics.h"
+#include "game/board/level.h"
+#include "game/board/line.h"
+#include "game/board/node_controller.h"
+#include "game/workers/cook.h"
+#include "tests/game/board/board_fixture.h"
+
+namespace {
+
+using NT = NodeType;
+
+std::vector<std::string> Names(const std::vector<engine::Ref<NodeController>>& list) {
+  std::vector<std::string> out;
+  for (const auto& n : list) out.push_back(n ? n->gameObject().name : "(gone)");
+  return out;
+}
+
+TEST(BoardSetup, TablesComeFirstThenTheOtherNodesInChildOrder) {
+  BoardFixture f;
+  Level& level = f.Build({{"Cook", NT::Cook, {-3, 0, -2}},
+                          {"Table 1", NT::Table, {-3, 0, 3}, 0, true},
+                          {"Ingredient", NT::Ingredient, {0, 0, -2}},
+                          {"Table 2", NT::Table, {3, 0, 3}, 0, true},
+                          {"Table 3", NT::Table, {3, 0, -2}}});
+  EXPECT_EQ(Names(level.nodes), (std::vector<std::string>{"Table 1", "Table 2", "Cook", "Ingredient", "Table 3"}));
+  EXPECT_EQ(Names(level.workerNodes), std::vector<std::string>{"Cook"});
+  EXPECT_EQ(Names(level.indgredientNodes), std::vector<std::string>{"Ingredient"});
+  EXPECT_EQ(level.tableTowers.size(), 3u);  // test stations are not TableTowers: empty entries
+  EXPECT_TRUE(level.ready);
+  EXPECT_EQ(Level::current.get(), &level);
+}
+
+TEST(BoardSetup, NodeInitCreatesItsStationAndDropsTheEditorLabels) {
+  BoardFixture f;
+  f.Build({{"Cook", NT::Cook, {-3, 0, 0}, 1}, {"Plate", NT::Plate, {3, 0, 0}}});
+  NodeController& cook = f.node("Cook");
+  ASSERT_TRUE(cook.tower);
+  EXPECT_EQ(cook.tower->nodeType, NT::Cook);
+  EXPECT_EQ(cook.tower->nodeIndex, 1);
+  EXPECT_NE(cook.tower->node, nullptr);
+  EXPECT_EQ(&cook.tower->transform().parent()->gameObject(), &cook.gameObject());
+  EXPECT_FALSE(cook.editorStuffHolder);  // destroyed at the end of the set-up frame
+  EXPECT_EQ(cook.transform().childCount(), 2);  // game elements and the station
+  // Walkers reach plates and tables, so only those nodes drop their obstacle.
+  EXPECT_TRUE(cook.navMeshObstacle->enabled());
+  EXPECT_FALSE(f.node("Plate").navMeshObstacle->enabled());
+}
+
+TEST(BoardSetup, BadCatalogueIndexIsReportedAndLeavesNoStation) {
+  engine::LogCapture log;
+  BoardFixture f;
+  Level& level = f.Build({{"Cook", NT::Cook, {-3, 0, 0}, 7}});
+  EXPECT_FALSE(f.node("Cook").tower);
+  EXPECT_TRUE(log.Contains("no catalogue record 7"));
+  // A press on a node without a station does nothing harmful.
+  f.Drag(f.At("Cook"), f.Screen({3, 0, 0}));
+  EXPECT_TRUE(level.lines.empty());
+}
+
+// Three lines out of A (to B, C, D) and one into A (from E).
+struct Star {
+  BoardFixture f;
+  Level* level = nullptr;
+  Star() {
+    level = &f.Build({{"A", NT::Cook, {0, 0, 0}},
+                      {"B", NT::Cook, {-4, 0, 3}},
+                      {"C", NT::Cook, {0, 0, 4}},
+                      {"D", NT::Cook, {4, 0, 3}},
+                      {"E", NT::Cook, {0, 0, -4}}});
+    f.Drag(f.At("A"), f.At("B"));
+    f.Drag(f.At("A"), f.At("C"));
+    f.Drag(f.At("A"), f.At("D"));
+    f.Drag(f.At("E"), f.At("A"));
+    RecordingTower::Log().clear();
+  }
+  int Count(const std::string& entry) {
+    const auto& log = RecordingTower::Log();
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
+};
+
+TEST(TowerBase, ClearAllOutgoingLinesDeletesEachAndStopsOnce) {
+  Star s;
+  ASSERT_EQ(s.f.tower("A").linesOut.size(), 3u);
+  s.f.tower("A").ClearAllLines(true);
+  EXPECT_TRUE(s.f.tower("A").linesOut.empty());
+  EXPECT_EQ(s.f.tower("A").linesIn.size(), 1u);
+  for (const char* id : {"B", "C", "D"}) EXPECT_TRUE(s.f.tower(id).linesIn.empty()) << id;
+  EXPECT_EQ(s.Count("A switch off out"), 1);
+  // Told by the last deletion, before its receiver hears of it.
+  const auto& log = RecordingTower::Log();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"A disconnected out", "A switch off out", "D disconnected in"}));
+  s.f.Step();
+  EXPECT_FALSE(s.level->lines[0] || s.level->lines[1] || s.level->lines[2]);
+  EXPECT_TRUE(s.level->lines[3]);
+}
+
+TEST(TowerBase, ClearAllIncomingLinesLeavesTheOutgoingOnes) {
+  Star s;
+  s.f.tower("A").ClearAllLines(false);
+  EXPECT_TRUE(s.f.tower("A").linesIn.empty());
+  EXPECT_EQ(s.f.tower("A").linesOut.size(), 3u);
+  EXPECT_TRUE(s.f.tower("E").linesOut.empty());
+  EXPECT_EQ(s.Count("E switch off out"), 1);
+  EXPECT_EQ(s.Count("A switch off out"), 0);  // losing an incoming line never stops a station
+}
+
+TEST(TowerBase, ProductionStopsOnlyWithTheLastOutgoingLine) {
+  Star s;
+  Tower& a = s.f.tower("A");
+  a.StartRoutine(a.SpawnLoop());
+  ASSERT_TRUE(a.isSpawning);
+  Line* first = a.linesOut[0].get();
+  first->Delete(false, false);
+  first->Delete(false, false);  // again within the frame: it is already going, nobody is told twice
+  EXPECT_EQ(s.Count("B disconnected in"), 1);
+  EXPECT_TRUE(a.isSpawning);
+  EXPECT_EQ(a.linesOut.size(), 2u);
+  a.ClearLine(true, 0);
+  EXPECT_TRUE(a.isSpawning);
+  a.ClearLine(true, 0);
+  EXPECT_FALSE(a.isSpawning);
+  EXPECT_EQ(s.Count("A switch off out"), 1);
+  a.ClearLine(true, 5);  // out of range: reported and ignored
+}
+
+TEST(TowerBase, ArrivingCookSwitchesOnAndPulses) {
+  BoardFixture f;
+  f.Build({{"A", NT::Ingredient, {0, 0, 0}}});
+  Tower& a = f.tower("A");
+  ASSERT_FALSE(a.active);
+  engine::GameObject* cookObject = f.scene.CreateObject("Cook");
+  Cook* cook = cookObject->AddComponent<Cook>();
+  cook->nodeIndex = 1;
+
+  a.ReceiveCook(cook);
+  EXPECT_TRUE(a.active);
+  EXPECT_EQ(a.cookIndex, 1);
+  f.Step(4);
+  const float mid = a.transform().localScale().x;
+  EXPECT_GT(mid, 1.05f);
+  // A second cook ends the running bump at once and starts a new one.
+  a.ReceiveCook(cook);
+  EXPECT_FLOAT_EQ(a.transform().localScale().x, 1.0f);
+  f.Step(3);
+  EXPECT_GT(a.transform().localScale().x, 1.05f);
+  f.Step(20);
+  EXPECT_FLOAT_EQ(a.transform().localScale().x, 1.0f);
+}
+
+TEST(LineColour, FollowsBothFlagsAtEachBlockedCall) {
+  BoardFixture f;
+  Level& level = f.Build({{"A", NT::Cook, {0, 0, 0}}});
+  f.Press(f.At("A"));
+  f.Step();
+  Line& line = *level.currentLine;
+  struct Case {
+    bool cantConnect, blocked;
+    glm::vec4 colour;
+  };
+  for (const Case& c : {Case{true, false, BoardFixture::kBlocked}, Case{false, true, BoardFixture::kBlocked},
+                        Case{false, false, BoardFixture::kUnblocked}, Case{true, true, BoardFixture::kBlocked}}) {
+    line.cantConnect = c.cantConnect;
+    line.Blocked(c.blocked);
+    EXPECT_EQ(line.pathGenerator->color, c.colour) << c.cantConnect << c.blocked;
+  }
+  line.SwitchCantConnect(false);
+  EXPECT_EQ(line.pathGenerator->color, BoardFixture::kBlocked);  // only the next Blocked recolours
+  line.Blocked(false);
+  EXPECT_EQ(line.pathGenerator->color, BoardFixture::kUnblocked);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Analytics lines and events: texts, order, and the abandonment sent on quit.
+#include <cstdio>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/feedback/analytics_manager.h"
+#include "game/flow/game_event.h"
+#include "game/flow/game_services.h"
+
+namespace {
+
+class Analytics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameServices::Get().ResetToHeadless();
+    path = ::testing::TempDir() + "brigade_analytics_test.jsonl";
+    std::remove(path.c_str());
+    Tarvo::AnalyticsManager::SetReportPath(path);
+    scene = std::make_unique<engine::Scene>("Analytics");
+    engine::GameObject* o = scene->CreateObject("AnalyticsManager");
+    o->SetActive(false);
+    analytics = o->AddComponent<Tarvo::AnalyticsManager>();
+    analytics->onLevelStart.gameEvent = &started;
+    analytics->onLevelComplete.gameEvent = &completed;
+    analytics->onLevelFailed.gameEvent = &failed;
+    o->SetActive(true);
+  }
+  void TearDown() override {
+    scene.reset();
+    Tarvo::AnalyticsManager::SetReportPath("");
+    std::remove(path.c_str());
+  }
+  // Named events written to the file, in order.
+  std::vector<std::string> Events() {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line);
+      if (j["service"] == "events") out.push_back(j["event"]);
+    }
+    return out;
+  }
+  std::vector<nlohmann::json> Missions() {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line);
+      if (j["service"] == "publisher") out.push_back(j);
+    }
+    return out;
+  }
+
+  std::string path;
+  GameEvent started, completed, failed;
+  std::unique_ptr<engine::Scene> scene;
+  Tarvo::AnalyticsManager* analytics = nullptr;
+};
+
+TEST_F(Analytics, LevelStartedOnTheSecondAttempt) {
+  analytics->levelID = 7;
+  analytics->attemptOnLevel = 2;
+  engine::LogCapture log;
+  started.TriggerEvent();
+  EXPECT_TRUE(log.Contains("level_07_started, attempt: 2, move_count: 0"));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"level_07_started", "level_started"}));
+  auto missions = Missions();
+  ASSERT_EQ(missions.size(), 1u);
+  EXPECT_EQ(missions[0]["report"], "mission_started");
+  EXPECT_EQ(missions[0]["mission_name"], "level_7");
+  EXPECT_EQ(missions[0]["mission_id"], "7");
+  EXPECT_EQ(missions[0]["mission_attempt"], 2);
+  EXPECT_EQ(missions[0]["mission_type"], "level");
+  EXPECT_EQ(missions[0]["tutorial"], false);
+}
+
+TEST_F(Analytics, CompletionSendsOnlyTheNumberedEventAndTheReward) {
+  analytics->levelID = 123;
+  analytics->SendGameStartEvent(5);
+  completed.TriggerEvent();
+  EXPECT_EQ(Events(), std::vector<std::string>{"level_123_completed"});
+  auto missions = Missions();
+  ASSERT_EQ(missions.size(), 2u);
+  EXPECT_EQ(missions[0]["report"], "game_started");
+  const auto& currency = missions[1]["reward"]["products"][0]["virtual_currencies"][0];
+  EXPECT_EQ(currency["name"], "coin");
+  EXPECT_EQ(currency["type"], "soft");
+  EXPECT_EQ(currency["amount"], 5);
+}
+
+TEST_F(Analytics, QuittingAfterACompletionStillReportsTheAbandonment) {
+  analytics->levelID = 3;
+  completed.TriggerEvent();
+  GameServices::Get().quit().NotifyQuit();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"level_03_completed", "level_03_abandoned", "level_abandoned"}));
+  EXPECT_EQ(Missions().back()["report"], "mission_abandoned");
+}
+
+TEST_F(Analytics, FailureAndCustomEvents) {
+  analytics->levelID = 12;
+  failed.TriggerEvent();
+  analytics->SendCustomEvent("shop_opened", false);
+  analytics->SendCustomEvent("hint", true);
+  analytics->SendBoosterUsed("extra3");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"level_12_failed", "level_failed", "shop_opened", "level_12_hint", "hint",
+                                                "level_12_booster_extra3_used", "booster_extra3_used"}));
+}
+
+TEST_F(Analytics, DisabledManagerHearsNothingAndResetRestartsTheAttempt) {
+  analytics->gameObject().SetActive(false);
+  started.TriggerEvent();
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(started.listeners.empty());
+  analytics->attemptOnLevel = 4;
+  analytics->ResetVariables(false);
+  EXPECT_EQ(analytics->attemptOnLevel, 4);
+  analytics->ResetVariables(true);
+  EXPECT_EQ(analytics->attemptOnLevel, 1);
+  EXPECT_EQ(analytics->levelName, "n/a");
+}
+
+}  // namespace
