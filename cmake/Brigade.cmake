@@ -52,6 +52,8 @@ function(brigade_library name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  # The game's libraries call each other in a ring; let the linker go round it a few times.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   brigade_warnings(${name})

@@ -119,7 +119,7 @@ BoardFixture::~BoardFixture() {
   Game::state = GameState::pause;
 }
 
-Level& BoardFixture::Build(const std::vector<NodeSpec>& nodes, const json& levelFields, const json& obstacles) {
+json BoardFixture::BoardJson(const std::vector<NodeSpec>& nodes, const json& levelFields, const json& obstacles) {
   json stations = json::array(), tables = json::array();
   for (const NodeSpec& n : nodes) {
     json node = {{"template", std::string("Nodes/") + KindName(n.type) + "Node"},
@@ -162,6 +162,11 @@ Level& BoardFixture::Build(const std::vector<NodeSpec>& nodes, const json& level
                            {{"name", "Tables"}, {"id", "tables"}, {"children", tables}},
                            {{"name", "Obstacles"}, {"id", "obstacles"}, {"children", obstacles}},
                            {{"name", "Lines"}, {"id", "lines"}}})}}})}};
+  return board;
+}
+
+Level& BoardFixture::Build(const std::vector<NodeSpec>& nodes, const json& levelFields, const json& obstacles) {
+  const json board = BoardJson(nodes, levelFields, obstacles);
   engine::DataErrors errors;
   engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(scene, board, "test board", nullptr, errors);
   errors.Report();

@@ -49,6 +49,10 @@ class BoardFixture {
   Level& Build(const std::vector<NodeSpec>& nodes, const nlohmann::json& levelFields = nlohmann::json::object(),
                const nlohmann::json& obstacles = nlohmann::json::array());
 
+  // The JSON description of such a board (for wrapping it in other objects).
+  static nlohmann::json BoardJson(const std::vector<NodeSpec>& nodes,
+                                  const nlohmann::json& levelFields = nlohmann::json::object(),
+                                  const nlohmann::json& obstacles = nlohmann::json::array());
   // The node of an id given in the NodeSpec.
   NodeController& node(const std::string& id);
   Tower& tower(const std::string& id);

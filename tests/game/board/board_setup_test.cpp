@@ -7,7 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/world/nav_components.h"
 #include "game/board/mechanics.h"
+#include "engine/assets/data_errors.h"
+#include "engine/input/pointer.h"
+#include "engine/templates/template_library.h"
 #include "game/board/level.h"
+#include "game/board/level_tester.h"
+#include "game/flow/game.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
 #include "game/workers/cook.h"
@@ -178,6 +183,49 @@ TEST(LineColour, FollowsBothFlagsAtEachBlockedCall) {
   EXPECT_EQ(line.pathGenerator->color, BoardFixture::kBlocked);  // only the next Blocked recolours
   line.Blocked(false);
   EXPECT_EQ(line.pathGenerator->color, BoardFixture::kUnblocked);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelTesterHarness, PlaysFreshCopiesOfTheBoardUnderTest) {
+  BoardFixture f;
+  const nlohmann::json tester = {{"name", "Tester"},
+                                 {"components", nlohmann::json::array({{{"type", "LevelTester"}}})},
+                                 {"children", nlohmann::json::array({BoardFixture::BoardJson({{"A", NT::Cook, {0, 0, 0}}})})}};
+  engine::DataErrors errors;
+  engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(f.scene, tester, "tester", nullptr, errors);
+  ASSERT_NE(root, nullptr);
+  LevelTester* harness = root->GetComponent<LevelTester>();
+  ASSERT_EQ(LevelTester::current.get(), harness);
+  engine::GameObject* original = &root->transform().GetChild(0).gameObject();
+  EXPECT_FALSE(original->activeSelf());  // the board under test waits
+  EXPECT_FALSE(Level::current);
+
+  Game::state = GameState::pause;
+  harness->InstantiateChildLevel();
+  EXPECT_EQ(harness->currentLevel.get(), original);
+  ASSERT_TRUE(harness->spareLevel);
+  EXPECT_FALSE(harness->spareLevel->activeSelf());
+  EXPECT_EQ(Level::current.get(), original->GetComponent<Level>());
+  EXPECT_EQ(Game::currentLevel.get(), original->GetComponent<Level>());
+  EXPECT_TRUE(Game::useSceneLevel);
+  EXPECT_EQ(Game::state, GameState::play);
+  f.Step();
+  EXPECT_EQ(original->GetComponent<Level>()->nodes.size(), 1u);
+
+  // A restart throws the played board away and plays a new copy of the untouched spare.
+  harness->InstantiateChildLevel();
+  f.Step();
+  EXPECT_EQ(root->transform().childCount(), 2);  // the spare and the new board
+  engine::GameObject* second = harness->currentLevel.get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, harness->spareLevel.get());
+  EXPECT_TRUE(second->activeSelf());
+  EXPECT_EQ(second->GetComponent<Level>()->nodes.size(), 1u);
+  Game::useSceneLevel = false;
+  Game::currentLevel.reset();
 }
 
 }  // namespace
