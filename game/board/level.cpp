@@ -23,7 +23,10 @@ engine::Ref<Level> Level::current;
 
 void Level::Awake() {
   current = this;
-  mainCamera = engine::CameraComponent::main(scene());
+  // The board brings its own camera rig; while the previous board still exists (it goes at the
+  // end of this frame) the scene's "main" camera could be that board's, so ours comes first.
+  mainCamera = gameObject().GetComponentInChildren<engine::CameraComponent>(true);
+  if (!mainCamera) mainCamera = engine::CameraComponent::main(scene());
   environment = gameObject().GetComponentInChildren<Environments>(true);
   mechanics = gameObject().GetComponentInChildren<Mechanics>(true);
   elements = gameObject().GetComponentInChildren<Elements>(true);

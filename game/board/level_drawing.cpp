@@ -46,6 +46,7 @@ glm::vec3 Level::PointerScreenPosition() const {
 
 bool Level::ScreenRay(glm::vec3 screen, engine::Ray& out) const {
   const engine::CameraComponent* camera = mainCamera.get();
+  if (!camera) camera = engine::CameraComponent::main(scene());  // a board without its own rig
   if (!camera) return false;
   out = camera->ScreenPointToRay(glm::vec2(screen.x, screen.y));
   return true;

@@ -62,7 +62,7 @@ class Checker {
  private:
   engine::DataErrors& errors_;
   std::string file_;
-  const TemplateExists& templateExists_;
+  TemplateExists templateExists_;  // may be empty: template names are then not looked up
 };
 
 void CheckForms(Checker& c, const NodesScriptable& nodes, const Node& ingredient, const std::string& path) {

@@ -34,7 +34,7 @@ void SpeechBubble::VisitFields(engine::FieldVisitor& v) {
 }
 
 void SpeechBubble::Awake() {
-  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  Rect();
   if (engine::Text* text = speech_text.get(); text && !speech.empty()) text->text = speech;
 }
 
@@ -52,7 +52,7 @@ void SpeechBubble::SetPosition(engine::GameObject* _effector) {
   if (manualPosition) return;
   effector = _effector;
   if (!_effector) return;
-  engine::RectTransform* r = rect.get();
+  engine::RectTransform* r = Rect();
   engine::CameraComponent* camera = engine::CameraComponent::main(scene());
   if (!r || !camera) return;
   const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
@@ -80,4 +80,9 @@ void SpeechBubble::DisableAll() {
   engine::GameObject* h = holder.get();
   if (!h) return;
   for (engine::Transform* child : h->transform().children()) child->gameObject().SetActive(false);
+}
+
+engine::RectTransform* SpeechBubble::Rect() {
+  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  return rect.get();
 }

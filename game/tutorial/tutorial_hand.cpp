@@ -13,11 +13,11 @@ void TutorialHand::VisitFields(engine::FieldVisitor& v) {
 }
 
 void TutorialHand::Awake() {
-  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  Rect();
 }
 
 void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, bool _manualPosition) {
-  engine::RectTransform* r = rect.get();
+  engine::RectTransform* r = Rect();
   if (!r) return;
   engine::DOKill(r);
   if (!_effector) return;
@@ -43,4 +43,9 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
         .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
         .SetDelay(kNudgeDelay);
   }
+}
+
+engine::RectTransform* TutorialHand::Rect() {
+  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  return rect.get();
 }

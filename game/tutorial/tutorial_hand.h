@@ -35,4 +35,8 @@ class TutorialHand : public engine::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // rect, or the own rectangle when the template left it empty (parts may awake in any order).
+  engine::RectTransform* Rect();
 };

@@ -37,6 +37,7 @@ void TutorialHandler::CollectSteps() {
   for (engine::Transform* child : holder->transform().children()) {
     if (auto* step = child->gameObject().GetComponent<TutorialStep>()) {
       step->SetHandler(this);
+      step->Bubble();
       steps.push_back(step);
     } else {
       engine::log::Warning("TutorialHandler '" + gameObject().name + "': child '" + child->gameObject().name +

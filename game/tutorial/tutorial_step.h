@@ -43,6 +43,9 @@ class TutorialStep : public engine::Component {
   // Leaves this step at once and enters the next after `delay` seconds of real time.
   void OnNextStep();
 
+  // The bubble field, found on the own object when the template left it empty.
+  SpeechBubble* Bubble();
+
   // The handler that chained this step (set while collecting).
   void SetHandler(TutorialHandler* handler) { handler_ = handler; }
   [[nodiscard]] TutorialHandler* handler() const;
@@ -54,8 +57,6 @@ class TutorialStep : public engine::Component {
   void Update() override;  // game state and taps while shown
 
  private:
-  // The bubble field, found on the own object when the template left it empty.
-  SpeechBubble* Bubble();
   // The forced button's listener for this step (compares equal to itself for removal).
   engine::Callback<> ForcedButtonListener();
 

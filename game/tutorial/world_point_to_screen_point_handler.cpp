@@ -11,15 +11,20 @@ void WorldPointToScreenPointHandler::VisitFields(engine::FieldVisitor& v) {
 }
 
 void WorldPointToScreenPointHandler::Awake() {
-  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  Rect();
 }
 
 void WorldPointToScreenPointHandler::SetEffector(engine::GameObject* _effector) {
   if (!_effector) return;
   effector = _effector;
-  engine::RectTransform* r = rect.get();
+  engine::RectTransform* r = Rect();
   engine::CameraComponent* camera = engine::CameraComponent::main(scene());
   if (!r || !camera) return;
   const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
   r->SetPosition({screen.x, screen.y});
+}
+
+engine::RectTransform* WorldPointToScreenPointHandler::Rect() {
+  if (!rect) rect = gameObject().GetComponent<engine::RectTransform>();
+  return rect.get();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/world/camera_component.h"
 #include "engine/world/nav_components.h"
 #include "game/board/mechanics.h"
 #include "engine/assets/data_errors.h"
@@ -226,6 +227,31 @@ TEST(LevelTesterHarness, PlaysFreshCopiesOfTheBoardUnderTest) {
   EXPECT_EQ(second->GetComponent<Level>()->nodes.size(), 1u);
   Game::useSceneLevel = false;
   Game::currentLevel.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The game creates the next board and destroys the old one in the same frame: the new board
+// must aim with its own camera, not the old board's (gone a frame later).
+TEST(BoardSetup, NextBoardUsesItsOwnCamera) {
+  BoardFixture f;
+  Level& first = f.Build({{"A", NT::Cook, {-3, 0, 0}}});
+  nlohmann::json next = BoardFixture::BoardJson({{"B", NT::Cook, {-3, 0, 0}}, {"C", NT::Ingredient, {3, 0, 0}}});
+  next["name"] = "Next";
+  next["children"][0]["children"][0]["position"] = nlohmann::json::array({2, 12, -7});
+  engine::DataErrors errors;
+  engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(f.scene, next, "next", nullptr, errors);
+  ASSERT_NE(root, nullptr);
+  engine::Destroy(&first.gameObject());
+  Level* level = root->GetComponent<Level>();
+  EXPECT_EQ(Level::current.get(), level);
+  level->mainCamera->transform().LookAt(glm::vec3(0.0f));
+  f.Step();
+  f.level = level;
+  f.Drag(f.At("B"), f.At("C"));
+  EXPECT_EQ(f.tower("C").linesIn.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// `brigade-sim play`: parses the options, picks the input (script or bot), runs the board and
+// optionally writes the recording that `brigade-sim replay` plays back.
+#include "apps/sim/play_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/data_errors.h"
+#include "engine/input/pointer.h"
+#include "game/bot/board_bot.h"
+#include "game/bot/board_run.h"
+#include "game/bot/content_version.h"
+#include "game/bot/state_hash.h"
+#include "game/service/input_script.h"
+
+namespace {
+
+class ScriptInput : public RunInput {
+ public:
+  explicit ScriptInput(InputScript script) : script_(std::move(script)) {}
+  void Feed(int64_t, float playSeconds, engine::Scene& scene, engine::Pointer& pointer) override {
+    if (!player_) player_ = std::make_unique<InputScriptPlayer>(script_, SceneScreenPointResolver(scene));
+    player_->Advance(playSeconds, pointer);
+  }
+
+ private:
+  InputScript script_;
+  std::unique_ptr<InputScriptPlayer> player_;
+};
+
+class BotInput : public RunInput {
+ public:
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
+
+ private:
+  BoardBot bot_;
+};
+
+bool ParseNumber(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end != text && !*end && out >= 0;
+}
+
+}  // namespace
+
+int PlayCommand(int argc, char** argv) {
+  RunOptions options;
+  std::string script, record;
+  bool bot = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    double number = 0;
+    auto numberArg = [&](const char* what) {
+      if (!hasValue || !ParseNumber(argv[++i], number)) {
+        std::fprintf(stderr, "brigade-sim play: %s needs a number\n", what);
+        return false;
+      }
+      return true;
+    };
+    if (arg == "--script" && hasValue) script = argv[++i];
+    else if (arg == "--record" && hasValue) record = argv[++i];
+    else if (arg == "--bot") bot = true;
+    else if (arg == "--seed") { if (!numberArg("--seed")) return 2; options.seed = static_cast<uint64_t>(number); }
+    else if (arg == "--speed") { if (!numberArg("--speed") || number <= 0) return 2; options.speed = static_cast<float>(number); }
+    else if (arg == "--max-seconds") { if (!numberArg("--max-seconds")) return 2; options.maxSeconds = static_cast<float>(number); }
+    else if (arg == "--hash-every") { if (!numberArg("--hash-every")) return 2; options.hashEvery = static_cast<int>(number); }
+    else if (arg == "--step") { if (!numberArg("--step") || number <= 0) return 2; options.step = static_cast<float>(number); }
+    else if (!arg.empty() && arg[0] != '-' && options.board.empty()) options.board = arg;
+    else {
+      std::fprintf(stderr, "brigade-sim play: unknown option '%s'\n", arg.c_str());
+      return 2;
+    }
+  }
+  if (options.board.empty() || (bot && !script.empty())) {
+    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot] [--seed N] [--speed X] "
+                         "[--record FILE] [--max-seconds T] [--hash-every N]\n");
+    return 2;
+  }
+  std::unique_ptr<RunInput> input;
+  if (bot) {
+    input = std::make_unique<BotInput>();
+  } else {
+    engine::DataErrors errors;
+    InputScript parsed;
+    if (!script.empty()) parsed = InputScript::Load(script, errors);
+    if (!errors.ok()) {
+      for (const std::string& line : errors.lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      return 2;
+    }
+    input = std::make_unique<ScriptInput>(std::move(parsed));
+  }
+  const RunReport report = PlayBoardRun(options, *input, [](int64_t frame, uint64_t hash) {
+    std::printf("hash frame=%lld %s\n", static_cast<long long>(frame), HashText(hash).c_str());
+  });
+  if (report.outcome == RunOutcome::Error) {
+    std::fprintf(stderr, "brigade-sim play: %s\n", report.error.c_str());
+    return 2;
+  }
+  std::printf("final hash %s\n", HashText(report.finalHash).c_str());
+  if (!record.empty()) {
+    RunRecord rec;
+    rec.board = options.board;
+    rec.seed = options.seed;
+    rec.speed = options.speed;
+    rec.step = options.step;
+    rec.maxSeconds = options.maxSeconds;
+    rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
+    rec.build = BuildIdentity();
+    rec.events = report.events;
+    rec.resultLine = report.ResultLine();
+    rec.finalHash = HashText(report.finalHash);
+    std::string error;
+    if (!rec.Save(record, error)) {
+      std::fprintf(stderr, "brigade-sim play: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  std::printf("%s\n", report.ResultLine().c_str());
+  return report.ExitCode();
+}

@@ -1,0 +1,29 @@
+# Toolchain file of the browser build: emscripten's own toolchain, plus the project's settings
+# for it. Used by the "web" configure preset (toolchainFile); BRIGADE_WEB must be ON with it.
+# - The header-only libraries (nlohmann-json, GLM, stb) come from Debian through a folder of
+#   symlinks in the build tree, so emscripten never sees the host's other system headers.
+# - Size first: -Oz and LTO for release builds.
+# emscripten's JavaScript tools need NODE_PATH=/usr/share/nodejs (the preset sets it).
+
+set(BRIGADE_EMSCRIPTEN_ROOT "/usr/share/emscripten" CACHE PATH "emscripten's install folder")
+include("${BRIGADE_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
+
+# The include folder of symlinks; made once per build tree. The toolchain file runs more than
+# once during configure, so every step here must be safe to repeat.
+set(BRIGADE_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${BRIGADE_WEB_INCLUDE}")
+foreach(lib nlohmann glm stb)
+  if(NOT EXISTS "${BRIGADE_WEB_INCLUDE}/${lib}" AND EXISTS "/usr/include/${lib}")
+    file(CREATE_LINK "/usr/include/${lib}" "${BRIGADE_WEB_INCLUDE}/${lib}" SYMBOLIC)
+  endif()
+endforeach()
+
+set(CMAKE_C_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE}")
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE}")
+# The game's save records are parsed with nlohmann-json, which reports bad text by throwing;
+# without exceptions a damaged save would abort the page instead of falling back to defaults.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Oz -flto -DNDEBUG")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz -flto")

@@ -1,0 +1,222 @@
+// Scene to draw list: one depth-first walk over the active objects for shapes, ribbons,
+// particles and the camera, then the widgets in drawing order.
+#include "engine/present/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/fx/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/world/camera_component.h"
+#include "engine/world/mesh_renderer.h"
+#include "engine/world/spline_components.h"
+
+namespace engine {
+namespace {
+
+// The shapes keep the renderer's order of primitives.
+static_assert(static_cast<int>(MeshRenderer::Shape::Ring) == static_cast<int>(PrimitiveMesh::Ring));
+
+// Particles are drawn as spheres of their size.
+constexpr std::uint32_t kParticleFlags = 0;
+
+FillMethod RenderFill(FlatGraphic::Fill fill) {
+  switch (fill) {
+    case FlatGraphic::Fill::None: return FillMethod::None;
+    case FlatGraphic::Fill::Horizontal: return FillMethod::Horizontal;
+    case FlatGraphic::Fill::Vertical: return FillMethod::Vertical;
+    case FlatGraphic::Fill::Radial: return FillMethod::Radial;
+  }
+  return FillMethod::None;
+}
+
+FillOrigin RenderOrigin(FlatGraphic::Fill fill, int origin) {
+  switch (fill) {
+    case FlatGraphic::Fill::Horizontal: return origin == 1 ? FillOrigin::Right : FillOrigin::Left;
+    case FlatGraphic::Fill::Vertical: return origin == 1 ? FillOrigin::Top : FillOrigin::Bottom;
+    case FlatGraphic::Fill::Radial: {
+      constexpr FillOrigin kRadial[4] = {FillOrigin::Bottom, FillOrigin::Right, FillOrigin::Top, FillOrigin::Left};
+      return kRadial[std::clamp(origin, 0, 3)];
+    }
+    case FlatGraphic::Fill::None: break;
+  }
+  return FillOrigin::Left;
+}
+
+// Where a graphic's centre goes and how big one canvas unit is: screen pixels for a screen
+// canvas, canvas units about the anchor for a billboard.
+struct Placement {
+  glm::vec2 centre;
+  float scale;
+};
+Placement Place(const FlatGraphic& g, const FlatCanvas& canvas, bool billboard) {
+  if (billboard) return {g.centre - canvas.pivot, 1.0f};
+  return {g.centre * canvas.pixelsPerUnit, canvas.pixelsPerUnit};
+}
+
+PixelRect Centred(glm::vec2 centre, glm::vec2 size) {
+  return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+}  // namespace
+
+void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
+  list.Clear();
+  counts_ = {};
+  mainCamera_ = firstCamera_ = nullptr;
+  for (Transform* root : scene.rootTransforms()) Collect(root->gameObject(), list);
+
+  CameraComponent* camera = mainCamera_ ? mainCamera_ : firstCamera_;
+  counts_.hasCamera = camera != nullptr;
+  if (camera) {
+    camera_ = camera->ToCamera();
+    camera_.viewportSize = glm::max(glm::vec2(viewportSize), glm::vec2(1.0f));
+    list.view = camera_.ViewMatrix();
+    list.projection = camera_.ProjectionMatrix();
+    list.clearColour = camera->backgroundColor;
+  } else {
+    // Nothing sees the 3D part: only the screen canvases remain.
+    list.instances.clear();
+    list.dynamicMeshes.clear();
+    list.dynamicPositions.clear();
+    list.dynamicNormals.clear();
+    list.dynamicIndices.clear();
+    counts_.meshes = counts_.ribbons = counts_.particles = 0;
+  }
+  AddWidgets(scene, list);
+}
+
+void SceneDrawer::Collect(GameObject& object, DrawList& list) {
+  if (!object.activeSelf() || object.destroyed()) return;
+  const Transform& transform = object.transform();
+  for (const auto& component : object.components()) {
+    if (!component->enabled()) continue;
+    Component* c = component.get();
+    if (auto* shape = dynamic_cast<MeshRenderer*>(c)) {
+      MeshInstance instance;
+      instance.mesh = static_cast<PrimitiveMesh>(shape->mesh);
+      instance.model = glm::scale(glm::translate(transform.localToWorldMatrix(), shape->offset), shape->size);
+      instance.colour = shape->color;
+      instance.flags = (shape->castShadow ? MeshInstance::kCastShadow : 0u) | (shape->unlit ? MeshInstance::kUnlit : 0u);
+      list.instances.push_back(instance);
+      ++counts_.meshes;
+    } else if (auto* path = dynamic_cast<PathGenerator*>(c)) {
+      const RibbonMesh& ribbon = path->mesh();
+      if (ribbon.indices.empty()) continue;
+      list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
+      ++counts_.ribbons;
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+      for (const Particle& p : particles->particles()) {
+        if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
+        MeshInstance instance;
+        instance.mesh = PrimitiveMesh::Sphere;
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
+        instance.colour = p.color;
+        instance.flags = kParticleFlags;
+        list.instances.push_back(instance);
+        ++counts_.particles;
+      }
+    } else if (auto* camera = dynamic_cast<CameraComponent*>(c)) {
+      if (!firstCamera_) firstCamera_ = camera;
+      if (!mainCamera_ && object.CompareTag("MainCamera")) mainCamera_ = camera;
+    }
+  }
+  for (Transform* child : transform.children()) Collect(child->gameObject(), list);
+}
+
+std::optional<UvRect> SceneDrawer::Sprite(std::string_view name) {
+  if (name.empty() || !atlas_) return std::nullopt;
+  std::optional<UvRect> region = atlas_->Find(name);
+  if (!region && std::find(missingSprites_.begin(), missingSprites_.end(), name) == missingSprites_.end()) {
+    missingSprites_.emplace_back(name);
+  }
+  return region;
+}
+
+void SceneDrawer::AddWidgets(const Scene& scene, DrawList& list) {
+  FlattenUi(scene, walk_, ui_);
+  std::uint32_t openBillboard = ~0u;
+  for (const FlatGraphic& g : ui_.graphics) {
+    const FlatCanvas& canvas = ui_.canvases[g.canvas];
+    // World canvases need a camera to be placed; without one they are not drawn.
+    if (canvas.world && !counts_.hasCamera) continue;
+    if (canvas.world && g.canvas != openBillboard) {
+      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit);
+      openBillboard = g.canvas;
+      ++counts_.billboards;
+    }
+    if (g.kind == FlatGraphic::Kind::Image) {
+      AddImage(g, canvas, list, canvas.world);
+    } else {
+      AddText(g, canvas, list, canvas.world);
+    }
+    ++counts_.widgets;
+  }
+}
+
+void SceneDrawer::AddImage(const FlatGraphic& g, const FlatCanvas& canvas, DrawList& list, bool billboard) {
+  const Placement at = Place(g, canvas, billboard);
+  glm::vec2 size = g.size * at.scale;
+  ScreenQuad quad;
+  quad.sprite = Sprite(g.sprite);
+  if (g.preserveAspect && quad.sprite) size = glm::vec2(std::min(size.x, size.y));  // the icons are square
+  quad.rect = Centred(at.centre, size);
+  quad.colour = g.colour;
+  quad.fill = RenderFill(g.fill);
+  quad.fillAmount = g.fillAmount;
+  quad.fillOrigin = RenderOrigin(g.fill, g.fillOrigin);
+  quad.fillClockwise = g.fillClockwise;
+  quad.rotation = g.rotation;
+  const auto add = [&](const ScreenQuad& q) {
+    if (billboard) {
+      list.AddBillboardQuad(q);
+    } else {
+      list.AddQuad(q);
+    }
+  };
+  if (g.outlined) {
+    // Four offset copies in the outline colour behind the image.
+    const glm::vec2 d = g.outlineDistance * at.scale;
+    ScreenQuad shadow = quad;
+    shadow.colour = g.outlineColour;
+    for (const glm::vec2 sign : {glm::vec2(1, 1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(-1, -1)}) {
+      shadow.rect = Centred(at.centre + d * sign, size);
+      add(shadow);
+    }
+  }
+  add(quad);
+}
+
+void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawList& list, bool billboard) {
+  const Placement at = Place(g, canvas, billboard);
+  ScreenText text;
+  text.rect = Centred(at.centre, g.size * at.scale);
+  text.colour = g.colour;
+  text.pixelSize = g.fontSize * at.scale;
+  constexpr HorizontalAlign kHorizontal[3] = {HorizontalAlign::Left, HorizontalAlign::Centre, HorizontalAlign::Right};
+  constexpr VerticalAlign kVertical[3] = {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom};
+  const int alignment = std::clamp(g.alignment, 0, 8);
+  text.horizontal = kHorizontal[alignment % 3];
+  text.vertical = kVertical[alignment / 3];
+  text.wrap = g.wrap;
+  text.rotation = g.rotation;
+  if (g.outlined) {
+    text.outlineColour = g.outlineColour;
+    text.outlineWidth = std::max(std::fabs(g.outlineDistance.x), std::fabs(g.outlineDistance.y)) * at.scale;
+  } else if (g.bold) {
+    // Bold as a thin outline in the text's own colour.
+    text.outlineColour = g.colour;
+    text.outlineWidth = std::max(1.0f, text.pixelSize * 0.04f);
+  }
+  if (billboard) {
+    list.AddBillboardText(text, g.text);
+  } else {
+    list.AddText(text, g.text);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The fixed-step loop around one board: fresh session, PlayBoard, feed, step, record, hash.
+#include "game/bot/board_run.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/input/pointer.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "game/app/game_session.h"
+#include "game/board/level.h"
+#include "game/bot/state_hash.h"
+#include "game/flow/game.h"
+#include "game/flow/game_state.h"
+
+std::string RunReport::ResultLine() const {
+  const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
+  char text[160];
+  std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", word, served, customers,
+                hearts, coins, static_cast<double>(seconds));
+  return text;
+}
+
+int RunReport::ExitCode() const {
+  switch (outcome) {
+    case RunOutcome::Won: return 0;
+    case RunOutcome::Lost: return 1;
+    case RunOutcome::Timeout: return 3;
+    case RunOutcome::Error: return 2;
+  }
+  return 2;
+}
+
+void RecordedInput::Feed(int64_t frame, float, engine::Scene&, engine::Pointer& pointer) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) {
+    pointer.Queue({events_[next_].kind, events_[next_].position});
+    ++next_;
+  }
+}
+
+namespace {
+
+void ReadBoard(RunReport& report) {
+  if (Level* level = Level::current.get()) {
+    report.served = level->completedCustomersCount;
+    report.customers = level->customerCount;
+    report.hearts = level->currentHeartsCount;
+  }
+  if (Game* game = Game::Instance.get()) report.coins = game->Coins();
+}
+
+}  // namespace
+
+RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
+                       const std::function<void(int64_t, uint64_t)>& onHash) {
+  RunReport report;
+  GameSession session(nullptr, options.seed);
+  session.Step(1, options.step);  // the game starts and builds the board the save points at
+  Game* game = session.game();
+  if (!game) {
+    report.error = "the game scene has no Game";
+    return report;
+  }
+  game->PlayBoard(options.board);
+  Level* level = Level::current.get();
+  if (!level || game->currentBoard() != &level->gameObject()) {
+    report.error = "board '" + options.board + "' could not be created (is there a template _Levels/" +
+                   options.board + "?)";
+    return report;
+  }
+  const double start = engine::clock().timePrecise();
+  // A stalled board (paused for ever) still ends: real time is capped as well.
+  const double realCap = options.maxSeconds / std::fmax(1.0, options.speed) + 120.0;
+  for (int64_t frame = 0;; ++frame) {
+    report.frames = frame;
+    report.seconds = static_cast<float>(engine::clock().timePrecise() - start);
+    if (game->lastResult != BoardResult::None) break;
+    if (report.seconds >= options.maxSeconds || frame * options.step >= realCap) break;
+    engine::Scene& scene = session.scene();
+    auto* pointer = scene.GetService<engine::Pointer>();
+    if (pointer) input.Feed(frame, report.seconds, scene, *pointer);
+    // The fast-forward button, held down whenever the game plays at normal speed.
+    if (options.speed != 1.0f && Game::state == GameState::play && engine::clock().timeScale() == 1.0f) {
+      engine::clock().SetTimeScale(options.speed);
+    }
+    session.Step(1, options.step);
+    game = session.game();
+    if (!game) break;
+    if (auto* p = session.scene().GetService<engine::Pointer>()) {
+      for (const auto& e : p->lastEvents()) report.events.push_back({frame, e.kind, e.position});
+    }
+    if (options.hashEvery > 0 && (frame + 1) % options.hashEvery == 0) {
+      const uint64_t h = BoardStateHash(session.scene());
+      report.hashes.emplace_back(frame + 1, h);
+      if (onHash) onHash(frame + 1, h);
+    }
+  }
+  ReadBoard(report);
+  report.finalHash = BoardStateHash(session.scene());
+  const BoardResult result = game ? game->lastResult : BoardResult::None;
+  report.outcome = result == BoardResult::Won    ? RunOutcome::Won
+                   : result == BoardResult::Lost ? RunOutcome::Lost
+                                                 : RunOutcome::Timeout;
+  return report;
+}

@@ -1,0 +1,64 @@
+// Content hashing with std::filesystem; the build identity from the compiler's own macros.
+#include "game/bot/content_version.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "game/bot/state_hash.h"
+
+namespace {
+
+// Bump when a change to the game makes old recordings play differently.
+constexpr const char* kRulesVersion = "brigade-rules-1";
+
+void Mix(uint64_t& h, const char* data, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
+    h ^= static_cast<unsigned char>(data[i]);
+    h *= 1099511628211ull;
+  }
+}
+
+}  // namespace
+
+std::string ContentVersion(const std::string& contentRoot) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(contentRoot, ec)) return "missing";
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(contentRoot, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  uint64_t h = 1469598103934665603ull;
+  for (const fs::path& file : files) {
+    const std::string rel = fs::relative(file, contentRoot, ec).generic_string();
+    Mix(h, rel.data(), rel.size() + 1);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Mix(h, bytes.data(), bytes.size());
+  }
+  return HashText(h);
+}
+
+std::string BuildIdentity() {
+  std::string id = kRulesVersion;
+#if defined(__clang__)
+  id += " clang-" __clang_version__;
+#elif defined(__GNUC__)
+  id += " gcc-" __VERSION__;
+#endif
+#ifdef NDEBUG
+  id += " release";
+#else
+  id += " debug";
+#endif
+  for (char& c : id) {
+    if (c == ' ' || c == '\n') c = '_';
+  }
+  return id;
+}

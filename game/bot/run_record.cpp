@@ -1,0 +1,121 @@
+// Recorded runs as text: one "key value" line per setting, one "event" line per pointer event.
+#include "game/bot/run_record.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kMagic = "brigade-run 1";
+
+const char* KindName(engine::Pointer::EventKind k) {
+  switch (k) {
+    case engine::Pointer::EventKind::Press: return "press";
+    case engine::Pointer::EventKind::Move: return "move";
+    case engine::Pointer::EventKind::Release: return "release";
+  }
+  return "?";
+}
+
+bool KindOf(const std::string& s, engine::Pointer::EventKind& k) {
+  if (s == "press") k = engine::Pointer::EventKind::Press;
+  else if (s == "move") k = engine::Pointer::EventKind::Move;
+  else if (s == "release") k = engine::Pointer::EventKind::Release;
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+std::string RunRecord::Write() const {
+  std::ostringstream out;
+  out.precision(9);
+  out << kMagic << "\n";
+  out << "board " << board << "\n";
+  out << "seed " << seed << "\n";
+  out << "speed " << speed << "\n";
+  out << "step " << step << "\n";
+  out << "max-seconds " << maxSeconds << "\n";
+  out << "content " << contentVersion << "\n";
+  out << "build " << build << "\n";
+  for (const RecordedEvent& e : events) {
+    out << "event " << e.frame << " " << KindName(e.kind) << " " << e.position.x << " " << e.position.y << "\n";
+  }
+  out << "hash " << finalHash << "\n";
+  out << "result " << resultLine << "\n";
+  return out.str();
+}
+
+bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  out = RunRecord{};
+  if (!std::getline(in, line) || line != kMagic) {
+    error = "line 1: not a recorded run (expected '" + std::string(kMagic) + "')";
+    return false;
+  }
+  ++number;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty()) continue;
+    std::istringstream words(line);
+    std::string key;
+    words >> key;
+    bool ok = true;
+    if (key == "board") ok = static_cast<bool>(words >> out.board);
+    else if (key == "seed") ok = static_cast<bool>(words >> out.seed);
+    else if (key == "speed") ok = static_cast<bool>(words >> out.speed);
+    else if (key == "step") ok = static_cast<bool>(words >> out.step) && out.step > 0;
+    else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds);
+    else if (key == "content") ok = static_cast<bool>(words >> out.contentVersion);
+    else if (key == "build") ok = static_cast<bool>(words >> out.build);
+    else if (key == "hash") ok = static_cast<bool>(words >> out.finalHash);
+    else if (key == "result") {
+      std::getline(words >> std::ws, out.resultLine);
+    } else if (key == "event") {
+      RecordedEvent e;
+      std::string kind;
+      ok = static_cast<bool>(words >> e.frame >> kind >> e.position.x >> e.position.y) && KindOf(kind, e.kind) &&
+           (out.events.empty() || out.events.back().frame <= e.frame);
+      if (ok) out.events.push_back(e);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
+      return false;
+    }
+  }
+  if (out.board.empty()) {
+    error = "no board named";
+    return false;
+  }
+  return true;
+}
+
+bool RunRecord::Save(const std::string& path, std::string& error) const {
+  std::ofstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  file << Write();
+  return static_cast<bool>(file);
+}
+
+bool RunRecord::Load(const std::string& path, RunRecord& out, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!Parse(text, out, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}

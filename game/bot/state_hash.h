@@ -1,0 +1,17 @@
+// A fingerprint of the running board: stations, lines, cooks, customers, coins, hearts and game
+// time. Two runs that agree frame by frame give the same sequence of hashes; replays compare them.
+// Relies on Level::current and the cook pool.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// FNV-1a over the board's state, floats rounded to 1/1000. 0 when no board is running.
+uint64_t BoardStateHash(engine::Scene& scene);
+
+// The hash as 16 lower-case hexadecimal digits.
+std::string HashText(uint64_t hash);
