@@ -20,16 +20,8 @@
 
 namespace {
 
-const char* ListName(NodeType t) {
-  switch (t) {
-    case NodeType::Cook: return "cooks";
-    case NodeType::Ingredient: return "ingredients";
-    case NodeType::Tool: return "tools";
-    case NodeType::Plate: return "plates";
-    case NodeType::Table: return "tables";
-  }
-  return "?";
-}
+// The catalogue list that holds each station type's records.
+const char* const kListNames[] = {"cooks", "ingredients", "tools", "plates", "tables"};
 
 std::string PathOf(engine::GameObject& o) {
   std::string path = o.name;
@@ -45,7 +37,7 @@ void CheckBoard(engine::GameObject& root, const NodesScriptable* nodes, const st
     const auto& list = nodes->List(node->type);
     if (node->productIndex < 0 || static_cast<size_t>(node->productIndex) >= list.size()) {
       errors.Add(file, PathOf(node->gameObject()) + ".NodeController.productIndex",
-                 std::to_string(node->productIndex) + " is outside " + ListName(node->type) + " (" +
+                 std::to_string(node->productIndex) + " is outside " + kListNames[static_cast<int>(node->type)] + " (" +
                      std::to_string(list.size()) + " entries)");
       continue;
     }
