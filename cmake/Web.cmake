@@ -18,12 +18,14 @@ foreach(lib nlohmann glm stb)
   endif()
 endforeach()
 
-set(CMAKE_C_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE}")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE}")
+# The shared warning list names a GCC-only warning; clang must not turn that into an error.
+set(CMAKE_C_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} -Wno-unknown-warning-option")
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} -Wno-unknown-warning-option")
 # The game's save records are parsed with nlohmann-json, which reports bad text by throwing;
 # without exceptions a damaged save would abort the page instead of falling back to defaults.
 string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
-set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Oz -flto -DNDEBUG")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -flto -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz -flto")
+# Cached before CMake's compiler defaults so their "-Os" is not appended after ours.
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "C flags of the size-first build")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "C++ flags of the size-first build")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL "-Oz -flto" CACHE STRING "Link flags of the size-first build")

@@ -20,6 +20,7 @@
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
 #include "game/board/register.h"
+#include "game/stations/register.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 
@@ -68,6 +69,11 @@ std::string ScratchContent() {
                 fs::copy_options::overwrite_existing);
   std::ofstream(templates / "Towers" / "Station.json")
       << R"({ "name": "Station", "components": [ { "type": "RecordingTower" } ] })";
+  // Real producing stations whose template power differs from any node's start power.
+  std::ofstream(templates / "Towers" / "Cook.json")
+      << R"({ "name": "Cook", "components": [ { "type": "CookTower", "fields": { "power": 9 } } ] })";
+  std::ofstream(templates / "Towers" / "Ingredient.json")
+      << R"({ "name": "Ingredient", "components": [ { "type": "IngredientTower", "fields": { "power": 9 } } ] })";
   return root.string();
 }
 
@@ -80,8 +86,20 @@ std::shared_ptr<Properties> TestProperties() {
       Node n;
       n.name = "kind" + std::to_string(i);
       n.towerPrefab.name = "Towers/Station";
+      n.maxPower = 10;
       list->push_back(n);
     }
+  // Index 2 of cooks and ingredients: the real station kinds.
+  Node cook;
+  cook.towerPrefab.name = "Towers/Cook";
+  cook.maxPower = 10;
+  catalogue->cooks.push_back(cook);
+  Node ingredient;
+  ingredient.type = NodeType::Ingredient;
+  ingredient.towerPrefab.name = "Towers/Ingredient";
+  ingredient.maxPower = 10;
+  ingredient.productForms.resize(1);
+  catalogue->ingredients.push_back(ingredient);
   p->nodeLayerMask = 1u << BoardFixture::kNodeLayer;
   p->coinLayer = 1u << BoardFixture::kCoinLayer;
   p->cutLayer = 1u << BoardFixture::kCutLayer;
@@ -102,6 +120,7 @@ BoardFixture::BoardFixture() {
   auto& registry = engine::ComponentRegistry::Get();
   engine::RegisterWorldComponents();
   RegisterBoardComponents();
+  RegisterStationsComponents();
   registry.Register<RecordingTower>("RecordingTower");
   if (!registry.Has("Outline")) registry.Register<engine::Outline>("Outline");
   RecordingTower::Log().clear();
@@ -126,7 +145,12 @@ json BoardFixture::BoardJson(const std::vector<NodeSpec>& nodes, const json& lev
                  {"name", n.id},
                  {"id", n.id},
                  {"position", Vec(n.position)},
-                 {"fields", {{"NodeController", {{"type", KindName(n.type)}, {"productIndex", n.productIndex}}}}}};
+                 {"fields",
+                  {{"NodeController",
+                    {{"type", KindName(n.type)},
+                     {"productIndex", n.productIndex},
+                     {"startActive", n.startActive},
+                     {"startPower", n.startPower}}}}}};
     (n.table ? tables : stations).push_back(node);
   }
   json board = {

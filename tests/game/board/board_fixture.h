@@ -38,6 +38,8 @@ struct NodeSpec {
   glm::vec3 position{0.0f};
   int productIndex = 0;
   bool table = false;  // under the tables holder instead of the nodes holder
+  bool startActive = false;
+  int startPower = 1;
 };
 
 class BoardFixture {

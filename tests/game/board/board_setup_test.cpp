@@ -16,6 +16,8 @@
 #include "game/flow/game.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
+#include "game/stations/cook_tower.h"
+#include "game/stations/ingredient_tower.h"
 #include "game/workers/cook.h"
 #include "tests/game/board/board_fixture.h"
 
@@ -253,5 +255,37 @@ TEST(BoardSetup, NextBoardUsesItsOwnCamera) {
   f.Drag(f.At("B"), f.At("C"));
   EXPECT_EQ(f.tower("C").linesIn.size(), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+// Start power reaches cook stations always and ingredient stations only when they start active.
+struct PowerCase {
+  NodeType type;
+  bool startActive;
+  int startPower;
+  int power;
+};
+
+class StartPower : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(StartPower, WrittenBeforeTheStationIsSet) {
+  const PowerCase c = GetParam();
+  BoardFixture f;
+  NodeSpec spec{"N", c.type, {0, 0, 0}, 2};
+  spec.startActive = c.startActive;
+  spec.startPower = c.startPower;
+  f.Build({spec});
+  Tower& t = f.tower("N");
+  const int power = c.type == NT::Cook ? dynamic_cast<CookTower&>(t).power : dynamic_cast<IngredientTower&>(t).power;
+  EXPECT_EQ(power, c.power);
+  EXPECT_EQ(t.active, c.startActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartPower,
+                         ::testing::Values(PowerCase{NT::Ingredient, false, 4, 9}, PowerCase{NT::Ingredient, true, 4, 4},
+                                           PowerCase{NT::Cook, false, 0, 0}, PowerCase{NT::Cook, true, 0, 0},
+                                           PowerCase{NT::Cook, false, 3, 3}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -77,19 +78,61 @@ class FirstBoardTest : public ::testing::Test {
   std::string content;
 };
 
-TEST_F(FirstBoardTest, Probe) {
+// Plays the session with the script until the board is won or maxSeconds of game time pass.
+struct ScriptedPlay {
+  GameSession& session;
+  InputScriptPlayer player;
+
+  void RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    auto* pointer = session.scene().GetService<engine::Pointer>();
+    while (!done() && engine::clock().time() < maxSeconds) {
+      player.Advance(engine::clock().time(), *pointer);
+      session.Step();
+      pointer = session.scene().GetService<engine::Pointer>();
+    }
+  }
+};
+
+TEST_F(FirstBoardTest, TheScriptFollowsTheTutorialAndWinsTheBoard) {
+  engine::LogCapture log;
+  engine::DataErrors errors;
+  InputScript script = InputScript::Load("content/scripts/Day1_1_tutorial.txt", errors);
+  ASSERT_FALSE(script.commands.empty());
+
   GameSession session(nullptr, 7);
-  session.Step(2);
+  ScriptedPlay play{session, InputScriptPlayer(std::move(script), SceneScreenPointResolver(session.scene()))};
+  session.Step();
   ASSERT_TRUE(TutorialHandler::current);
-  auto* camera = engine::CameraComponent::main(session.scene());
-  for (const char* name : {"CutMarker", "Cook A", "Ingredient A", "Plate A", "Table A"}) {
-    glm::vec3 p = camera->WorldToScreenPoint(session.scene().Find(name)->transform().position());
-    std::printf("%s %.1f %.1f\n", name, p.x, p.y);
-  }
-  for (glm::vec3 w : {glm::vec3(-2, 0, -6), glm::vec3(-2, 0, -2), glm::vec3(0, 0, 0.6f)}) {
-    glm::vec3 p = camera->WorldToScreenPoint(w);
-    std::printf("(%.1f %.1f %.1f) %.1f %.1f\n", w.x, w.y, w.z, p.x, p.y);
-  }
+  TutorialHandler& handler = *TutorialHandler::current;
+  ASSERT_EQ(handler.steps.size(), 5u);
+  Level* level = session.level();
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->tutorialNodes.size(), 3u);
+  EXPECT_EQ(handler.activeStep.get(), handler.steps[0].get());
+
+  // Each expected drag or cut moves the tutorial on by one step.
+  play.RunUntil([&] { return handler.activeStep == handler.steps[1]; }, 1.0f);
+  EXPECT_EQ(handler.activeStep.get(), handler.steps[1].get()) << "the welcome tap";
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 1; }, 2.0f);
+  EXPECT_EQ(level->currentTutorialNodeIndex, 1) << "cook to tomatoes";
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.0f);
+  EXPECT_EQ(level->currentTutorialNodeIndex, 2) << "tomatoes to plate";
+  EXPECT_EQ(handler.activeStep.get(), handler.steps[3].get());
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.0f);
+  EXPECT_EQ(level->currentTutorialNodeIndex, 3) << "the cut";
+  ASSERT_GE(level->lines.size(), 2u);
+  EXPECT_FALSE(level->lines[0]) << "the first line was cut";
+  EXPECT_TRUE(level->lines[1]);
+  play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 4.5f);
+  EXPECT_FALSE(handler.gameObject().activeSelf());
+  EXPECT_TRUE(log.Contains("Tutorial Completed", engine::LogLevel::Info));
+  EXPECT_EQ(Game::state, GameState::play);
+  EXPECT_FALSE(session.game()->isTutorialActive);
+
+  // The kitchen runs on until every customer is served.
+  play.RunUntil([&] { return level->completedCustomersCount >= level->customerCount; }, 120.0f);
+  EXPECT_TRUE(play.player.finished());
+  EXPECT_EQ(level->completedCustomersCount, level->customerCount) << "by game time " << engine::clock().time();
 }
 
 }  // namespace
