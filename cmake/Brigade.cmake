@@ -74,5 +74,5 @@ function(brigade_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   brigade_warnings(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "BRIGADE_ROOT=${CMAKE_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "BRIGADE_ROOT=${CMAKE_SOURCE_DIR}" TIMEOUT 300)
 endfunction()

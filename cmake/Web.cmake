@@ -18,9 +18,15 @@ foreach(lib nlohmann glm stb)
   endif()
 endforeach()
 
-# The shared warning list names a GCC-only warning; clang must not turn that into an error.
+# Warnings clang 14 gives where the native compilers have nothing to say:
+# - the shared warning list names a GCC-only warning (-Wno-restrict);
+# - coroutines through <experimental/coroutine> (the only kind clang 14's library has) are
+#   reported as deprecated on every co_await;
+# - a coroutine that starts a fresh copy of itself as its last step (a loop written as a
+#   restarted routine) is taken for endless recursion, though each call only makes a new frame.
+set(BRIGADE_WEB_WARNINGS "-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine -Wno-error=infinite-recursion")
 set(CMAKE_C_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} -Wno-unknown-warning-option")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} -Wno-unknown-warning-option")
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} ${BRIGADE_WEB_WARNINGS}")
 # The game's save records are parsed with nlohmann-json, which reports bad text by throwing;
 # without exceptions a damaged save would abort the page instead of falling back to defaults.
 string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")

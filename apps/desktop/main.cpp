@@ -1,7 +1,173 @@
-// brigade: the desktop game. Opens a window once the renderer exists; until then it says so.
+// brigade: the desktop game. A portrait window (resizable, honouring the pixel density), the
+// left mouse button as the primary pointer, the game stepped at a fixed 60 frames a second from
+// the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
+// as the application's quit.
+//   brigade [--board NAME] [--save FILE] [--print-stations] [--frames N] [--size WxH]
+// BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("brigade: the window is not built yet; use brigade-sim");
+#include "apps/desktop/desktop_report.h"
+#include "engine/audio/create_audio_device.h"
+#include "engine/device/quit_notifier.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/window.h"
+#include "engine/present/scene_presenter.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/save/device_store.h"
+#include "engine/save/sqlite_store.h"
+#include "engine/time/clock.h"
+#include "engine/ui/screen.h"
+#include "engine/world/audio_service.h"
+#include "game/app/game_session.h"
+#include "game/art/icons.h"
+#include "game/art/look.h"
+#include "game/flow/game.h"
+#include "game/flow/game_services.h"
+
+namespace {
+
+// A terminal's Ctrl+C or a TERM signal closes the window like its close button does.
+volatile std::sig_atomic_t closeRequested = 0;
+void OnCloseSignal(int) { closeRequested = 1; }
+
+constexpr float kStep = 1.0f / 60.0f;
+// Steps run per displayed frame at most, so a slow machine slows the game instead of stalling.
+constexpr int kMaxStepsPerFrame = 8;
+
+struct Options {
+  std::string board;
+  std::string save;
+  bool printStations = false;
+  long long frames = -1;  // displayed frames before quitting by itself; -1 runs until closed
+  glm::ivec2 size{540, 960};
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: brigade [--board NAME] [--save FILE] [--print-stations] [--frames N] [--size WxH]\n");
+  return 2;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--board" && hasValue) {
+      options.board = argv[++i];
+    } else if (arg == "--save" && hasValue) {
+      options.save = argv[++i];
+    } else if (arg == "--print-stations") {
+      options.printStations = true;
+    } else if (arg == "--frames" && hasValue) {
+      options.frames = std::atoll(argv[++i]);
+    } else if (arg == "--size" && hasValue) {
+      if (std::sscanf(argv[++i], "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x <= 0 ||
+          options.size.y <= 0) {
+        return false;
+      }
+    } else {
+      std::fprintf(stderr, "brigade: unknown option '%s'\n", arg.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// The screen readings the widgets lay out with: the framebuffer in pixels and its density.
+void UpdateScreen(const engine::Window& window) {
+  const glm::ivec2 fb = window.framebufferSize();
+  if (fb.x <= 0 || fb.y <= 0) return;  // minimised
+  if (engine::screen().size() != glm::vec2(fb)) engine::screen().SetSize(glm::vec2(fb));
+  engine::screen().SetDpi(96.0f * window.pixelDensity());
+}
+
+// The window's pointer over one displayed frame, queued on the scene's pointer for the next step.
+void FeedPointer(const engine::PointerSample& sample, glm::vec2& last, engine::Scene& scene) {
+  auto* pointer = scene.GetService<engine::Pointer>();
+  if (!pointer) return;
+  if (sample.down) pointer->Press(sample.position);
+  if (sample.held && !sample.down && sample.position != last) pointer->Move(sample.position);
+  if (sample.up) pointer->Release(sample.position);
+  last = sample.position;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) return Usage();
+
+  engine::WindowOptions windowOptions;
+  windowOptions.size = options.size;
+  std::unique_ptr<engine::Window> window = engine::Window::Create(windowOptions);
+  if (!window) {
+    std::fprintf(stderr, "brigade: no window could be opened (is there a display?)\n");
+    return 1;
+  }
+  UpdateScreen(*window);
+
+  // Platform services, plugged in before the game starts.
+  GameServices& services = GameServices::Get();
+  std::unique_ptr<engine::KeyValueStore> store =
+      options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
+  engine::QuitNotifier quit;
+  services.SetQuit(&quit);
+  engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
+
+  engine::SpriteAtlas atlas;
+  art::BuildGameAtlas(atlas);
+  engine::ScenePresenter presenter;
+  if (!presenter.Initialise(&atlas)) {
+    std::fprintf(stderr, "brigade: the renderer could not start\n");
+    return 1;
+  }
+  art::ApplyKitchenLook(presenter.list());
+
+  GameSession session(store.get(), static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  session.Step(1, kStep);  // the game starts
+  if (!options.board.empty()) {
+    if (Game* game = session.game()) game->PlayBoard(options.board);
+    session.Step(1, kStep);
+  }
+  if (options.printStations) PrintStations(session.scene(), window->pixelDensity(), static_cast<float>(window->framebufferSize().y));
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point previous = Clock::now();
+  float accumulator = 0.0f;
+  glm::vec2 lastPointer{0.0f};
+  long long frame = 0;
+  std::signal(SIGINT, OnCloseSignal);
+  std::signal(SIGTERM, OnCloseSignal);
+  while (!closeRequested && !window->ShouldClose() && (options.frames < 0 || frame < options.frames)) {
+    window->PollEvents();
+    UpdateScreen(*window);
+    const Clock::time_point now = Clock::now();
+    const float measured = std::chrono::duration<float>(now - previous).count();
+    previous = now;
+    accumulator += std::min(measured, engine::kMaxFrameDelta);
+
+    FeedPointer(window->pointer(), lastPointer, session.scene());
+    for (int steps = 0; accumulator >= kStep && steps < kMaxStepsPerFrame; ++steps) {
+      session.Step(1, kStep);
+      accumulator -= kStep;
+    }
+    if (accumulator > kStep) accumulator = 0.0f;  // fell behind: drop the backlog
+
+    const glm::ivec2 fb = window->framebufferSize();
+    if (fb.x > 0 && fb.y > 0) presenter.Present(session.scene(), fb);
+    window->SwapBuffers();
+    ++frame;
+  }
+
+  quit.NotifyQuit();
+  if (const char* report = std::getenv("BRIGADE_TEST_REPORT"); report && *report) {
+    if (!WriteStateReport(report, options.board, frame)) std::fprintf(stderr, "brigade: could not write %s\n", report);
+  }
+  services.SetQuit(nullptr);
   return 0;
 }

@@ -85,7 +85,7 @@ struct ScriptedPlay {
 
   void RunUntil(const std::function<bool()>& done, float maxSeconds) {
     auto* pointer = session.scene().GetService<engine::Pointer>();
-    while (!done() && engine::clock().time() < maxSeconds) {
+    while (!done() && engine::clock().realtime() < maxSeconds) {
       player.Advance(engine::clock().time(), *pointer);
       session.Step();
       pointer = session.scene().GetService<engine::Pointer>();

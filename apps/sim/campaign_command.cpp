@@ -1,0 +1,39 @@
+// `brigade-sim campaign`: options, then PlayCampaign with a line printed per board.
+#include "apps/sim/campaign_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/bot/campaign_run.h"
+
+int CampaignCommand(int argc, char** argv) {
+  CampaignOptions options;
+  bool bot = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--bot") bot = true;
+    else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
+    else if (arg == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (arg == "--speed" && hasValue) options.speed = static_cast<float>(std::atof(argv[++i]));
+    else {
+      std::fprintf(stderr, "brigade-sim campaign: unknown option '%s'\n", arg.c_str());
+      return 2;
+    }
+  }
+  if (!bot || options.speed <= 0) {
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot [--days N] [--seed N] [--speed X]\n");
+    return 2;
+  }
+  const CampaignReport report = PlayCampaign(options, [](const CampaignBoard& b) { std::printf("%s\n", b.Line().c_str()); });
+  if (!report.error.empty()) {
+    std::fprintf(stderr, "brigade-sim campaign: %s\n", report.error.c_str());
+    return 2;
+  }
+  int won = 0;
+  for (const CampaignBoard& b : report.boards) won += b.result == RunOutcome::Won;
+  std::printf("campaign: %s, %d boards won of %zu played\n", report.allWon ? "all won" : "not all won", won,
+              report.boards.size());
+  return report.allWon ? 0 : 1;
+}

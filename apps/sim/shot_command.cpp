@@ -1,0 +1,109 @@
+// `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
+// moment with the script's pointer events, then one offscreen frame with the game's icons.
+#include "apps/sim/shot_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/assets/data_errors.h"
+#include "engine/input/pointer.h"
+#include "engine/present/offscreen_shot.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/time/clock.h"
+#include "engine/ui/screen.h"
+#include "game/app/game_session.h"
+#include "game/art/icons.h"
+#include "game/art/look.h"
+#include "game/board/level.h"
+#include "game/flow/game.h"
+#include "game/service/input_script.h"
+
+namespace {
+
+bool ParseSize(const char* text, glm::ivec2& size) {
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+  size = {w, h};
+  return true;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n");
+  return 2;
+}
+
+}  // namespace
+
+int ShotCommand(int argc, char** argv) {
+  std::string board, script, out;
+  double at = 3.0;
+  glm::ivec2 size{1080, 1920};
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--at" && hasValue) {
+      char* end = nullptr;
+      at = std::strtod(argv[++i], &end);
+      if (end == argv[i] || *end || at < 0) return Usage();
+    } else if (arg == "--script" && hasValue) {
+      script = argv[++i];
+    } else if (arg == "--size" && hasValue) {
+      if (!ParseSize(argv[++i], size)) return Usage();
+    } else if (arg == "--out" && hasValue) {
+      out = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
+      board = arg;
+    } else {
+      std::fprintf(stderr, "brigade-sim shot: unknown option '%s'\n", arg.c_str());
+      return Usage();
+    }
+  }
+  if (board.empty() || out.empty()) return Usage();
+
+  InputScript parsed;
+  if (!script.empty()) {
+    engine::DataErrors errors;
+    parsed = InputScript::Load(script, errors);
+    if (!errors.ok()) {
+      for (const std::string& line : errors.lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      return 2;
+    }
+  }
+
+  // The widgets lay out for the picture's size.
+  engine::screen().SetSize(glm::vec2(size));
+  GameSession session(nullptr, 1);
+  session.Step(1);
+  Game* game = session.game();
+  if (!game) {
+    std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
+    return 2;
+  }
+  game->PlayBoard(board);
+  if (!Level::current.get()) {
+    std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
+    return 2;
+  }
+  InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
+  const double start = engine::clock().timePrecise();
+  for (;;) {
+    const double played = engine::clock().timePrecise() - start;
+    if (played >= at) break;
+    if (auto* pointer = session.scene().GetService<engine::Pointer>()) player.Advance(static_cast<float>(played), *pointer);
+    session.Step(1);
+    // A board that stops the clock (won, lost) still ends the wait in real time.
+    if (engine::clock().realtime() > at + 600.0) break;
+  }
+
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) return 1;
+  const engine::OffscreenShot shot =
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  if (!shot.ok) return 1;
+  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
+  return 0;
+}

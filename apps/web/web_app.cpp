@@ -1,0 +1,131 @@
+// The browser game's frame and its page events.
+#include "apps/web/web_app.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <emscripten/html5.h>
+
+#include "engine/audio/create_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
+#include "engine/save/device_store.h"
+#include "engine/time/clock.h"
+#include "engine/ui/screen.h"
+#include "engine/world/audio_service.h"
+#include "game/art/icons.h"
+#include "game/art/look.h"
+#include "game/flow/game.h"
+#include "game/flow/game_services.h"
+
+namespace {
+
+// The font is packed beside the content (see apps/web/CMakeLists.txt).
+constexpr const char* kWebFontPath = "/fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kCanvas = "#canvas";
+
+}  // namespace
+
+WebApp& TheWebApp() {
+  static WebApp app;
+  return app;
+}
+
+bool WebApp::Start() {
+  engine::RendererOptions options;
+  options.fontPath = kWebFontPath;
+  if (!renderer_.Initialise(options)) {
+    engine::log::Error("web: the renderer could not start on this browser's WebGL2");
+    return false;
+  }
+  if (art::BuildGameAtlas(atlas_)) renderer_.SetSpriteAtlas(atlas_);
+  drawer_.SetAtlas(&atlas_);
+  art::ApplyKitchenLook(drawList_);
+
+  store_ = engine::OpenDeviceStore();
+  engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
+  GameServices& services = GameServices::Get();
+  services.SetHaptics(&haptics_);
+  services.SetScreenAwake(&screenAwake_);
+  services.SetQuit(&quit_);
+
+  UpdateScreen();
+  // Every visit plays differently; replays with a fixed seed are the simulator's business.
+  const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+  session_ = std::make_unique<GameSession>(store_.get(), seed);
+  engine::log::Info("web: game started");
+  return true;
+}
+
+void WebApp::UpdateScreen() {
+  int width = 0;
+  int height = 0;
+  emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  framebufferSize_ = {std::max(width, 1), std::max(height, 1)};
+  engine::Screen& screen = engine::screen();
+  const glm::vec2 size(framebufferSize_);
+  if (screen.size() != size) screen.SetSize(size);
+  // Insets larger than the screen (a tiny window) leave at least one pixel of safe area.
+  const float left = std::min(safeInsets_.x, size.x - 1.0f);
+  const float right = std::min(safeInsets_.z, size.x - left - 1.0f);
+  const float top = std::min(safeInsets_.y, size.y - 1.0f);
+  const float bottom = std::min(safeInsets_.w, size.y - top - 1.0f);
+  screen.SetSafeArea(engine::Rect(left, bottom, size.x - left - right, size.y - top - bottom));
+  // CSS pixels are 1/96 inch; phones report several framebuffer pixels per CSS pixel.
+  const double ratio = emscripten_get_device_pixel_ratio();
+  screen.SetDpi(static_cast<float>(96.0 * std::min(ratio, 2.0)));
+}
+
+void WebApp::SetSafeInsets(float left, float top, float right, float bottom) {
+  safeInsets_ = glm::vec4(std::max(left, 0.0f), std::max(top, 0.0f), std::max(right, 0.0f), std::max(bottom, 0.0f));
+}
+
+void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
+  if (!session_) return;
+  if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
+}
+
+void WebApp::Frame(double nowSeconds) {
+  if (!session_) return;
+  UpdateScreen();
+  double delta = lastFrameSeconds_ < 0.0 ? kStep : nowSeconds - lastFrameSeconds_;
+  lastFrameSeconds_ = nowSeconds;
+  // A long stall (a hidden tab, a debugger) must not turn into a burst of catch-up steps.
+  delta = std::clamp(delta, 0.0, static_cast<double>(engine::kMaxFrameDelta));
+  accumulator_ += delta;
+  while (accumulator_ >= kStep) {
+    session_->Step(1, kStep);
+    accumulator_ -= kStep;
+  }
+
+  drawer_.Fill(session_->scene(), framebufferSize_, drawList_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  renderer_.Draw(drawList_, framebufferSize_);
+  ++framesDrawn_;
+}
+
+void WebApp::SaveProgress() {
+  if (Game* game = session_ ? session_->game() : nullptr) game->playerConfiguration.Save();
+}
+
+void WebApp::OnPageHidden() {
+  if (!session_) return;
+  pausedByHiding_ = Game::state == GameState::play;
+  if (pausedByHiding_) Game::Pause();
+  SaveProgress();
+  // The time away is not game time: the next frame starts afresh.
+  lastFrameSeconds_ = -1.0;
+  accumulator_ = 0.0;
+}
+
+void WebApp::OnPageShown() {
+  if (!session_) return;
+  if (pausedByHiding_ && Game::state == GameState::pause) Game::Play();
+  pausedByHiding_ = false;
+}
+
+void WebApp::OnPageLeft() {
+  if (!session_) return;
+  SaveProgress();
+  quit_.NotifyQuit();
+}

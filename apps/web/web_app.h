@@ -1,0 +1,76 @@
+// The browser game: the game session, the renderer and the platform services of the page, and
+// the one frame the browser calls at display rate. The page (web/page.js) sizes the canvas,
+// passes touches and the safe area in, and tells when the page is hidden or left.
+// Relies on game/app (GameSession), engine/present + engine/render (drawing) and the web
+// services (localStorage store, Vibration API haptics, Wake Lock).
+#pragma once
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/audio/audio_device.h"
+#include "engine/device/quit_notifier.h"
+#include "engine/device/web_haptics.h"
+#include "engine/device/web_screen_awake.h"
+#include "engine/input/pointer.h"
+#include "engine/present/scene_drawer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/save/key_value_store.h"
+#include "game/app/game_session.h"
+
+class WebApp {
+ public:
+  // Fixed game step, seconds: the game advances in these whatever the display rate.
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  // Builds everything on the WebGL2 context that is current. False (logged) when drawing
+  // cannot be set up; the page then shows its error.
+  bool Start();
+  // One display frame: reads the canvas size, advances the game by whole steps of the time
+  // since the last frame (capped), then draws.
+  void Frame(double nowSeconds);
+
+  // Insets of the notch and rounded corners, framebuffer pixels from each edge.
+  void SetSafeInsets(float left, float top, float right, float bottom);
+  // A pointer event at framebuffer pixels (origin bottom-left).
+  void QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position);
+  // The page went to the background: pause the game and save the player's progress.
+  void OnPageHidden();
+  // The page is in front again: play on if the game was playing when it was hidden.
+  void OnPageShown();
+  // The page is being left (closed, reloaded, navigated away): the quit notification, once.
+  void OnPageLeft();
+
+  [[nodiscard]] bool started() const { return session_ != nullptr; }
+  [[nodiscard]] GameSession& session() { return *session_; }
+  // Frames drawn so far.
+  [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void UpdateScreen();
+  void SaveProgress();
+
+  std::unique_ptr<engine::KeyValueStore> store_;
+  engine::WebHaptics haptics_;
+  engine::WebScreenAwake screenAwake_;
+  engine::QuitNotifier quit_;
+  std::unique_ptr<GameSession> session_;
+
+  engine::Renderer renderer_;
+  engine::SpriteAtlas atlas_;
+  engine::SceneDrawer drawer_;
+  engine::DrawList drawList_;
+
+  glm::ivec2 framebufferSize_{0, 0};
+  glm::vec4 safeInsets_{0.0f};  // left, top, right, bottom
+  double lastFrameSeconds_ = -1.0;
+  double accumulator_ = 0.0;
+  bool pausedByHiding_ = false;
+  long long framesDrawn_ = 0;
+};
+
+// The app of the page (created by main).
+WebApp& TheWebApp();

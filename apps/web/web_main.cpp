@@ -1,0 +1,71 @@
+// brigade (browser): starts the game on the page's canvas and hands the frame to the browser.
+// The functions below are what web/page.js calls; their names are the page's contract.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "apps/web/web_app.h"
+#include "engine/core/log.h"
+
+namespace {
+
+void BrowserFrame() { TheWebApp().Frame(emscripten_get_now() / 1000.0); }
+
+}  // namespace
+
+// Tells the page the game is running (or failed): window.brigade.onGameStarted(ok).
+EM_JS(void, brigade_page_started, (int ok), {
+  if (window.brigade && window.brigade.onGameStarted) window.brigade.onGameStarted(!!ok);
+});
+
+extern "C" {
+
+// Pointer events from the page, framebuffer pixels with the origin at the bottom-left.
+// kind: 0 press, 1 move, 2 release.
+EMSCRIPTEN_KEEPALIVE void brigade_pointer(int kind, float x, float y) {
+  using Kind = engine::Pointer::EventKind;
+  const Kind k = kind == 0 ? Kind::Press : kind == 2 ? Kind::Release : Kind::Move;
+  TheWebApp().QueuePointer(k, {x, y});
+}
+
+// Safe-area insets in framebuffer pixels (env(safe-area-inset-*) times the pixel ratio).
+EMSCRIPTEN_KEEPALIVE void brigade_safe_insets(float left, float top, float right, float bottom) {
+  TheWebApp().SetSafeInsets(left, top, right, bottom);
+}
+
+// visibilitychange: hidden != 0 when the page went to the background.
+EMSCRIPTEN_KEEPALIVE void brigade_visibility(int hidden) {
+  if (hidden) {
+    TheWebApp().OnPageHidden();
+  } else {
+    TheWebApp().OnPageShown();
+  }
+}
+
+// pagehide: the player is leaving the page.
+EMSCRIPTEN_KEEPALIVE void brigade_page_left() { TheWebApp().OnPageLeft(); }
+
+}  // extern "C"
+
+int main() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = false;
+  attributes.antialias = true;
+  attributes.depth = true;
+  attributes.stencil = false;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+  if (context <= 0) {
+    engine::log::Error("web: this browser gives no WebGL2 context");
+    brigade_page_started(0);
+    return 1;
+  }
+  emscripten_webgl_make_context_current(context);
+  const bool ok = TheWebApp().Start();
+  brigade_page_started(ok ? 1 : 0);
+  if (!ok) return 1;
+  // 0 frames per second: the browser's own display rate (requestAnimationFrame).
+  emscripten_set_main_loop(BrowserFrame, 0, false);
+  return 0;
+}

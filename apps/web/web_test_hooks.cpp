@@ -1,0 +1,127 @@
+// What the browser test reads from the running game: whether it is ready, where the stations
+// are on screen, how many lines connect two stations, the saved progress, and a check that the
+// localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "apps/web/web_app.h"
+#include "engine/save/web_store.h"
+#include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/board/line.h"
+#include "game/board/node_controller.h"
+#include "game/flow/game.h"
+#include "game/stations/tower.h"
+
+namespace {
+
+const char* KindName(NodeType type) {
+  switch (type) {
+    case NodeType::Cook: return "cook";
+    case NodeType::Ingredient: return "ingredient";
+    case NodeType::Tool: return "tool";
+    case NodeType::Plate: return "plate";
+    case NodeType::Table: return "table";
+  }
+  return "unknown";
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + "\"";
+}
+
+// Empty when the store round trip is exact, else what went wrong.
+std::string CheckStore() {
+  auto store = engine::WebStore::Open("brigade-check/");
+  store->DeleteAll();
+  const std::string bytes("a\0b\xff\x80 \xc3\xa9", 8);
+  store->SetInt("number", -2147483647 - 1);
+  store->SetString("bytes", bytes);
+  if (store->GetInt("number", 7) != -2147483647 - 1) return "an integer did not come back";
+  if (store->GetString("bytes", "none") != bytes) return "a string with NUL and high bytes did not come back";
+  if (store->GetInt("bytes", 7) != 7) return "a string read as an integer did not give the fallback";
+  store->SetString("number", "text");
+  if (store->GetInt("number", 7) != 7 || store->GetString("number") != "text") return "a string did not replace an integer";
+  store->DeleteKey("bytes");
+  if (store->HasKey("bytes") || !store->HasKey("number")) return "DeleteKey removed the wrong keys";
+  store->DeleteAll();
+  if (store->HasKey("number")) return "DeleteAll left a key";
+  return "";
+}
+
+}  // namespace
+
+extern "C" {
+
+// 1 once the game has drawn frames of a board with stations on it.
+EMSCRIPTEN_KEEPALIVE int brigade_ready() {
+  WebApp& app = TheWebApp();
+  if (!app.started() || app.framesDrawn() < 2) return 0;
+  Level* level = app.session().level();
+  return level && !level->nodes.empty() && Game::state == GameState::play ? 1 : 0;
+}
+
+// JSON list of the board's stations: [{"name","kind","x","y"}], x and y in framebuffer pixels
+// with the origin at the bottom-left (as the pointer takes them). The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_station_positions() {
+  static std::string json;
+  json = "[";
+  WebApp& app = TheWebApp();
+  Level* level = app.started() ? app.session().level() : nullptr;
+  engine::CameraComponent* camera = app.started() ? engine::CameraComponent::main(app.session().scene()) : nullptr;
+  if (level && camera) {
+    bool first = true;
+    for (const auto& ref : level->nodes) {
+      NodeController* node = ref.get();
+      if (!node) continue;
+      // The station stands on its node; its position is where a finger picks it.
+      const Tower* tower = node->tower.get();
+      const glm::vec3 world = tower ? tower->transform().position() : node->transform().position();
+      const glm::vec3 screen = camera->WorldToScreenPoint(world);
+      if (!first) json += ",";
+      first = false;
+      json += "{\"name\":" + Quoted(node->gameObject().name) + ",\"kind\":\"" + KindName(node->type) +
+              "\",\"x\":" + std::to_string(screen.x) + ",\"y\":" + std::to_string(screen.y) + "}";
+    }
+  }
+  json += "]";
+  return json.c_str();
+}
+
+// Lines of the current board that connect two stations.
+EMSCRIPTEN_KEEPALIVE int brigade_line_count() {
+  WebApp& app = TheWebApp();
+  Level* level = app.started() ? app.session().level() : nullptr;
+  if (!level) return 0;
+  int count = 0;
+  for (const auto& ref : level->lines) {
+    const Line* line = ref.get();
+    if (line && line->sendingTower && line->receivingTower) ++count;
+  }
+  return count;
+}
+
+EMSCRIPTEN_KEEPALIVE int brigade_coins() {
+  Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
+  return game ? game->Coins() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int brigade_level_index() {
+  Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
+  return game ? game->LevelIndex() : -1;
+}
+
+// "" when the localStorage store keeps values exactly, else the fault. Uses its own keys.
+EMSCRIPTEN_KEEPALIVE const char* brigade_check_store() {
+  static std::string result;
+  result = CheckStore();
+  return result.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,492 @@
+// Icon drawings. Each ingredient has a skin and a flesh colour and a raw drawing; its processed
+// forms are drawn from those colours in shapes shared by every ingredient (slices, cubes, fried
+// pieces, grill marks, a pot of water), so a form reads the same whatever it is made from.
+// Every icon gets a dark sticker rim so it reads on any background.
+#include "game/art/icons.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace art {
+namespace {
+
+using Draw = std::function<void(Bitmap&)>;
+
+constexpr float kPi = 3.14159265f;
+const vec4 kInk = Hex(0x3b2a20);        // outlines and dark details
+const vec4 kWhite = Hex(0xffffff);
+const vec4 kHighlight = Hex(0xffffff, 0.45f);
+constexpr float kRim = 4.0f;
+
+struct Ingredient {
+  const char* name;
+  vec4 skin;
+  vec4 flesh;
+  Draw raw;
+};
+
+void Leaves(Bitmap& b, vec2 at, float size) {
+  const vec4 green = Hex(0x3fa34d);
+  for (int i = 0; i < 5; ++i) {
+    const float angle = -kPi / 2 + static_cast<float>(i - 2) * 0.55f;
+    b.FillEllipse(at + vec2(std::cos(angle), std::sin(angle)) * size * 0.55f, vec2(size * 0.6f, size * 0.22f), green,
+                  angle * 180.0f / kPi);
+  }
+  b.StrokeLine(at, at - vec2(0, size * 0.7f), size * 0.22f, Shade(green, 0.8f));
+}
+
+void Tomato(Bitmap& b) {
+  const vec4 red = Hex(0xe53935);
+  b.FillEllipse({64, 72}, {44, 40}, red);
+  b.FillEllipse({48, 58}, {12, 8}, kHighlight, -30);
+  Leaves(b, {64, 36}, 22);
+}
+
+void Lettuce(Bitmap& b) {
+  const vec4 dark = Hex(0x43a047), light = Hex(0x8bd45a);
+  for (int i = 0; i < 9; ++i) {
+    const float angle = static_cast<float>(i) * 2 * kPi / 9;
+    b.FillCircle(vec2(64, 66) + vec2(std::cos(angle), std::sin(angle)) * 30.0f, 18, dark);
+  }
+  b.FillCircle({64, 66}, 34, light);
+  for (int i = 0; i < 6; ++i) {
+    const float angle = static_cast<float>(i) * 2 * kPi / 6 + 0.3f;
+    b.StrokeLine({64, 66}, vec2(64, 66) + vec2(std::cos(angle), std::sin(angle)) * 30.0f, 3, Hex(0xd8f5b0));
+  }
+}
+
+void Cheese(Bitmap& b) {
+  const vec4 yellow = Hex(0xfbc02d);
+  b.FillPolygon({{14, 92}, {114, 92}, {114, 58}, {30, 30}}, yellow);
+  b.FillPolygon({{14, 92}, {114, 92}, {114, 100}, {14, 100}}, Shade(yellow, 0.85f));
+  for (const auto& [c, r] : {std::pair{vec2(50, 64), 8.0f}, {vec2(84, 76), 10.0f}, {vec2(98, 62), 5.0f}})
+    b.FillCircle(c, r, Hex(0xe0a020));
+}
+
+void Bread(Bitmap& b) {
+  const vec4 crust = Hex(0xc98a3c);
+  b.FillRoundedRect({14, 52}, {114, 100}, 12, Shade(crust, 0.9f));
+  b.FillEllipse({64, 56}, {50, 30}, crust);
+  for (int i = 0; i < 3; ++i) {
+    const float x = 40.0f + static_cast<float>(i) * 24.0f;
+    b.StrokeLine({x - 6, 44}, {x + 6, 60}, 5, Hex(0xf3d29a));
+  }
+}
+
+void Meat(Bitmap& b) {
+  const vec4 meat = Hex(0xb5473a);
+  b.FillEllipse({64, 66}, {48, 36}, Hex(0xf4e1d2), -12);
+  b.FillEllipse({62, 66}, {42, 30}, meat, -12);
+  b.StrokePolyline({{40, 58}, {58, 70}, {80, 62}}, 5, Hex(0xe89a8a));
+  b.FillCircle({92, 74}, 7, Hex(0xf4e1d2));
+}
+
+void Fish(Bitmap& b) {
+  const vec4 body = Hex(0x6f8fa8);
+  b.FillPolygon({{88, 64}, {120, 38}, {120, 90}}, Shade(body, 0.85f));
+  b.FillEllipse({58, 64}, {46, 28}, body);
+  b.FillEllipse({58, 74}, {38, 12}, Hex(0xc9d8e3));
+  b.FillCircle({30, 58}, 6, kWhite);
+  b.FillCircle({30, 58}, 3, kInk);
+  b.StrokeLine({48, 46}, {46, 82}, 3, Shade(body, 0.75f));
+}
+
+void Potato(Bitmap& b) {
+  const vec4 tan = Hex(0xd2a36a);
+  b.FillEllipse({64, 66}, {48, 36}, tan, 15);
+  for (const vec2 spot : {vec2(44, 54), vec2(72, 48), vec2(86, 76), vec2(56, 82)})
+    b.FillCircle(spot, 3.5f, Shade(tan, 0.7f));
+  b.FillEllipse({46, 52}, {12, 6}, kHighlight, 15);
+}
+
+void Onion(Bitmap& b) {
+  const vec4 purple = Hex(0x8e4a9e);
+  b.FillCircle({64, 74}, 38, purple);
+  b.FillPolygon({{40, 56}, {64, 18}, {88, 56}}, purple);
+  for (const float x : {50.0f, 64.0f, 78.0f}) b.StrokePolyline({{64, 28}, {x, 74}, {64, 110}}, 3, Hex(0xc48bd0));
+  b.StrokeLine({64, 22}, {64, 12}, 5, Hex(0x7cb342));
+}
+
+const std::vector<Ingredient>& Ingredients() {
+  static const std::vector<Ingredient> list = {
+      {"tomato", Hex(0xe53935), Hex(0xff8a65), Tomato},   {"lettuce", Hex(0x43a047), Hex(0xb9e97f), Lettuce},
+      {"cheese", Hex(0xfbc02d), Hex(0xffe082), Cheese},   {"bread", Hex(0xc98a3c), Hex(0xf6dfb0), Bread},
+      {"meat", Hex(0xb5473a), Hex(0xe57f72), Meat},       {"fish", Hex(0x6f8fa8), Hex(0xf3c6b0), Fish},
+      {"potato", Hex(0xc48f55), Hex(0xf5dc9b), Potato},   {"onion", Hex(0x8e4a9e), Hex(0xe8c7ee), Onion},
+  };
+  return list;
+}
+
+// Three round slices fanned out, skin rim round the flesh, with cut lines.
+void Sliced(Bitmap& b, const Ingredient& i) {
+  for (int k = 0; k < 3; ++k) {
+    const vec2 c(36.0f + static_cast<float>(k) * 28.0f, 80.0f - static_cast<float>(k) * 16.0f);
+    b.FillCircle(c, 28, i.skin);
+    b.FillCircle(c, 22, i.flesh);
+    for (int s = 0; s < 3; ++s) {
+      const float angle = static_cast<float>(s) * kPi / 3;
+      const vec2 d(std::cos(angle) * 18.0f, std::sin(angle) * 18.0f);
+      b.StrokeLine(c - d, c + d, 2.5f, Shade(i.skin, 0.85f));
+    }
+  }
+}
+
+// A pile of small cubes: lit top, darker side.
+void Chopped(Bitmap& b, const Ingredient& i) {
+  const vec2 cubes[] = {{34, 88}, {64, 92}, {94, 88}, {48, 62}, {80, 62}, {64, 36}};
+  for (const vec2 c : cubes) {
+    b.FillRoundedRect(c - vec2(14, 10), c + vec2(14, 16), 4, Shade(i.skin, 0.8f));
+    b.FillRoundedRect(c - vec2(14, 14), c + vec2(14, 8), 4, i.flesh);
+  }
+}
+
+// Golden pieces with darker spots; potatoes become fries in a carton.
+void Fried(Bitmap& b, const Ingredient& i) {
+  const vec4 gold = Hex(0xf2b632);
+  if (std::string_view(i.name) == "potato") {
+    for (int k = 0; k < 6; ++k) {
+      const float x = 34.0f + static_cast<float>(k) * 12.0f;
+      b.FillRoundedRect({x - 5, 18.0f + static_cast<float>((k * 7) % 12)}, {x + 5, 80}, 3, gold);
+    }
+    b.FillPolygon({{22, 60}, {106, 60}, {96, 116}, {32, 116}}, Hex(0xd8342b));
+    b.FillCircle({64, 88}, 10, Hex(0xffd54f));
+    return;
+  }
+  b.FillEllipse({64, 68}, {48, 34}, gold, -10);
+  b.FillEllipse({60, 62}, {36, 22}, Hex(0xf8cf5a), -10);
+  for (const vec2 spot : {vec2(40, 66), vec2(62, 54), vec2(82, 72), vec2(70, 84), vec2(50, 80)})
+    b.FillCircle(spot, 4, Hex(0xb5761c));
+}
+
+// Seared darker with grill stripes.
+void Grilled(Bitmap& b, const Ingredient& i) {
+  i.raw(b);
+  b.FillEllipse({62, 66}, {42, 30}, vec4(Hex(0x5d2f1d).x, Hex(0x5d2f1d).y, Hex(0x5d2f1d).z, 0.55f), -12);
+  for (int k = 0; k < 4; ++k) {
+    const float x = 34.0f + static_cast<float>(k) * 18.0f;
+    b.StrokeLine({x, 44}, {x + 18, 90}, 6, Hex(0x2b1a12));
+  }
+}
+
+// In a pot of water.
+void Boiled(Bitmap& b, const Ingredient& i) {
+  b.FillRoundedRect({18, 58}, {110, 112}, 14, Hex(0x8d99a6));
+  b.FillEllipse({64, 60}, {46, 14}, Hex(0x4fa3e0));
+  b.FillCircle({52, 58}, 12, i.skin);
+  b.FillCircle({78, 60}, 10, i.flesh);
+  for (const vec2 bubble : {vec2(40, 40), vec2(66, 30), vec2(88, 42)}) b.StrokeCircle(bubble, 6, 3, Hex(0x9fd4f7));
+}
+
+void Plate(Bitmap& b, vec2 centre = {64, 78}) {
+  b.FillEllipse(centre, {58, 34}, Hex(0xdedbd3));
+  b.FillEllipse(centre - vec2(0, 2), {44, 24}, kWhite);
+}
+
+void Knife(Bitmap& b) {
+  b.FillPolygon({{20, 96}, {78, 38}, {96, 50}, {40, 104}}, Hex(0xcfd8dc));
+  b.StrokeLine({78, 38}, {40, 104}, 3, Hex(0xf5f7f8));
+  b.FillRoundedRect({84, 20}, {100, 56}, 6, Hex(0x8d5a3b));
+  b.FillPolygon({{90, 40}, {112, 18}, {120, 26}, {98, 48}}, Hex(0x8d5a3b));
+}
+
+void Pan(Bitmap& b) {
+  b.StrokeLine({86, 58}, {122, 30}, 12, Hex(0x5a4033));
+  b.FillCircle({56, 70}, 44, Hex(0x37474f));
+  b.FillCircle({56, 70}, 36, Hex(0x546e7a));
+  b.FillEllipse({44, 58}, {14, 8}, Hex(0xffffff, 0.25f), -30);
+}
+
+void Pot(Bitmap& b) {
+  b.FillRoundedRect({22, 46}, {106, 110}, 14, Hex(0x90a4ae));
+  b.FillRoundedRect({8, 56}, {26, 68}, 5, Hex(0x607d8b));
+  b.FillRoundedRect({102, 56}, {120, 68}, 5, Hex(0x607d8b));
+  b.FillRoundedRect({16, 36}, {112, 50}, 7, Hex(0x78909c));
+  b.FillCircle({64, 30}, 8, Hex(0x607d8b));
+  b.FillRoundedRect({30, 56}, {40, 100}, 5, Hex(0xffffff, 0.3f));
+}
+
+void Grill(Bitmap& b) {
+  for (const float x : {34.0f, 64.0f, 94.0f}) b.FillPolygon({{x - 12, 112}, {x, 84}, {x + 12, 112}}, Hex(0xff7043));
+  b.FillRoundedRect({12, 32}, {116, 90}, 12, Hex(0x37474f));
+  for (int k = 0; k < 5; ++k) {
+    const float y = 44.0f + static_cast<float>(k) * 10.0f;
+    b.StrokeLine({22, y}, {106, y}, 4, Hex(0xb0bec5));
+  }
+}
+
+void Oven(Bitmap& b) {
+  b.FillRoundedRect({16, 14}, {112, 116}, 12, Hex(0xeceff1));
+  b.FillRoundedRect({16, 14}, {112, 36}, 12, Hex(0xb0bec5));
+  for (const float x : {36.0f, 56.0f, 76.0f}) b.FillCircle({x, 25}, 6, Hex(0x455a64));
+  b.FillRoundedRect({28, 48}, {100, 104}, 8, Hex(0x455a64));
+  b.FillRoundedRect({36, 56}, {92, 96}, 6, Hex(0xffb74d));
+}
+
+void Salad(Bitmap& b) {
+  b.FillEllipse({64, 66}, {40, 26}, Hex(0x8bd45a));
+  for (const vec2 c : {vec2(42, 62), vec2(62, 54), vec2(84, 62), vec2(54, 70), vec2(76, 70)}) b.FillCircle(c, 12, Hex(0x43a047));
+  for (const vec2 c : {vec2(50, 56), vec2(78, 58), vec2(64, 68)}) {
+    b.FillCircle(c, 10, Hex(0xe53935));
+    b.FillCircle(c, 6, Hex(0xff8a65));
+  }
+  b.FillPolygon({{14, 72}, {114, 72}, {96, 112}, {32, 112}}, Hex(0x4fc3f7));
+  b.FillRoundedRect({14, 68}, {114, 78}, 5, Hex(0x81d4fa));
+}
+
+void Burger(Bitmap& b) {
+  b.FillRoundedRect({16, 86}, {112, 108}, 10, Hex(0xd89a4e));
+  b.FillRoundedRect({14, 72}, {114, 88}, 8, Hex(0x6d3b26));
+  b.FillPolygon({{14, 70}, {114, 70}, {104, 80}, {90, 72}, {76, 82}, {62, 72}, {48, 82}, {34, 72}, {22, 80}}, Hex(0x7cb342));
+  b.FillRoundedRect({18, 62}, {110, 72}, 4, Hex(0xe53935));
+  b.FillEllipse({64, 56}, {50, 34}, Hex(0xe8a955));
+  b.FillRoundedRect({14, 54}, {114, 64}, 4, Hex(0xe8a955));
+  for (const vec2 seed : {vec2(46, 40), vec2(64, 34), vec2(82, 42), vec2(56, 48), vec2(74, 48)})
+    b.FillEllipse(seed, {4, 2.5f}, Hex(0xfff3d6));
+}
+
+void SteakPlate(Bitmap& b) {
+  Plate(b);
+  b.FillEllipse({56, 74}, {28, 18}, Hex(0x6d2f22), -10);
+  for (int k = 0; k < 3; ++k) b.StrokeLine({40.0f + static_cast<float>(k) * 12, 64}, {48.0f + static_cast<float>(k) * 12, 84}, 4, Hex(0x2b1a12));
+  for (int k = 0; k < 4; ++k) b.FillRoundedRect({82.0f + static_cast<float>(k) * 5, 60}, {86.0f + static_cast<float>(k) * 5, 88}, 2, Hex(0xf2b632));
+}
+
+void Soup(Bitmap& b) {
+  b.FillEllipse({64, 62}, {50, 16}, Hex(0xe65100));
+  b.FillPolygon({{14, 62}, {114, 62}, {98, 108}, {30, 108}}, Hex(0xfafafa));
+  b.FillEllipse({64, 62}, {44, 12}, Hex(0xef6c00));
+  b.FillCircle({52, 60}, 4, Hex(0x7cb342));
+  b.FillCircle({76, 62}, 4, Hex(0x7cb342));
+  for (const float x : {48.0f, 64.0f, 80.0f}) b.StrokePolyline({{x, 44}, {x - 4, 34}, {x + 2, 24}}, 4, Hex(0xffffff, 0.8f));
+}
+
+void Fries(Bitmap& b) {
+  const Ingredient& potato = Ingredients()[6];
+  Fried(b, potato);
+}
+
+void Sandwich(Bitmap& b) {
+  b.FillPolygon({{16, 96}, {112, 96}, {64, 30}}, Hex(0xf6dfb0));
+  b.FillPolygon({{16, 100}, {112, 100}, {112, 88}, {16, 88}}, Hex(0x7cb342));
+  b.FillPolygon({{16, 110}, {112, 110}, {112, 98}, {16, 98}}, Hex(0xc98a3c));
+  b.StrokePolyline({{16, 96}, {64, 30}, {112, 96}}, 5, Hex(0xc98a3c), true);
+}
+
+void Heart(Bitmap& b, const vec4& colour) {
+  b.FillCircle({44, 48}, 26, colour);
+  b.FillCircle({84, 48}, 26, colour);
+  b.FillPolygon({{20, 60}, {108, 60}, {64, 110}}, colour);
+}
+
+void HeartShape(Bitmap& b) {
+  Heart(b, Hex(0xe53950));
+  b.FillEllipse({40, 40}, {10, 6}, kHighlight, -30);
+}
+
+void HeartFrame(Bitmap& b) { Heart(b, Hex(0xcdbfb4)); }
+
+void HeartBroken(Bitmap& b) {
+  Heart(b, Hex(0x8d6e63));
+  b.StrokePolyline({{64, 30}, {56, 52}, {70, 66}, {58, 84}, {64, 106}}, 7, Hex(0xfff3e0));
+}
+
+void Coin(Bitmap& b) {
+  b.FillCircle({64, 68}, 50, Hex(0xd99a12));
+  b.FillCircle({64, 62}, 50, Hex(0xffc928));
+  b.FillCircle({64, 62}, 38, Hex(0xf5b31a));
+  // A star in the middle.
+  std::vector<vec2> star;
+  for (int k = 0; k < 10; ++k) {
+    const float angle = -kPi / 2 + static_cast<float>(k) * kPi / 5;
+    const float r = k % 2 == 0 ? 26.0f : 11.0f;
+    star.push_back(vec2(64, 64) + vec2(std::cos(angle), std::sin(angle)) * r);
+  }
+  b.FillPolygon(star, Hex(0xfff1a8));
+}
+
+void Cross(Bitmap& b) {
+  b.StrokeLine({30, 30}, {98, 98}, 20, Hex(0xe53935));
+  b.StrokeLine({98, 30}, {30, 98}, 20, Hex(0xe53935));
+}
+
+void Check(Bitmap& b) { b.StrokePolyline({{24, 66}, {52, 94}, {104, 36}}, 20, Hex(0x43a047)); }
+
+void Play(Bitmap& b) { b.FillPolygon({{36, 22}, {108, 64}, {36, 106}}, Hex(0x43a047)); }
+
+void FastForward(Bitmap& b) {
+  b.FillPolygon({{12, 28}, {64, 64}, {12, 100}}, Hex(0x1e88e5));
+  b.FillPolygon({{62, 28}, {116, 64}, {62, 100}}, Hex(0x1e88e5));
+}
+
+void Book(Bitmap& b) {
+  b.FillRoundedRect({20, 14}, {108, 114}, 8, Hex(0xc0392b));
+  b.FillRoundedRect({30, 20}, {106, 108}, 4, Hex(0xfff8e1));
+  b.FillRoundedRect({20, 14}, {38, 114}, 8, Hex(0x962d22));
+  b.FillCircle({70, 50}, 16, Hex(0xffffff));
+  b.FillRoundedRect({58, 54}, {82, 76}, 3, Hex(0xffffff));  // a chef's hat on the cover
+  b.StrokeLine({50, 90}, {92, 90}, 5, Hex(0xd7ccc8));
+}
+
+void Gear(Bitmap& b) {
+  const vec4 grey = Hex(0x607d8b);
+  for (int k = 0; k < 8; ++k) {
+    const float angle = static_cast<float>(k) * kPi / 4;
+    const vec2 d(std::cos(angle), std::sin(angle));
+    b.StrokeLine(vec2(64, 64) + d * 30.0f, vec2(64, 64) + d * 50.0f, 18, grey);
+  }
+  b.FillCircle({64, 64}, 38, grey);
+  b.FillCircle({64, 64}, 15, Hex(0xeceff1));
+}
+
+void Dot(Bitmap& b) { b.FillCircle({64, 64}, 56, kWhite); }
+
+void Dots(Bitmap& b) {
+  for (const float x : {28.0f, 64.0f, 100.0f}) b.FillCircle({x, 64}, 14, Hex(0x5d4037));
+}
+
+void Switch(Bitmap& b) {
+  b.FillRoundedRect({10, 38}, {118, 90}, 26, kWhite);
+  b.FillCircle({92, 64}, 20, Hex(0xbdbdbd));
+}
+
+void Restart(Bitmap& b) {
+  std::vector<vec2> arc;
+  for (int k = 0; k <= 24; ++k) {
+    const float angle = -kPi * 0.25f + static_cast<float>(k) * kPi * 1.5f / 24.0f;
+    arc.push_back(vec2(64, 66) + vec2(std::cos(angle), std::sin(angle)) * 38.0f);
+  }
+  b.StrokePolyline(arc, 16, Hex(0x1e88e5));
+  const vec2 tip = arc.front();
+  b.FillPolygon({tip + vec2(-22, -6), tip + vec2(16, -22), tip + vec2(8, 18)}, Hex(0x1e88e5));
+}
+
+void Customer(Bitmap& b) {
+  b.FillEllipse({64, 108}, {44, 30}, Hex(0x5c6bc0));
+  b.FillCircle({64, 50}, 28, Hex(0xffcc99));
+  b.FillEllipse({64, 30}, {28, 12}, Hex(0x6d4c41));
+}
+
+void ArrowRight(Bitmap& b) {
+  b.FillRoundedRect({14, 50}, {80, 78}, 6, Hex(0xffb300));
+  b.FillPolygon({{70, 24}, {116, 64}, {70, 104}}, Hex(0xffb300));
+}
+
+void ArrowDown(Bitmap& b) {
+  b.FillRoundedRect({50, 12}, {78, 70}, 6, Hex(0xffb300));
+  b.FillPolygon({{24, 60}, {104, 60}, {64, 112}}, Hex(0xffb300));
+}
+
+void Bubble(Bitmap& b) {
+  b.FillPolygon({{40, 96}, {64, 96}, {34, 122}}, kWhite);
+  b.FillRoundedRect({8, 10}, {120, 100}, 26, kWhite);
+}
+
+void PatienceBar(Bitmap& b) { b.FillRoundedRect({4, 44}, {124, 84}, 20, kWhite); }
+
+void Hand(Bitmap& b) {
+  const vec4 skin = Hex(0xffd2a8);
+  b.FillRoundedRect({50, 10}, {68, 70}, 9, skin);  // pointing finger
+  b.FillRoundedRect({36, 54}, {100, 114}, 18, skin);
+  for (const float x : {70.0f, 84.0f}) b.StrokeLine({x, 58}, {x, 72}, 3, Hex(0xe0a47a));
+  b.FillEllipse({30, 76}, {9, 18}, skin, -30);
+  b.FillRoundedRect({40, 104}, {96, 122}, 6, Hex(0x42a5f5));
+}
+
+struct Entry {
+  std::string name;
+  Draw draw;
+  bool rim = true;
+};
+
+std::vector<Entry> BuildEntries() {
+  std::vector<Entry> entries;
+  const auto add = [&](std::string name, Draw draw, bool rim = true) {
+    entries.push_back({std::move(name), std::move(draw), rim});
+  };
+  for (const Ingredient& i : Ingredients()) {
+    const std::string base = std::string("icons/") + i.name;
+    add(base, i.raw);
+    add(base + "_sliced", [&i](Bitmap& b) { Sliced(b, i); });
+    add(base + "_chopped", [&i](Bitmap& b) { Chopped(b, i); });
+    add(base + "_fried", [&i](Bitmap& b) { Fried(b, i); });
+    add(base + "_grilled", [&i](Bitmap& b) { Grilled(b, i); });
+    add(base + "_boiled", [&i](Bitmap& b) { Boiled(b, i); });
+  }
+  add("icons/knife", Knife);
+  add("icons/pan", Pan);
+  add("icons/pot", Pot);
+  add("icons/grill", Grill);
+  add("icons/oven", Oven);
+  add("icons/plate", [](Bitmap& b) { Plate(b); });
+  add("icons/salad", Salad);
+  add("icons/burger", Burger);
+  add("icons/steak_plate", SteakPlate);
+  add("icons/soup", Soup);
+  add("icons/fries", Fries);
+  add("icons/sandwich", Sandwich);
+  // Interface glyphs, under their own names and under icons/ too.
+  const std::pair<const char*, Draw> glyphs[] = {
+      {"coin", Coin},         {"heart", HeartShape},        {"heart_frame", HeartFrame}, {"heart_broken", HeartBroken},
+      {"cross", Cross},       {"check", Check},             {"play", Play},              {"fast_forward", FastForward},
+      {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
+      {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
+      {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
+  };
+  for (const auto& [name, draw] : glyphs) {
+    add(name, draw);
+    add(std::string("icons/") + name, draw);
+  }
+  // Plain white shapes that widgets tint; no rim, so the tint is the whole colour.
+  const std::pair<const char*, Draw> tintable[] = {
+      {"dot", Dot}, {"switch", Switch}, {"bubble", Bubble}, {"patience_bar", PatienceBar}};
+  for (const auto& [name, draw] : tintable) {
+    add(name, draw, false);
+    add(std::string("icons/") + name, draw, false);
+  }
+  return entries;
+}
+
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = BuildEntries();
+  return entries;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SpriteNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const Entry& e : Entries()) out.push_back(e.name);
+    return out;
+  }();
+  return names;
+}
+
+bool DrawSprite(std::string_view name, Bitmap& out) {
+  for (const Entry& e : Entries()) {
+    if (e.name != name) continue;
+    e.draw(out);
+    if (e.rim) out.Outline(kRim, kInk);
+    return true;
+  }
+  return false;
+}
+
+bool BuildGameAtlas(engine::SpriteAtlas& atlas) {
+  for (const Entry& e : Entries()) {
+    Bitmap bitmap(kIconSize, kIconSize);
+    DrawSprite(e.name, bitmap);
+    const std::vector<std::uint8_t> rgba = bitmap.ToRgba8();
+    atlas.Add(e.name, kIconSize, kIconSize, rgba);
+  }
+  if (!atlas.Build()) {
+    engine::log::Error("art: the game's icons do not fit in the sprite atlas");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace art

@@ -1,0 +1,103 @@
+// The campaign loop: one session for the whole catalogue; a board's attempt starts when the game
+// creates it and ends when its result is set.
+#include "game/bot/campaign_run.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "game/app/game_session.h"
+#include "game/board/level.h"
+#include "game/bot/board_bot.h"
+#include "game/config/levels_scriptable_strings.h"
+#include "game/flow/game.h"
+#include "game/flow/game_state.h"
+
+std::string CampaignBoard::Line() const {
+  const char* word = result == RunOutcome::Won ? "won" : result == RunOutcome::Lost ? "lost" : "timeout";
+  char text[200];
+  std::snprintf(text, sizeof text, "%s %s attempts=%d hearts=%d served=%d/%d time=%.2f", name.c_str(), word, attempts,
+                hearts, served, customers, static_cast<double>(seconds));
+  return text;
+}
+
+CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<void(const CampaignBoard&)>& onBoard) {
+  CampaignReport report;
+  GameSession session(nullptr, options.seed);
+  session.Step(1, options.step);
+  Game* game = session.game();
+  if (!game || !game->levelsHolder) {
+    report.error = "the game scene has no Game or no level catalogue";
+    return report;
+  }
+  const auto& levels = game->levelsHolder->Levels;
+  const int days = options.days > 0 ? std::min<int>(options.days, static_cast<int>(levels.size())) : static_cast<int>(levels.size());
+  std::vector<std::pair<int, int>> wanted;
+  for (int l = 0; l < days; ++l) {
+    for (int s = 0; s < static_cast<int>(levels[static_cast<size_t>(l)].subLevels.size()); ++s) wanted.emplace_back(l, s);
+  }
+  BoardBot bot;
+  std::map<std::pair<int, int>, int> attempts;
+  std::set<std::pair<int, int>> won;
+  engine::ObjectId board{};
+  std::pair<int, int> key{-1, -1};
+  double boardStart = 0;
+  bool resultSeen = false;
+  const double realCap = options.maxSecondsPerBoard / std::fmax(1.0, options.speed) + 120.0;
+  double boardReal = 0;
+  auto finish = [&](RunOutcome outcome) {
+    CampaignBoard b;
+    b.name = levels[static_cast<size_t>(key.first)].subLevels[static_cast<size_t>(key.second)];
+    b.result = outcome;
+    b.attempts = attempts[key];
+    if (Level* level = Level::current.get()) {
+      b.hearts = level->currentHeartsCount;
+      b.served = level->completedCustomersCount;
+      b.customers = level->customerCount;
+    }
+    b.seconds = static_cast<float>(engine::clock().timePrecise() - boardStart);
+    report.boards.push_back(b);
+    if (onBoard) onBoard(b);
+  };
+  while (won.size() < wanted.size()) {
+    game = session.game();
+    if (!game) {
+      report.error = "the game went away";
+      return report;
+    }
+    Level* level = Level::current.get();
+    if (level && level->id() != board) {
+      board = level->id();
+      key = {game->currentLevelIndex, game->currentSubLevelIndex};
+      attempts[key]++;
+      boardStart = engine::clock().timePrecise();
+      boardReal = 0;
+      resultSeen = false;
+      if (key.first >= days) break;  // the catalogue wrapped or went past the days asked for
+    }
+    if (!resultSeen && game->lastResult != BoardResult::None) {
+      resultSeen = true;
+      if (game->lastResult == BoardResult::Won) {
+        if (won.insert(key).second) finish(RunOutcome::Won);
+      } else if (attempts[key] >= options.maxAttempts) {
+        finish(RunOutcome::Lost);
+        return report;
+      }
+    }
+    if (!resultSeen && (engine::clock().timePrecise() - boardStart >= options.maxSecondsPerBoard || boardReal >= realCap)) {
+      finish(RunOutcome::Timeout);
+      return report;
+    }
+    if (won.size() == wanted.size()) break;
+    engine::Scene& scene = session.scene();
+    if (auto* pointer = scene.GetService<engine::Pointer>()) bot.Tick(scene, *pointer);
+    if (options.speed != 1.0f && Game::state == GameState::play && engine::clock().timeScale() == 1.0f)
+      engine::clock().SetTimeScale(options.speed);
+    session.Step(1, options.step);
+    boardReal += options.step;
+  }
+  report.allWon = won.size() == wanted.size();
+  return report;
+}

@@ -1,0 +1,42 @@
+// The level catalogue played in order by the bot from a fresh save through the game's own flow:
+// the complete panel's continue button moves on (NextLevel), the failed panel's retry starts the
+// level again (RestartLevel). A board gets at most three attempts.
+// Relies on GameSession, Game's catalogue indexes and BoardBot.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/bot/board_run.h"
+
+struct CampaignBoard {
+  std::string name;
+  RunOutcome result = RunOutcome::Timeout;
+  int attempts = 0;
+  int hearts = 0;
+  int served = 0, customers = 0;
+  float seconds = 0.0f;  // game seconds of the attempt that ended it
+
+  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20".
+  [[nodiscard]] std::string Line() const;
+};
+
+struct CampaignOptions {
+  int days = 0;                    // levels of the catalogue to play; 0: all
+  uint64_t seed = 1;
+  float speed = 4.0f;
+  float step = 1.0f / 60.0f;
+  float maxSecondsPerBoard = 600.0f;
+  int maxAttempts = 3;
+};
+
+struct CampaignReport {
+  std::vector<CampaignBoard> boards;  // in play order, one per board reached
+  bool allWon = false;
+  std::string error;
+};
+
+CampaignReport PlayCampaign(const CampaignOptions& options,
+                            const std::function<void(const CampaignBoard&)>& onBoard = {});

@@ -1,0 +1,177 @@
+// The page around the game: sizes the canvas (CSS size times the pixel ratio, at most 2), feeds
+// the first touch (or the mouse) to the game as its pointer, passes the safe-area insets, shows
+// the loading bar, wakes the audio on the first touch, and tells the game when the page is
+// hidden or left. window.brigade is also what the browser test reads.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const loading = document.getElementById("loading");
+  const bar = document.querySelector("#bar div");
+  const statusLine = document.getElementById("status");
+  const safeProbe = document.getElementById("safe");
+  const kMaxPixelRatio = 2;
+
+  let running = false;
+  let ready = false;
+
+  // --- audio: browsers start audio contexts suspended until a touch or click ---
+  const audioContexts = [];
+  ["AudioContext", "webkitAudioContext"].forEach(function (name) {
+    const Original = window[name];
+    if (!Original) return;
+    const Recorded = function (options) {
+      const context = new Original(options);
+      audioContexts.push(context);
+      return context;
+    };
+    Recorded.prototype = Original.prototype;
+    window[name] = Recorded;
+  });
+  function resumeAudio() {
+    audioContexts.forEach(function (c) {
+      if (c.state !== "running") c.resume().catch(function () {});
+    });
+  }
+
+  // --- layout ---
+  function pixelRatio() {
+    return Math.min(window.devicePixelRatio || 1, kMaxPixelRatio);
+  }
+  function layout() {
+    const rect = canvas.getBoundingClientRect();
+    const ratio = pixelRatio();
+    const width = Math.max(1, Math.round(rect.width * ratio));
+    const height = Math.max(1, Math.round(rect.height * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    if (!running) return;
+    // The insets are the viewport's; the canvas may stand inside it (wide screens), so only the
+    // part of each inset that reaches over the canvas counts.
+    const style = getComputedStyle(safeProbe);
+    const inset = function (side) { return parseFloat(style["padding" + side]) || 0; };
+    const left = Math.max(0, inset("Left") - rect.left);
+    const right = Math.max(0, inset("Right") - (window.innerWidth - rect.right));
+    const top = Math.max(0, inset("Top") - rect.top);
+    const bottom = Math.max(0, inset("Bottom") - (window.innerHeight - rect.bottom));
+    Module._brigade_safe_insets(left * ratio, top * ratio, right * ratio, bottom * ratio);
+  }
+  window.addEventListener("resize", layout);
+  window.addEventListener("orientationchange", layout);
+  layout();
+
+  // --- pointer: the first finger down (or the mouse) is the game's pointer until it lifts ---
+  let activePointer = null;
+  function toGame(event) {
+    const rect = canvas.getBoundingClientRect();
+    const sx = canvas.width / Math.max(rect.width, 1);
+    const sy = canvas.height / Math.max(rect.height, 1);
+    return [(event.clientX - rect.left) * sx, (rect.bottom - event.clientY) * sy];
+  }
+  function send(kind, event) {
+    if (!running) return;
+    const p = toGame(event);
+    Module._brigade_pointer(kind, p[0], p[1]);
+  }
+  canvas.addEventListener("pointerdown", function (event) {
+    event.preventDefault();
+    resumeAudio();
+    if (activePointer !== null) return;
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    activePointer = event.pointerId;
+    try { canvas.setPointerCapture(event.pointerId); } catch (e) {}
+    send(0, event);
+  });
+  canvas.addEventListener("pointermove", function (event) {
+    if (event.pointerId !== activePointer) return;
+    event.preventDefault();
+    send(1, event);
+  });
+  function lift(event) {
+    if (event.pointerId !== activePointer) return;
+    event.preventDefault();
+    send(2, event);
+    activePointer = null;
+  }
+  canvas.addEventListener("pointerup", lift);
+  canvas.addEventListener("pointercancel", lift);
+  // No scrolling, zooming or long-press menus while dragging lines.
+  ["touchstart", "touchmove", "touchend", "gesturestart"].forEach(function (name) {
+    canvas.addEventListener(name, function (event) { event.preventDefault(); }, {passive: false});
+  });
+  document.addEventListener("touchend", resumeAudio, {passive: true});
+
+  // --- page life ---
+  document.addEventListener("visibilitychange", function () {
+    if (running) Module._brigade_visibility(document.visibilityState === "hidden" ? 1 : 0);
+  });
+  window.addEventListener("pagehide", function () {
+    if (running) Module._brigade_page_left();
+  });
+
+  // --- loading ---
+  function showStatus(text) {
+    statusLine.textContent = text;
+  }
+  function showProgress(fraction) {
+    bar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + "%";
+  }
+  function fail(text) {
+    showStatus(text);
+    loading.classList.remove("done");
+  }
+
+  // The test (and anyone curious in the console) reads the game through these.
+  const hooks = {
+    ready: function () { return ready && running && Module._brigade_ready() === 1; },
+    // Stations in CSS pixels of the page (clientX/clientY), where a finger would touch them.
+    stationScreenPositions: function () {
+      if (!running) return [];
+      const rect = canvas.getBoundingClientRect();
+      const sx = rect.width / Math.max(canvas.width, 1);
+      const sy = rect.height / Math.max(canvas.height, 1);
+      const stations = JSON.parse(Module.UTF8ToString(Module._brigade_station_positions()));
+      return stations.map(function (s) {
+        return {name: s.name, kind: s.kind, x: rect.left + s.x * sx, y: rect.bottom - s.y * sy};
+      });
+    },
+    lineCount: function () { return running ? Module._brigade_line_count() : 0; },
+    coins: function () { return running ? Module._brigade_coins() : -1; },
+    levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
+    checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
+    onGameStarted: function (ok) {
+      if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }
+      running = true;
+      ready = true;
+      layout();
+      showProgress(1);
+      loading.classList.add("done");
+    },
+  };
+  window.brigade = hooks;
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    // emscripten reports the data download as "Downloading data... (loaded/total)".
+    setStatus: function (text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) {
+        showProgress(parseInt(m[1], 10) / Math.max(parseInt(m[2], 10), 1));
+        showStatus("Loading the kitchen…");
+      } else if (text) {
+        showStatus(text.replace("...", "…"));
+      }
+    },
+    onAbort: function (what) { fail("The game stopped: " + what); },
+  };
+
+  const script = document.createElement("script");
+  script.src = "brigade.js";
+  script.async = true;
+  script.onerror = function () { fail("The game could not be downloaded."); };
+  document.body.appendChild(script);
+})();
