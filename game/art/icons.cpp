@@ -110,12 +110,27 @@ void Onion(Bitmap& b) {
   b.StrokeLine({64, 22}, {64, 12}, 5, Hex(0x7cb342));
 }
 
+void Egg(Bitmap& b) {
+  b.FillEllipse({64, 68}, {34, 44}, Hex(0xfdf6e8));
+  b.FillEllipse({52, 50}, {8, 12}, kHighlight);
+}
+
+void Noodles(Bitmap& b) {
+  for (int k = 0; k < 6; ++k) {
+    std::vector<vec2> wave;
+    for (int x = 0; x <= 10; ++x)
+      wave.push_back({18.0f + static_cast<float>(x) * 9.2f, 40.0f + static_cast<float>(k) * 10.0f + ((x % 2) ? 5.0f : -5.0f)});
+    b.StrokePolyline(wave, 5, Hex(0xf3cf6b));
+  }
+}
+
 const std::vector<Ingredient>& Ingredients() {
   static const std::vector<Ingredient> list = {
       {"tomato", Hex(0xe53935), Hex(0xff8a65), Tomato},   {"lettuce", Hex(0x43a047), Hex(0xb9e97f), Lettuce},
       {"cheese", Hex(0xfbc02d), Hex(0xffe082), Cheese},   {"bread", Hex(0xc98a3c), Hex(0xf6dfb0), Bread},
       {"meat", Hex(0xb5473a), Hex(0xe57f72), Meat},       {"fish", Hex(0x6f8fa8), Hex(0xf3c6b0), Fish},
       {"potato", Hex(0xc48f55), Hex(0xf5dc9b), Potato},   {"onion", Hex(0x8e4a9e), Hex(0xe8c7ee), Onion},
+      {"egg", Hex(0xfdf6e8), Hex(0xffc928), Egg},         {"noodles", Hex(0xe8b84a), Hex(0xf3cf6b), Noodles},
   };
   return list;
 }
@@ -178,6 +193,28 @@ void Boiled(Bitmap& b, const Ingredient& i) {
   b.FillCircle({52, 58}, 12, i.skin);
   b.FillCircle({78, 60}, 10, i.flesh);
   for (const vec2 bubble : {vec2(40, 40), vec2(66, 30), vec2(88, 42)}) b.StrokeCircle(bubble, 6, 3, Hex(0x9fd4f7));
+}
+
+// Out of the oven: browned on top with a warm glow.
+void Baked(Bitmap& b, const Ingredient& i) {
+  i.raw(b);
+  b.FillEllipse({64, 56}, {44, 22}, Hex(0x8a4b1c, 0.45f));
+  for (const float x : {40.0f, 64.0f, 88.0f}) b.StrokeLine({x, 24}, {x - 6, 12}, 4, Hex(0xffb74d));
+}
+
+// A toasted slice: golden square with a darker crust.
+void Toasted(Bitmap& b, const Ingredient& i) {
+  b.FillRoundedRect({22, 26}, {106, 110}, 18, Shade(i.skin, 0.8f));
+  b.FillRoundedRect({30, 34}, {98, 102}, 12, Hex(0xe0a040));
+  b.StrokeLine({44, 60}, {84, 60}, 4, Hex(0xb5761c));
+  b.StrokeLine({44, 78}, {84, 78}, 4, Hex(0xb5761c));
+}
+
+// Melted: a puddle with drips.
+void Melted(Bitmap& b, const Ingredient& i) {
+  b.FillEllipse({64, 58}, {48, 24}, i.skin);
+  for (const float x : {34.0f, 58.0f, 84.0f}) b.FillRoundedRect({x - 7, 56}, {x + 7, 96.0f + std::fmod(x, 13.0f)}, 7, i.skin);
+  b.FillEllipse({56, 52}, {20, 8}, i.flesh);
 }
 
 void Plate(Bitmap& b, vec2 centre = {64, 78}) {
@@ -414,6 +451,9 @@ std::vector<Entry> BuildEntries() {
     add(base + "_fried", [&i](Bitmap& b) { Fried(b, i); });
     add(base + "_grilled", [&i](Bitmap& b) { Grilled(b, i); });
     add(base + "_boiled", [&i](Bitmap& b) { Boiled(b, i); });
+    add(base + "_baked", [&i](Bitmap& b) { Baked(b, i); });
+    add(base + "_toasted", [&i](Bitmap& b) { Toasted(b, i); });
+    add(base + "_melted", [&i](Bitmap& b) { Melted(b, i); });
   }
   add("icons/knife", Knife);
   add("icons/pan", Pan);
@@ -427,6 +467,72 @@ std::vector<Entry> BuildEntries() {
   add("icons/soup", Soup);
   add("icons/fries", Fries);
   add("icons/sandwich", Sandwich);
+  const auto byName = [](const char* name) -> const Ingredient& {
+    for (const Ingredient& i : Ingredients())
+      if (std::string_view(i.name) == name) return i;
+    return Ingredients()[0];
+  };
+  add("icons/boiled_egg", [](Bitmap& b) {
+    b.FillPolygon({{30, 80}, {98, 80}, {86, 116}, {42, 116}}, Hex(0x4fc3f7));
+    b.FillEllipse({64, 58}, {26, 34}, Hex(0xfdf6e8));
+    b.FillCircle({64, 62}, 13, Hex(0xffc928));
+  });
+  add("icons/breakfast", [](Bitmap& b) {
+    Plate(b);
+    b.FillEllipse({48, 74}, {22, 16}, kWhite);
+    b.FillCircle({48, 72}, 9, Hex(0xffc928));
+    b.FillRoundedRect({74, 58}, {104, 92}, 8, Hex(0xe0a040));
+  });
+  add("icons/cheese_board", [](Bitmap& b) {
+    b.FillRoundedRect({10, 62}, {118, 104}, 10, Hex(0xb07a45));
+    b.FillCircle({112, 82}, 8, Hex(0x8d5a30));
+    b.FillPolygon({{22, 84}, {70, 84}, {70, 64}, {30, 50}}, Hex(0xfbc02d));
+    b.FillPolygon({{62, 86}, {104, 86}, {100, 58}}, Hex(0xffe082));
+    b.FillCircle({44, 72}, 4, Hex(0xe0a020));
+  });
+  add("icons/fresh_tomato", [](Bitmap& b) {
+    Plate(b);
+    b.FillCircle({64, 66}, 28, Hex(0xe53935));
+    Leaves(b, {64, 42}, 14);
+  });
+  add("icons/fried_fish", [byName](Bitmap& b) {
+    Plate(b);
+    b.FillPolygon({{84, 72}, {112, 56}, {112, 90}}, Hex(0xd99a2a));
+    b.FillEllipse({62, 72}, {34, 18}, Hex(0xf2b632));
+    for (const vec2 spot : {vec2(50, 70), vec2(66, 66), vec2(74, 78)}) b.FillCircle(spot, 3, Hex(0xb5761c));
+    (void)byName;
+  });
+  add("icons/garden_salad", [](Bitmap& b) {
+    Salad(b);
+    b.FillCircle({46, 48}, 8, Hex(0xe8c7ee));
+    b.FillCircle({84, 46}, 8, Hex(0xfbc02d));
+  });
+  add("icons/noodle_soup", [](Bitmap& b) {
+    Soup(b);
+    for (const float x : {44.0f, 60.0f, 76.0f}) b.StrokePolyline({{x, 60}, {x + 6, 54}, {x + 12, 62}}, 4, Hex(0xf3cf6b));
+  });
+  add("icons/onion_rings", [](Bitmap& b) {
+    Plate(b);
+    for (const vec2 c : {vec2(44, 70), vec2(68, 62), vec2(86, 80)}) b.StrokeCircle(c, 16, 10, Hex(0xf2b632));
+  });
+  add("icons/sushi", [](Bitmap& b) {
+    for (const float x : {36.0f, 92.0f}) {
+      b.FillCircle({x, 72}, 26, Hex(0x263238));
+      b.FillCircle({x, 72}, 20, kWhite);
+      b.FillCircle({x, 72}, 9, Hex(0xff8a65));
+    }
+    b.FillEllipse({64, 40}, {30, 12}, Hex(0xff8a65));
+    b.FillEllipse({64, 50}, {30, 10}, kWhite);
+  });
+  add("icons/tomato_salad", [byName](Bitmap& b) {
+    Plate(b);
+    const Ingredient& tomato = byName("tomato");
+    for (const vec2 c : {vec2(44, 74), vec2(64, 66), vec2(84, 76), vec2(64, 86)}) {
+      b.FillCircle(c, 15, tomato.skin);
+      b.FillCircle(c, 11, tomato.flesh);
+    }
+    b.FillCircle({64, 76}, 6, Hex(0x7cb342));
+  });
   // Interface glyphs, under their own names and under icons/ too.
   const std::pair<const char*, Draw> glyphs[] = {
       {"coin", Coin},         {"heart", HeartShape},        {"heart_frame", HeartFrame}, {"heart_broken", HeartBroken},

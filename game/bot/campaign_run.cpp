@@ -38,6 +38,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
   for (int l = 0; l < days; ++l) {
     for (int s = 0; s < static_cast<int>(levels[static_cast<size_t>(l)].subLevels.size()); ++s) wanted.emplace_back(l, s);
   }
+  constexpr double kPanelSeconds = 30.0;  // real seconds a result panel may stay up
   BoardBot bot;
   std::map<std::pair<int, int>, int> attempts;
   std::set<std::pair<int, int>> won;
@@ -47,6 +48,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
   bool resultSeen = false;
   const double realCap = options.maxSecondsPerBoard / std::fmax(1.0, options.speed) + 120.0;
   double boardReal = 0;
+  double panelReal = 0;  // real seconds since the result of the board was set
   auto finish = [&](RunOutcome outcome) {
     CampaignBoard b;
     b.name = levels[static_cast<size_t>(key.first)].subLevels[static_cast<size_t>(key.second)];
@@ -79,6 +81,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     }
     if (!resultSeen && game->lastResult != BoardResult::None) {
       resultSeen = true;
+      panelReal = 0;
       if (game->lastResult == BoardResult::Won) {
         if (won.insert(key).second) finish(RunOutcome::Won);
       } else if (attempts[key] >= options.maxAttempts) {
@@ -90,6 +93,13 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
       finish(RunOutcome::Timeout);
       return report;
     }
+    // A result panel whose button never takes the bot anywhere ends the campaign.
+    if (resultSeen && panelReal >= kPanelSeconds) {
+      if (game->lastResult != BoardResult::Won) finish(RunOutcome::Lost);
+      report.error = "the result panel of " + levels[static_cast<size_t>(key.first)].subLevels[static_cast<size_t>(key.second)] +
+                     " did not lead to another board";
+      return report;
+    }
     if (won.size() == wanted.size()) break;
     engine::Scene& scene = session.scene();
     if (auto* pointer = scene.GetService<engine::Pointer>()) bot.Tick(scene, *pointer);
@@ -97,6 +107,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
       engine::clock().SetTimeScale(options.speed);
     session.Step(1, options.step);
     boardReal += options.step;
+    panelReal += options.step;
   }
   report.allWon = won.size() == wanted.size();
   return report;

@@ -70,9 +70,9 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     else if (key == "speed") ok = static_cast<bool>(words >> out.speed);
     else if (key == "step") ok = static_cast<bool>(words >> out.step) && out.step > 0;
     else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds);
-    else if (key == "content") ok = static_cast<bool>(words >> out.contentVersion);
-    else if (key == "build") ok = static_cast<bool>(words >> out.build);
-    else if (key == "hash") ok = static_cast<bool>(words >> out.finalHash);
+    else if (key == "content") std::getline(words >> std::ws, out.contentVersion);
+    else if (key == "build") std::getline(words >> std::ws, out.build);
+    else if (key == "hash") std::getline(words >> std::ws, out.finalHash);
     else if (key == "result") {
       std::getline(words >> std::ws, out.resultLine);
     } else if (key == "event") {

@@ -36,7 +36,8 @@ using nlohmann::json;
 namespace {
 
 // The shipped content, with the tutorial fixture laid into the first board when the board does
-// not carry its tutorial yet.
+// not carry its tutorial yet, and the board's raw-tomato dish (index 3) added to the catalogue
+// while the catalogue still lacks it.
 std::string ContentWithTutorial() {
   const fs::path root = fs::temp_directory_path() / ("brigade_tutorial_content_" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -54,6 +55,15 @@ std::string ContentWithTutorial() {
     json& pairs = level["components"][0]["fields"]["tutorialNodes"];
     if (pairs.size() < 3) pairs.push_back({{"deleteLineIndex", 0}});
     std::ofstream(board) << level.dump(2);
+  }
+  const fs::path propertiesFile = root / "Properties.json";
+  json properties;
+  std::ifstream(propertiesFile) >> properties;
+  json& foods = properties["nodes"]["foods"];
+  if (foods.size() <= 3) {
+    foods.push_back({{"name", "Tomato Plate"}, {"prefab", "Foods/Dish"}, {"price", 5}, {"waitTime", 30.0},
+                     {"foodIngredients", json::array({{{"ingredientIndex", 0}, {"formIndex", 0}}})}});
+    std::ofstream(propertiesFile) << properties.dump(2);
   }
   return root.string();
 }
@@ -117,6 +127,7 @@ TEST_F(FirstBoardTest, TheScriptFollowsTheTutorialAndWinsTheBoard) {
   EXPECT_EQ(level->currentTutorialNodeIndex, 1) << "cook to tomatoes";
   play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.0f);
   EXPECT_EQ(level->currentTutorialNodeIndex, 2) << "tomatoes to plate";
+  play.RunUntil([&] { return handler.activeStep == handler.steps[3]; }, 3.0f);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[3].get());
   play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.0f);
   EXPECT_EQ(level->currentTutorialNodeIndex, 3) << "the cut";

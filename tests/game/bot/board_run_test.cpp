@@ -1,0 +1,147 @@
+// Whole boards played headless: the bot over the shipped catalogue, recordings and replays, and
+// the committed input scripts. Boards run at 1/30 s steps with the time scale at 4.
+#include "game/bot/board_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/data_errors.h"
+#include "engine/input/pointer.h"
+#include "game/bot/board_bot.h"
+#include "game/bot/campaign_run.h"
+#include "game/service/input_script.h"
+
+namespace {
+
+class BotInput : public RunInput {
+ public:
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
+  BoardBot bot;
+};
+
+class ScriptInput : public RunInput {
+ public:
+  explicit ScriptInput(InputScript s) : script(std::move(s)) {}
+  void Feed(int64_t, float t, engine::Scene& scene, engine::Pointer& pointer) override {
+    if (!player) player = std::make_unique<InputScriptPlayer>(script, SceneScreenPointResolver(scene));
+    player->Advance(t, pointer);
+  }
+  InputScript script;
+  std::unique_ptr<InputScriptPlayer> player;
+};
+
+RunOptions Fast(const std::string& board) {
+  RunOptions o;
+  o.board = board;
+  o.step = 1.0f / 30.0f;
+  o.speed = 4.0f;
+  o.maxSeconds = 300.0f;
+  o.hashEvery = 30;
+  return o;
+}
+
+// Every board of content/Levels.json, in play order.
+std::vector<std::string> ShippedBoards() {
+  std::ifstream in("content/Levels.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> boards;
+  const std::string s = text.str();
+  const std::string key = "\"subLevels\"";
+  for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + 1)) {
+    const size_t open = s.find('[', at), close = s.find(']', open);
+    for (size_t q = s.find('"', open); q < close; q = s.find('"', s.find('"', q + 1) + 1)) {
+      boards.push_back(s.substr(q + 1, s.find('"', q + 1) - q - 1));
+    }
+  }
+  return boards;
+}
+
+}  // namespace
+
+TEST(BotRun, WinsEveryShippedBoard) {
+  const std::vector<std::string> boards = ShippedBoards();
+  ASSERT_FALSE(boards.empty());
+  for (const std::string& board : boards) {
+    SCOPED_TRACE(board);
+    BotInput bot;
+    const RunReport r = PlayBoardRun(Fast(board), bot);
+    EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
+  }
+}
+
+TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
+  BotInput bot;
+  const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
+  ASSERT_NE(recorded.outcome, RunOutcome::Error) << recorded.error;
+  ASSERT_FALSE(recorded.events.empty());
+
+  RecordedInput first(recorded.events), second(recorded.events);
+  const RunReport a = PlayBoardRun(Fast("Day1_2"), first);
+  const RunReport b = PlayBoardRun(Fast("Day1_2"), second);
+  EXPECT_EQ(a.ResultLine(), recorded.ResultLine());
+  EXPECT_EQ(a.finalHash, recorded.finalHash);
+  EXPECT_EQ(a.hashes, recorded.hashes);
+  EXPECT_EQ(a.hashes, b.hashes);
+
+  // Moving the first press far off its station changes what the board does.
+  std::vector<RecordedEvent> changed = recorded.events;
+  changed.front().position += glm::vec2(300.0f, 300.0f);
+  RecordedInput altered(changed);
+  const RunReport c = PlayBoardRun(Fast("Day1_2"), altered);
+  EXPECT_NE(c.hashes, recorded.hashes);
+}
+
+TEST(BotRun, RecordsSurviveTheirTextForm) {
+  RunRecord r;
+  r.board = "Day1_2";
+  r.seed = 7;
+  r.events = {{3, engine::Pointer::EventKind::Press, {10.5f, 20.25f}}, {5, engine::Pointer::EventKind::Release, {11, 21}}};
+  r.resultLine = "result: won served=4/4 hearts=3 coins=20 time=30.00";
+  r.finalHash = "00ff";
+  RunRecord back;
+  std::string error;
+  ASSERT_TRUE(RunRecord::Parse(r.Write(), back, error)) << error;
+  EXPECT_EQ(back.Write(), r.Write());
+  EXPECT_FALSE(RunRecord::Parse("brigade-run 1\nboard X\nevent 5 press 1 2\nevent 4 press 1 2\n", back, error));
+  EXPECT_NE(error.find("line 4"), std::string::npos) << error;
+}
+
+TEST(BotRun, CommittedScriptsWinAndLose) {
+  struct Case {
+    const char* file;
+    RunOutcome expected;
+  };
+  for (const Case& c : {Case{"content/scripts/Day1_1_win.txt", RunOutcome::Won},
+                        Case{"content/scripts/Day1_1_lose.txt", RunOutcome::Lost}}) {
+    SCOPED_TRACE(c.file);
+    engine::DataErrors errors;
+    ScriptInput input(InputScript::Load(c.file, errors));
+    ASSERT_TRUE(errors.ok());
+    RunOptions o = Fast("Day1_1");
+    o.speed = 1.0f;  // scripts are timed in game seconds; keep the fast-forward off
+    const RunReport r = PlayBoardRun(o, input);
+    EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
+    if (c.expected == RunOutcome::Lost) {
+      EXPECT_EQ(r.hearts, 0);
+    }
+  }
+}
+
+TEST(BotRun, UnknownBoardIsAnError) {
+  BotInput bot;
+  const RunReport r = PlayBoardRun(Fast("NoSuchBoard"), bot);
+  EXPECT_EQ(r.outcome, RunOutcome::Error);
+  EXPECT_EQ(r.ExitCode(), 2);
+}
+
+TEST(BotRun, CampaignWinsTheFirstDay) {
+  CampaignOptions o;
+  o.days = 1;
+  o.step = 1.0f / 30.0f;
+  o.maxSecondsPerBoard = 300.0f;
+  const CampaignReport r = PlayCampaign(o);
+  EXPECT_TRUE(r.allWon) << (r.boards.empty() ? r.error : r.boards.back().Line());
+}

@@ -1,0 +1,181 @@
+// The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
+// Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
+// to an ingredient station, and checks the game holds a connected line; checks the localStorage
+// store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
+// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
+// Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
+import { spawn, execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, mkdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "..");
+const SKIP = 77;
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
+const screenshot = path.resolve(option("--screenshot", path.join(root, "docs/web_screenshot.png")));
+
+function skip(why) {
+  console.log(`SKIPPED: ${why}`);
+  process.exit(SKIP);
+}
+function findChromium() {
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch (e) {
+      // not this one
+    }
+  }
+  return "";
+}
+
+if (!existsSync(path.join(dist, "brigade.wasm"))) skip(`no web build in ${dist} (cmake --preset web)`);
+const chromiumPath = findChromium();
+if (!chromiumPath) skip("no chromium on PATH (apt-get install -y chromium)");
+let chromium;
+try {
+  ({ chromium } = await import("playwright-core"));
+} catch (e) {
+  skip("playwright-core is not installed in web/node_modules (tools/setup/web.sh)");
+}
+
+// A static server on a free port, ended by its process id.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dist],
+                         { stdio: ["ignore", "pipe", "pipe"] });
+    let seen = "";
+    const onData = (chunk) => {
+      seen += chunk.toString();
+      const m = /port (\d+)/.exec(seen);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    };
+    server.stdout.on("data", onData);
+    server.stderr.on("data", () => {});
+    server.on("exit", (code) => reject(new Error(`the web server ended (${code}): ${seen}`)));
+  });
+}
+
+async function waitFor(page, test, what, timeoutMs, arg) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    if (await page.evaluate(test, arg)) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// One finger from a to b (CSS pixels), in small steps with time for the game's frames between.
+async function dragWithFinger(page, cdp, a, b) {
+  const touch = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: touch(a.x, a.y) });
+  await page.waitForTimeout(150);
+  const steps = 24;
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await cdp.send("Input.dispatchTouchEvent",
+                   { type: "touchMove", touchPoints: touch(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t) });
+    await page.waitForTimeout(40);
+  }
+  await page.waitForTimeout(150);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+const { server, url } = await serve();
+const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
+const isRoot = typeof process.getuid === "function" && process.getuid() === 0;
+let context;
+try {
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    chromiumSandbox: !isRoot,
+    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+           "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
+  page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
+
+  await page.goto(url);
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  check(true, "the game loaded and reports ready");
+  if (process.env.BRIGADE_WEB_TEST_DEBUG) {
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
+    console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
+  }
+
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, touchAction: getComputedStyle(c).touchAction };
+  });
+  check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
+  check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
+
+  const storeFault = await page.evaluate(() => window.brigade.checkStore());
+  check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
+
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const cook = stations.find((s) => s.kind === "cook");
+  const ingredient = stations.find((s) => s.kind === "ingredient");
+  check(cook && ingredient, `the board has a cook and an ingredient station (${stations.map((s) => s.kind).join(", ")})`);
+  if (cook && ingredient) {
+    const before = await page.evaluate(() => window.brigade.lineCount());
+    const cdp = await context.newCDPSession(page);
+    await dragWithFinger(page, cdp, cook, ingredient);
+    let connected = false;
+    try {
+      await waitFor(page, (n) => window.brigade.lineCount() > n, "a connected line", 10000, before);
+      connected = true;
+    } catch (e) {
+      connected = (await page.evaluate(() => window.brigade.lineCount())) > before;
+    }
+    check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
+    await page.waitForTimeout(1500);  // cooks set off along the line
+  }
+  mkdirSync(path.dirname(screenshot), { recursive: true });
+  await page.screenshot({ path: screenshot });
+  console.log(`screenshot: ${screenshot}`);
+
+  // Progress survives leaving the page: what the game saved on leaving is what it reads back.
+  const coins = await page.evaluate(() => window.brigade.coins());
+  const level = await page.evaluate(() => window.brigade.levelIndex());
+  await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
+  const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
+  check(saved[0] === `i${coins}` && saved[1] === `i${level}`, `leaving the page saved coins ${coins} and level ${level} (${saved})`);
+  await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), coins + 123);
+  await page.goto(url);
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
+  const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
+  check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+} catch (e) {
+  failures.push(e.message);
+  console.log(`FAIL ${e.message}`);
+} finally {
+  if (context) await context.close().catch(() => {});
+  server.kill("SIGTERM");
+  rmSync(profile, { recursive: true, force: true });
+}
+
+if (failures.length) {
+  console.log(`browser test: ${failures.length} failure(s)`);
+  process.exit(1);
+}
+console.log("browser test: passed");
