@@ -10,8 +10,8 @@
 #include "game/workers/register.h"
 #include "game/service/service_components.h"
 #include "game/ui/register.h"
-// #include "game/tutorial/register.h"
-// #include "game/util/register.h"
+#include "game/tutorial/register.h"
+#include "game/util/register.h"
 
 void RegisterGameComponents() {
   engine::RegisterWorldComponents();
@@ -23,6 +23,6 @@ void RegisterGameComponents() {
   RegisterWorkersComponents();
   RegisterServiceComponents();
   RegisterUiComponents();
-  // RegisterTutorialComponents();
-  // RegisterUtilComponents();
+  RegisterTutorialComponents();
+  RegisterUtilComponents();
 }

@@ -35,45 +35,11 @@ using nlohmann::json;
 
 namespace {
 
-// The shipped content, with the tutorial fixture laid into the first board when the board does
-// not carry its tutorial yet, and the board's raw-tomato dish (index 3) added to the catalogue
-// while the catalogue still lacks it.
-std::string ContentWithTutorial() {
-  const fs::path root = fs::temp_directory_path() / ("brigade_tutorial_content_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::copy("content", root, fs::copy_options::recursive);
-  const fs::path board = root / "templates" / "_Levels" / "Day1_1.json";
-  json level;
-  std::ifstream(board) >> level;
-  bool hasTutorial = false;
-  for (const json& child : level["children"])
-    if (child.value("name", "") == "Tutorial") hasTutorial = true;
-  if (!hasTutorial) {
-    json tutorial;
-    std::ifstream("tests/game/tutorial/fixtures/day1_1_tutorial.json") >> tutorial;
-    level["children"].push_back(tutorial);
-    json& pairs = level["components"][0]["fields"]["tutorialNodes"];
-    if (pairs.size() < 3) pairs.push_back({{"deleteLineIndex", 0}});
-    std::ofstream(board) << level.dump(2);
-  }
-  const fs::path propertiesFile = root / "Properties.json";
-  json properties;
-  std::ifstream(propertiesFile) >> properties;
-  json& foods = properties["nodes"]["foods"];
-  if (foods.size() <= 3) {
-    foods.push_back({{"name", "Tomato Plate"}, {"prefab", "Foods/Dish"}, {"price", 5}, {"waitTime", 30.0},
-                     {"foodIngredients", json::array({{{"ingredientIndex", 0}, {"formIndex", 0}}})}});
-    std::ofstream(propertiesFile) << properties.dump(2);
-  }
-  return root.string();
-}
-
 class FirstBoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = ContentWithTutorial();
-    engine::TemplateLibrary::Get().SetContentRoot(content);
-    engine::AssetDatabase::Get().SetContentRoot(content);
+    engine::TemplateLibrary::Get().SetContentRoot("content");
+    engine::AssetDatabase::Get().SetContentRoot("content");
     GameServices::Get().ResetToHeadless();
     Tarvo::AnalyticsManager::SetReportPath(::testing::TempDir() + "brigade_tutorial_analytics.jsonl");
     RegisterTutorialComponents();
@@ -83,9 +49,7 @@ class FirstBoardTest : public ::testing::Test {
     engine::TemplateLibrary::Get().SetContentRoot("content");
     engine::AssetDatabase::Get().SetContentRoot("content");
     Tarvo::AnalyticsManager::SetReportPath("");
-    fs::remove_all(content);
   }
-  std::string content;
 };
 
 // Plays the session with the script until the board is won or maxSeconds of game time pass.
