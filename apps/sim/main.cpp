@@ -5,27 +5,12 @@
 #include <string>
 
 #include "apps/sim/validate_command.h"
-#if __has_include("apps/sim/run_command.h")
 #include "apps/sim/run_command.h"
-#define SIM_HAS_RUN 1
-#endif
-#if __has_include("apps/sim/play_command.h")
 #include "apps/sim/play_command.h"
-#define SIM_HAS_PLAY 1
-#endif
-#if __has_include("apps/sim/replay_command.h")
 #include "apps/sim/replay_command.h"
-#define SIM_HAS_REPLAY 1
-#endif
-#if __has_include("apps/sim/campaign_command.h")
 #include "apps/sim/campaign_command.h"
-#define SIM_HAS_CAMPAIGN 1
-#endif
-#if __has_include("apps/sim/shot_command.h")
 #include "apps/sim/shot_command.h"
-#define SIM_HAS_SHOT 1
-#endif
-#if __has_include("apps/sim/bench_command.h")
+#if __has_include("apps/sim/bench_command.h")  // the benchmark command is optional
 #include "apps/sim/bench_command.h"
 #define SIM_HAS_BENCH 1
 #endif
@@ -63,24 +48,14 @@ int main(int argc, char** argv) {
   int rest = argc - 2;
   char** args = argv + 2;
   if (command == "validate") return ValidateCommand(rest, args);
-#ifdef SIM_HAS_RUN
   if (command == "run") return RunCommand(rest, args);
-#endif
-#ifdef SIM_HAS_PLAY
   if (command == "play") return PlayCommand(rest, args);
-#endif
-#ifdef SIM_HAS_REPLAY
   if (command == "replay") return ReplayCommand(rest, args);
-#endif
-#ifdef SIM_HAS_CAMPAIGN
   if (command == "campaign") return CampaignCommand(rest, args);
-#endif
-#ifdef SIM_HAS_SHOT
   if (command == "shot") return ShotCommand(rest, args);
-#endif
 #ifdef SIM_HAS_BENCH
   if (command == "bench") return BenchCommand(rest, args);
 #endif
-  std::fprintf(stderr, "brigade-sim: unknown or not yet built command '%s' (try --help)\n", command.c_str());
+  std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }
