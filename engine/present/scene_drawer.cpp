@@ -24,11 +24,7 @@ static_assert(static_cast<int>(MeshRenderer::Shape::Ring) == static_cast<int>(Pr
 // Particles are drawn as spheres of their size.
 constexpr std::uint32_t kParticleFlags = 0;
 
-// The scene is left-handed, so through its camera the library meshes' front faces wind clockwise
-// on screen while the renderer culls as if they wound counter-clockwise. Every primitive is
-// mirror-symmetric in x, so drawing it mirrored in x shows the same shape with its winding (and,
-// through the normal matrix, its normals) turned the right way round.
-const glm::mat4 kFrontFaceMirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
+
 
 FillMethod RenderFill(FlatGraphic::Fill fill) {
   switch (fill) {
@@ -82,6 +78,7 @@ void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
     camera_ = camera->ToCamera();
     camera_.viewportSize = glm::max(glm::vec2(viewportSize), glm::vec2(1.0f));
     list.view = camera_.ViewMatrix();
+    list.frontFaceClockwise = true;  // the engine camera is left-handed
     list.projection = camera_.ProjectionMatrix();
     list.clearColour = camera->backgroundColor;
   } else {
@@ -105,7 +102,7 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
     if (auto* shape = dynamic_cast<MeshRenderer*>(c)) {
       MeshInstance instance;
       instance.mesh = static_cast<PrimitiveMesh>(shape->mesh);
-      instance.model = glm::scale(glm::translate(transform.localToWorldMatrix(), shape->offset), shape->size) * kFrontFaceMirror;
+      instance.model = glm::scale(glm::translate(transform.localToWorldMatrix(), shape->offset), shape->size);
       instance.colour = shape->color;
       instance.flags = (shape->castShadow ? MeshInstance::kCastShadow : 0u) | (shape->unlit ? MeshInstance::kUnlit : 0u);
       list.instances.push_back(instance);
@@ -120,7 +117,7 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
         if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
         MeshInstance instance;
         instance.mesh = PrimitiveMesh::Sphere;
-        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size)) * kFrontFaceMirror;
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
         instance.colour = p.color;
         instance.flags = kParticleFlags;
         list.instances.push_back(instance);

@@ -110,6 +110,9 @@ struct DrawList {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::vec4 clearColour{0.93f, 0.89f, 0.82f, 1.0f};
+  // Which screen winding faces the viewer: counter-clockwise for right-handed views (glm's
+  // lookAt), clockwise for the engine's left-handed camera.
+  bool frontFaceClockwise = false;
 
   // Light: a directional light (the direction it travels) plus ambient.
   glm::vec3 lightDirection{-0.35f, -1.0f, -0.45f};

@@ -351,7 +351,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewportSize) {
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
+  glFrontFace(list.frontFaceClockwise ? GL_CW : GL_CCW);
   glDisable(GL_BLEND);
 
   const glm::mat4 viewProjection = list.projection * list.view;
