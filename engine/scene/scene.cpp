@@ -195,18 +195,21 @@ void Scene::Step(float realDelta) {
 
   // 2. Start
   {
-    std::vector<Ref<Component>> waiting;
+    // Components not live yet (inactive objects) keep waiting; the list is compacted in place so
+    // that a frame with waiting components allocates nothing. Start() may append to the list.
+    size_t waiting = 0;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
       Component* c = pendingStart_[i].get();
       if (!c || c->started_ || c->destroying_) continue;
       if (!c->live_) {
-        waiting.emplace_back(c);
+        if (waiting != i) pendingStart_[waiting] = pendingStart_[i];
+        ++waiting;
         continue;
       }
       c->started_ = true;
       c->Start();
     }
-    pendingStart_.swap(waiting);
+    pendingStart_.resize(waiting);
   }
 
   // 3. Update
@@ -226,15 +229,17 @@ void Scene::Step(float realDelta) {
   RunDelayedCalls();
   if (!timedDestroys_.empty()) {
     const double now = clock().timePrecise();
-    std::vector<TimedDestroy> keep;
-    for (const auto& t : timedDestroys_) {
+    // Compacted in place: a frame with pending timed destructions allocates nothing.
+    size_t keep = 0;
+    for (size_t i = 0; i < timedDestroys_.size(); ++i) {
+      const TimedDestroy t = timedDestroys_[i];
       if (now >= t.due) {
         if (auto* o = static_cast<GameObject*>(Object::Resolve(t.object))) Destroy(o);
       } else {
-        keep.push_back(t);
+        timedDestroys_[keep++] = t;
       }
     }
-    timedDestroys_.swap(keep);
+    timedDestroys_.resize(keep);
   }
   RunHooks(Phase::Tweens);
 

@@ -152,7 +152,11 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(const glm::vec3& centre, floa
 
 void PhysicsScene::Contacts() {
   Sync();
-  std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
+  // The lists are members reused frame after frame (taken out while in use, so a handler that
+  // queries the physics again stays safe): a frame of contacts allocates nothing.
+  auto entered = std::move(enteredScratch_);
+  entered.clear();
+  auto listeners = std::move(listenerScratch_);
   world_.UpdateContacts([&](ColliderId trigger, ColliderId other) {
     Collider* t = FromOwner(world_.OwnerOf(trigger));
     Collider* o = FromOwner(world_.OwnerOf(other));
@@ -165,12 +169,16 @@ void PhysicsScene::Contacts() {
       Collider* other = side == 0 ? oRef.get() : tRef.get();
       if (!self || !other) break;
       if (side == 1 && other->isTrigger && self->isTrigger) break;  // reported both ways already
-      std::vector<Ref<Component>> listeners;
+      listeners.clear();
       for (auto& comp : self->gameObject().components()) listeners.emplace_back(comp.get());
       for (auto& l : listeners)
         if (Component* c = l.get(); c && c->isActiveAndEnabled() && oRef && tRef) c->OnTriggerEnter(*other);
     }
   }
+  listeners.clear();
+  entered.clear();
+  listenerScratch_ = std::move(listeners);
+  enteredScratch_ = std::move(entered);
 }
 
 }  // namespace engine

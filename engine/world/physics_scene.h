@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/ray.h"
@@ -61,6 +62,9 @@ class PhysicsScene {
   PhysicsWorld world_;
   std::vector<Ref<Collider>> colliders_;
   int hook_ = 0;
+  // Reused by Contacts so that a frame's contacts allocate nothing.
+  std::vector<std::pair<Ref<Collider>, Ref<Collider>>> enteredScratch_;
+  std::vector<Ref<Component>> listenerScratch_;
 };
 
 }  // namespace engine

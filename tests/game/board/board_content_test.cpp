@@ -1,6 +1,8 @@
 // The shipped boards: they load without faults and give the set-up every part it relies on.
 #include <gtest/gtest.h>
 
+#include "game/app/register_game_components.h"
+
 #include "engine/assets/data_errors.h"
 #include "engine/templates/template_library.h"
 #include "engine/ui/outline.h"
@@ -35,10 +37,7 @@ void ExpectNodeParts(engine::GameObject& node) {
 class ShippedBoard : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedBoard, LoadsWithEveryPartInPlace) {
-  engine::RegisterWorldComponents();
-  RegisterBoardComponents();
-  auto& registry = engine::ComponentRegistry::Get();
-  if (!registry.Has("Outline")) registry.Register<engine::Outline>("Outline");
+  RegisterGameComponents();  // a shipped board may carry any part of the game (its tutorial, say)
   engine::TemplateLibrary library("content");
   engine::Scene scene;
   engine::DataErrors errors;

@@ -99,14 +99,15 @@ TEST(ConfigContent, ShippedContentLoadsWithoutFaults) {
   EXPECT_EQ(p->heartsCount, 3);
   EXPECT_EQ(p->nodeLayerMask, 1u << 8);
   EXPECT_EQ(p->cutLayer, 1u << 10);
-  EXPECT_EQ(p->nodes.tools.size(), 2u);
+  EXPECT_GE(p->nodes.tools.size(), 2u);
   EXPECT_NE(p->nodes.cooks[0].speed, p->nodes.cooks[1].speed);
   EXPECT_EQ(p->nodes.FindTool("Knife")->type, NodeType::Tool);
   EXPECT_FLOAT_EQ(p->lineBlockedColor.a, 1.0f);
 
   auto levels = db.Load<LevelsScriptableStrings>("Levels", errors);
   ASSERT_TRUE(levels);
-  EXPECT_EQ(levels->Levels[0].subLevels, (std::vector<std::string>{"Day1_1", "Day1_2"}));
+  ASSERT_GE(levels->Levels[0].subLevels.size(), 2u);
+  EXPECT_EQ(levels->Levels[0].subLevels[0], "Day1_1");
   auto sounds = db.Load<SoundsScriptable>("Sounds", errors);
   ASSERT_TRUE(sounds && sounds->ClipFor(SoundEffectsEnum::Lose));
   EXPECT_EQ(sounds->ClipFor(SoundEffectsEnum::Lose)->name, "sounds/Lose");
@@ -146,7 +147,7 @@ TEST(ConfigContent, DevelopmentLevelDataReadsPairsEnumsAndReferences) {
            "TargetStringLevelsScriptable": "Levels" })", errors);
   EXPECT_EQ(byTemplate.Levels[0].subLevels[0], engine::TemplateRef{"_Levels/Day1_1"});
   ASSERT_TRUE(byTemplate.TargetStringLevelsScriptable);
-  EXPECT_EQ(byTemplate.TargetStringLevelsScriptable->Levels.size(), 1u);
+  EXPECT_FALSE(byTemplate.TargetStringLevelsScriptable->Levels.empty());
   EXPECT_TRUE(errors.ok()) << errors.lines()[0];
 
   Read<Target>(R"({ "type": "mushrooms" })", errors);

@@ -1,0 +1,159 @@
+// The game's frame: one simulated 60 Hz frame on the stress board (bench/boards/_Levels/Stress)
+// and on the largest shipped board, both kept busy (lines from every cook station, coins on the
+// floor, no loss); the heap allocations of a steady frame; and the bot's whole run of the largest
+// board in simulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench/allocation_sites.h"
+#include "bench/counting_allocator.h"
+#include "bench/frame_sampler.h"
+#include "bench/stress_world.h"
+#if __has_include("game/bot/board_bot.h")
+#include "engine/input/pointer.h"
+#include "game/bot/board_bot.h"
+#include "game/bot/board_run.h"
+#define BENCH_HAS_BOT 1
+#endif
+
+namespace {
+
+// One world at a time: the game scene and its singletons are process-wide.
+std::unique_ptr<bench::StressWorld> gWorld;
+std::string gWorldBoard;
+
+bench::StressWorld* World(const std::string& board) {
+  if (!gWorld || gWorldBoard != board) {
+    gWorld.reset();
+    gWorld = std::make_unique<bench::StressWorld>(board, true);
+    gWorldBoard = board;
+    // A second of play so the lines fill with cooks before anything is measured.
+    for (int i = 0; i < 120; ++i) {
+      gWorld->Maintain();
+      gWorld->Step();
+    }
+  }
+  return gWorld->ok() ? gWorld.get() : nullptr;
+}
+
+void ReportLoad(benchmark::State& state, const bench::BoardLoad& load) {
+  state.counters["stations"] = load.stations;
+  state.counters["lines"] = load.lines;
+  state.counters["cooks"] = load.cooksInFlight;
+  state.counters["customers"] = load.customers;
+  state.counters["coins"] = load.coins;
+  state.counters["objects"] = static_cast<double>(load.objects);
+}
+
+void FrameBenchmark(benchmark::State& state, const std::string& board) {
+  bench::StressWorld* world = World(board);
+  if (!world) {
+    state.SkipWithError(("board " + board + " could not be started").c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    world->Maintain();
+    state.ResumeTiming();
+    world->Step();
+  }
+  ReportLoad(state, world->Load());
+}
+
+void BM_StressFrame(benchmark::State& state) { FrameBenchmark(state, bench::kStressBoard); }
+BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_LargestBoardFrame(benchmark::State& state) { FrameBenchmark(state, bench::LargestShippedBoard()); }
+BENCHMARK(BM_LargestBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Allocations per steady frame on the stress board: a frame in which no object was created or
+// destroyed should allocate nothing.
+void BM_StressSteadyFrameAllocations(benchmark::State& state) {
+  bench::StressWorld* world = World(bench::kStressBoard);
+  if (!world) {
+    state.SkipWithError("stress board could not be started");
+    return;
+  }
+  bench::FrameSummary summary;
+  bench::BoardLoad load;
+  for (auto _ : state) summary = bench::Summarize(bench::SampleFrames(*world, 600, &load));
+  state.counters["allocs_per_steady_frame"] = summary.allocationsPerSteadyFrame;
+  state.counters["max_allocs_steady_frame"] = static_cast<double>(summary.maxSteadyAllocations);
+  state.counters["steady_frames"] = summary.steadyFrames;
+  state.counters["steady_frames_allocating"] = summary.steadyFramesAllocating;
+  state.counters["allocs_per_frame"] = summary.allocationsPerFrame;
+  ReportLoad(state, load);
+}
+BENCHMARK(BM_StressSteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// With BRIGADE_BENCH_ALLOC_SITES set: the call stacks of the allocations in steady stress frames.
+void BM_StressSteadyFrameAllocationSites(benchmark::State& state) {
+  bench::StressWorld* world = World(bench::kStressBoard);
+  if (!world || !std::getenv("BRIGADE_BENCH_ALLOC_SITES")) {
+    state.SkipWithError("set BRIGADE_BENCH_ALLOC_SITES=1 to list the allocation sites");
+    return;
+  }
+  static auto sites = std::make_unique<bench::AllocationSites>();
+  for (auto _ : state) {
+    for (int i = 0; i < 300; ++i) {
+      world->Maintain();
+      const size_t before = world->scene().objectCount();
+      sites->Start();
+      world->Step();
+      sites->Stop();
+      if (world->scene().objectCount() == before) sites->Keep();
+      else sites->Clear();
+    }
+  }
+  sites->Print(40);
+}
+BENCHMARK(BM_StressSteadyFrameAllocationSites)->Iterations(1);
+
+#ifdef BENCH_HAS_BOT
+class BotInput : public RunInput {
+ public:
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
+
+ private:
+  BoardBot bot_;
+};
+
+// The bot plays the largest shipped board to its end; simulated frames per wall-clock second.
+void BM_BotRunLargestBoard(benchmark::State& state) {
+  gWorld.reset();
+  gWorldBoard.clear();
+  bench::ContentOverlay overlay;
+  overlay.Use();
+  RunOptions options;
+  options.board = bench::LargestShippedBoard();
+  int64_t frames = 0;
+  double seconds = 0;
+  RunReport report;
+  for (auto _ : state) {
+    BotInput input;
+    const auto t0 = std::chrono::steady_clock::now();
+    report = PlayBoardRun(options, input);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frames += report.frames;
+  }
+  state.counters["frames"] = static_cast<double>(report.frames);
+  state.counters["sim_frames_per_s"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+  state.SetLabel(options.board + " " + report.ResultLine());
+}
+BENCHMARK(BM_BotRunLargestBoard)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  gWorld.reset();  // before the game's own singletons go
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env sh
+# Runs the browser test of the web build (web/browser_test.mjs); exit 77 (skipped) when the web
+# build, node, Chromium or playwright-core is missing. Usage: run_browser_test.sh ROOT DIST
+root="$1"
+dist="$2"
+if ! command -v node >/dev/null 2>&1; then
+  echo "SKIPPED: no node (apt-get install -y emscripten brings it)"
+  exit 77
+fi
+exec node "$root/web/browser_test.mjs" --dist "$dist" --screenshot "$root/docs/web_screenshot.png"
