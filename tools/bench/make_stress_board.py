@@ -2,7 +2,7 @@
 """Writes bench/boards/_Levels/Stress.json: the benchmark's stress board.
 
 40 stations on a wide floor (10 cook stations, 12 ingredient stations, 6 tools, 4 plates,
-8 tables), 30 customers to serve, a few obstacles. The benchmark lays the lines itself, so the
+8 tables), 40 customers to serve (about 30 on the floor at once), a few obstacles. The benchmark lays the lines itself, so the
 board starts with none. Run from the repository root: python3 tools/bench/make_stress_board.py
 """
 import json
@@ -44,7 +44,7 @@ def main():
     board = {
         "name": "Stress",
         "components": [{"type": "Level", "fields": {
-            "customerCount": 30, "forcedOrderIndexes": [0, 3],
+            "customerCount": 40, "forcedOrderIndexes": [0, 3],
             "possibleOrderIndexes": [0, 1, 3, 4], "unlockedFoodIndex": -1, "tutorialNodes": []}}],
         "children": [
             {"name": "Environment", "components": [{"type": "Environments", "fields": {"virtualCamera": "@camera"}}],

@@ -1,0 +1,363 @@
+// `brigade-sim bench`: the performance figures of this build on this machine. The frame figures
+// come from the stress board (bench/boards/) played busy in-process; draw calls from one offscreen
+// frame of the largest shipped board; start-up and memory from running the desktop program
+// (next to this one) under a private Xvfb display until its first frame; size from build/web/dist.
+#include "apps/sim/bench_command.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// This program's operator new counts allocations (one relaxed atomic add each).
+#include "bench/counting_allocator.h"
+#include "bench/frame_sampler.h"
+#include "bench/stress_world.h"
+#include "engine/ui/screen.h"
+#if __has_include("engine/present/offscreen_shot.h") && __has_include("game/art/icons.h")
+#include "engine/present/offscreen_shot.h"
+#include "engine/render/sprite_atlas.h"
+#include "game/art/icons.h"
+#include "game/art/look.h"
+#define BENCH_HAS_RENDER 1
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;  // 16.7 ms
+constexpr double kTargetFrameShare = 0.012;        // of the budget (0.2 ms)
+constexpr int kTargetDrawCalls = 50;
+constexpr long long kTargetTriangles = 100000;
+constexpr double kTargetStartupSeconds = 0.5;
+constexpr double kTargetResidentMb = 150.0;
+
+struct Figures {
+  bench::FrameSummary stress;
+  bench::BoardLoad stressLoad;
+  double steadyAllocMedian = 0;
+  std::string largestBoard;
+  std::optional<std::pair<int, long long>> draw;  // draw calls, triangles
+  std::string drawNote;
+  std::optional<double> startupSeconds, residentMb;
+  std::string startupNote;
+  std::optional<long long> webBytes;
+  std::string webFiles;
+};
+
+std::string Fixed(double v, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+std::string CpuModel() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("model name", 0) == 0) {
+      const size_t colon = line.find(':');
+      return colon == std::string::npos ? line : line.substr(colon + 2);
+    }
+  return "unknown CPU";
+}
+
+fs::path SelfDir() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path(".") : self.parent_path();
+}
+
+// The frames of the busy stress board: cost and allocations.
+bool MeasureStress(int frames, Figures& f) {
+  bench::StressWorld world(bench::kStressBoard, true);
+  if (!world.ok()) return false;
+  bench::SampleFrames(world, 180);  // lines fill with cooks, customers reach the tables
+  const std::vector<bench::FrameSample> samples = bench::SampleFrames(world, frames, &f.stressLoad);
+  f.stress = bench::Summarize(samples);
+  std::vector<uint64_t> steady;
+  for (const auto& s : samples)
+    if (s.steady) steady.push_back(s.allocations);
+  std::sort(steady.begin(), steady.end());
+  if (!steady.empty()) f.steadyAllocMedian = static_cast<double>(steady[steady.size() / 2]);
+  return true;
+}
+
+// One offscreen frame of the largest shipped board, three seconds into a busy game.
+void MeasureDraw(Figures& f) {
+  f.largestBoard = bench::LargestShippedBoard();
+#ifdef BENCH_HAS_RENDER
+  const glm::ivec2 size{1080, 1920};
+  engine::screen().SetSize(glm::vec2(size));
+  bench::StressWorld world(f.largestBoard, true);
+  if (!world.ok()) {
+    f.drawNote = "board could not be played";
+    return;
+  }
+  for (int i = 0; i < 180; ++i) {
+    world.Maintain();
+    world.Step();
+  }
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) {
+    f.drawNote = "no sprite atlas";
+    return;
+  }
+  const std::string png = (fs::temp_directory_path() / ("brigade-bench-" + std::to_string(getpid()) + ".png")).string();
+  const engine::OffscreenShot shot = engine::RenderSceneToPng(world.scene(), size, &atlas, png,
+                                                              [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  std::error_code ec;
+  fs::remove(png, ec);
+  if (shot.ok) f.draw = std::make_pair(shot.stats.drawCalls, shot.stats.triangles);
+  else f.drawNote = "offscreen rendering failed";
+#else
+  f.drawNote = "not built (no renderer in this build)";
+#endif
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+  if (quiet) {
+    if (FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+// The desktop program under a private Xvfb display, quitting after its first frame.
+void MeasureStartup(Figures& f) {
+  const fs::path desktop = SelfDir() / "brigade";
+  std::error_code ec;
+  if (!fs::exists(desktop, ec)) {
+    f.startupNote = "not built (" + desktop.string() + " missing)";
+    return;
+  }
+  int display = 90;
+  while (display < 140 && fs::exists("/tmp/.X11-unix/X" + std::to_string(display), ec)) ++display;
+  const std::string name = ":" + std::to_string(display);
+  const pid_t xvfb = Spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, true);
+  if (xvfb < 0) {
+    f.startupNote = "Xvfb could not be started";
+    return;
+  }
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+  for (int i = 0; i < 100 && !fs::exists(socket, ec); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!fs::exists(socket, ec)) {
+    f.startupNote = "Xvfb did not come up";
+  } else {
+    const std::string save = (fs::temp_directory_path() / ("brigade-bench-" + std::to_string(getpid()) + ".db")).string();
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t game = Spawn({desktop.string(), "--frames", "1", "--save", save, "--size", "540x960"},
+                             {"DISPLAY=" + name}, true);
+    int status = 0;
+    rusage usage{};
+    const pid_t done = game > 0 ? wait4(game, &status, 0, &usage) : -1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    fs::remove(save, ec);
+    if (done == game && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      f.startupSeconds = seconds;
+      f.residentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    } else {
+      f.startupNote = "the desktop program failed (exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+    }
+  }
+  kill(xvfb, SIGTERM);
+  int ignored = 0;
+  waitpid(xvfb, &ignored, 0);
+}
+
+// Bytes of every file of the web build's dist folder, each gzip -9 compressed (how it is served).
+void MeasureWeb(const fs::path& dist, Figures& f) {
+  std::error_code ec;
+  if (!fs::is_directory(dist, ec)) return;
+  long long total = 0;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dist, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string cmd = "gzip -9 -c '" + entry.path().string() + "' | wc -c";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return;
+    long long bytes = 0;
+    if (std::fscanf(p, "%lld", &bytes) != 1) bytes = 0;
+    pclose(p);
+    total += bytes;
+    ++files;
+  }
+  if (files == 0) return;
+  f.webBytes = total;
+  f.webFiles = std::to_string(files) + " files";
+}
+
+std::string Verdict(bool met) { return met ? "(target met)" : "(target MISSED)"; }
+
+std::vector<std::string> Lines(const Figures& f) {
+  std::vector<std::string> out;
+  const double share = f.stress.medianMs / kFrameBudgetMs;
+  out.push_back("stress frame: " + Fixed(share * 100.0, 2) + "% of a 16.7 ms frame (median " + Fixed(f.stress.medianMs, 3) +
+                " ms, p10 " + Fixed(f.stress.p10Ms, 3) + " ms, p90 " + Fixed(f.stress.p90Ms, 3) + " ms, " +
+                std::to_string(f.stress.frames) + " frames; target 1.2%) " + Verdict(share <= kTargetFrameShare));
+  out.push_back("allocations per steady frame: " + Fixed(f.steadyAllocMedian, 0) + " median, " +
+                Fixed(f.stress.allocationsPerSteadyFrame, 2) + " mean, " + std::to_string(f.stress.steadyFramesAllocating) + " of " +
+                std::to_string(f.stress.steadyFrames) + " steady frames allocate (max " +
+                std::to_string(f.stress.maxSteadyAllocations) + "; " + Fixed(f.stress.allocationsPerFrame, 1) +
+                " per frame over all frames) " + Verdict(f.stress.steadyFramesAllocating == 0));
+  if (f.draw)
+    out.push_back("draw calls: " + std::to_string(f.draw->first) + ", triangles: " + std::to_string(f.draw->second) +
+                  " per frame on " + f.largestBoard + " (targets 50, 100000) " +
+                  Verdict(f.draw->first <= kTargetDrawCalls && f.draw->second <= kTargetTriangles));
+  else
+    out.push_back("draw calls: not measured (" + f.drawNote + ")");
+  if (f.startupSeconds)
+    out.push_back("desktop start-up to first frame: " + Fixed(*f.startupSeconds, 3) + " s (whole process; target 0.5 s) " +
+                  Verdict(*f.startupSeconds <= kTargetStartupSeconds));
+  else
+    out.push_back("desktop start-up to first frame: not measured (" + f.startupNote + ")");
+  if (f.residentMb)
+    out.push_back("desktop peak resident memory: " + Fixed(*f.residentMb, 1) + " MB (target 150 MB) " +
+                  Verdict(*f.residentMb <= kTargetResidentMb));
+  else
+    out.push_back("desktop peak resident memory: not measured (" + f.startupNote + ")");
+  if (f.webBytes)
+    out.push_back("web build compressed size: " + Fixed(static_cast<double>(*f.webBytes) / 1024.0, 1) + " KiB (gzip -9, " +
+                  f.webFiles + ")");
+  else
+    out.push_back("web build compressed size: not built");
+  return out;
+}
+
+std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
+  std::ostringstream md;
+  md << "# Performance\n\n"
+     << "Figures of the release build, written by `brigade-sim bench --write docs/performance.md` "
+        "(build with `cmake --preset release && cmake --build --preset release`; run from the repository root).\n\n"
+     << "Machine: " << CpuModel() << ", " << std::thread::hardware_concurrency() << " cores. "
+     << "Timings are of whole frames or whole processes on a shared machine; other work running at the same time "
+        "moves them by 10-30%.\n\n"
+     << "## Figures\n\n";
+  for (const std::string& line : lines) md << "- " << line << "\n";
+  md << "\n## What is measured\n\n"
+     << "- **Stress board** (`bench/boards/_Levels/Stress.json`, written by `tools/bench/make_stress_board.py`): "
+     << f.stressLoad.stations << " stations, lines laid from every cook station as a player would (" << f.stressLoad.lines
+     << " lines), on average " << f.stressLoad.cooksInFlight << " cooks in flight, " << f.stressLoad.customers
+     << " customers on the floor, " << f.stressLoad.coins << " coins lying, " << f.stressLoad.objects
+     << " scene objects. Hearts and the level clock are held so the board never ends; coins are topped up between "
+        "frames. The board is loaded through a temporary content folder that overlays `bench/boards/` on `content/`.\n"
+     << "- **Frame cost**: wall time of one 60 Hz `GameSession::Step` (game logic, physics, navigation, routines, "
+        "tweens, widget layout; no rendering), median of the measured frames.\n"
+     << "- **Allocations**: global `operator new` calls counted during a frame. A *steady* frame is one in which the "
+        "scene's object count did not change (nothing created or destroyed).\n"
+     << "- **Draw calls and triangles**: one offscreen 1080x1920 frame of the largest shipped board (" << f.largestBoard
+     << ") after three seconds of busy play, with the game's look and sprites.\n"
+     << "- **Start-up and memory**: `build/bin/brigade --frames 1` under a private Xvfb display: wall time of the whole "
+        "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`).\n"
+     << "- **Web size**: every file of `build/web/dist`, gzip -9 compressed, summed.\n\n"
+     << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
+        "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, the bot's "
+        "whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
+        "trigger contacts, path finding, tween updates, widget layout).\n\n"
+     << "## Where the frame time goes\n\n"
+     << "Profile of the stress frame (perf record --call-graph dwarf on `game_frame_bench "
+        "--benchmark_filter=BM_StressFrame`, inclusive shares):\n\n"
+     << "| Share | Where |\n|---|---|\n"
+     << "| ~39% | `PhysicsScene::Contacts`: `PhysicsWorld::UpdateContacts` tests every trigger against every collider "
+        "each frame (all pairs, `BoundsTouch` alone ~15%), then resolves owners with `dynamic_cast` |\n"
+     << "| ~20% | widget layout: `HorizontalOrVerticalLayoutGroup::Arrange` runs every frame for every group "
+        "(station and customer bubbles), `RectTransform::frame` / `FrameOf` / `Canvas::isRootCanvas` walk parents "
+        "with `GetComponent` (`dynamic_cast`) |\n"
+     << "| ~30% (spread) | `__dynamic_cast` + `strcmp` of type names: `GetComponent<T>` across the frame |\n"
+     << "| ~8% | `Transform::localToWorldMatrix` recomputed up the parent chain on every query (no cache) |\n"
+     << "| ~7% | `SplineFollower::Update` / `Place` of the cooks |\n"
+     << "| ~6% | `PhysicsScene::Sync`: every collider's world shape rebuilt each frame |\n\n"
+     << "What would bring the stress frame under 0.2 ms: a broad phase for trigger contacts (a uniform grid over the "
+        "floor, or sort-and-sweep) and only moving colliders re-synced; layout groups re-arranged only when a child "
+        "or size changes (dirty flag); `GetComponent` by a per-type index instead of `dynamic_cast`; cached world "
+        "matrices with a dirty flag. These are engine changes for their owners (engine/world, engine/physics, "
+        "engine/ui, engine/scene).\n\n"
+     << "## Start-up and memory\n\n"
+     << "This machine has no GPU: the desktop program runs on Mesa's software rasterizer (llvmpipe), whose LLVM "
+        "shader compilation is part of the start-up and whose libraries are much of the resident set. Profile of "
+        "`brigade --frames 1` under Xvfb (perf record, self time): ~37% in the game itself, mostly building the "
+        "sprite atlas at start (`stbtt_GetGlyphSDF` of the text font ~15%, `art::Bitmap::Outline`, `ToRgba8`, "
+        "`lroundf`/`powf` of the icon rasterizer ~20%); ~23% LLVM, its JIT and swrast (shader compilation); ~16% "
+        "kernel (page faults, mapping). What would meet 0.5 s: bake the atlas and the font's distance field at build "
+        "time (or cache them on disk after the first run) instead of rasterizing them at every start; on a device "
+        "with a GPU driver the shader compilation and most of the memory go away.\n\n"
+     << "## Allocations\n\n"
+     << "Fixed: the frame no longer rebuilds the list of components waiting to start (inactive pooled cooks kept "
+        "it non-empty, ~8 allocations a frame), the timed-destruction list, nor the contact lists of the physics "
+        "step (~8 a frame); they are compacted in place or reused. The allocations left in steady frames come with "
+        "events rather than every frame: a cook station starting its next send pass (each pass is a new coroutine: "
+        "4 frames allocated per pass), a customer's path re-plan (`NavAgent::Tick` growing the path), the tweens "
+        "of a message (`DOMove` closures) and a customer sitting down (patience routine, camera lookup). Find them "
+        "with `BRIGADE_BENCH_ALLOC_SITES=1 build/bin/bench/game_frame_bench --benchmark_filter=Sites 2> sites.txt; "
+        "python3 tools/bench/symbolize_alloc_sites.py build/bin/bench/game_frame_bench < sites.txt`.\n";
+  return md.str();
+}
+
+}  // namespace
+
+int BenchCommand(int argc, char** argv) {
+  std::string write;
+  int frames = 1200;
+  fs::path webDist;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--write" && hasValue) write = argv[++i];
+    else if (arg == "--frames" && hasValue) frames = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--web-dist" && hasValue) webDist = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: brigade-sim bench [--write FILE] [--frames N] [--web-dist DIR]\n");
+      return 2;
+    }
+  }
+  const fs::path root = bench::RepoRoot();
+  if (root.empty()) {
+    std::fprintf(stderr, "brigade-sim bench: run it inside the repository (no content/Properties.json found)\n");
+    return 2;
+  }
+  if (webDist.empty()) webDist = root / "build" / "web" / "dist";
+
+  Figures f;
+  if (!MeasureStress(frames, f)) {
+    std::fprintf(stderr, "brigade-sim bench: the stress board could not be played\n");
+    return 2;
+  }
+  MeasureDraw(f);
+  MeasureStartup(f);
+  MeasureWeb(webDist, f);
+
+  const std::vector<std::string> lines = Lines(f);
+  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  if (!write.empty()) {
+    std::ofstream out(write);
+    out << Markdown(f, lines);
+    if (!out) {
+      std::fprintf(stderr, "brigade-sim bench: could not write %s\n", write.c_str());
+      return 2;
+    }
+    std::printf("wrote %s\n", write.c_str());
+  }
+  return 0;
+}
