@@ -24,6 +24,8 @@ class Collider : public Component {
   // The collider's shape in world space now.
   [[nodiscard]] virtual ColliderShape WorldShape() const = 0;
   [[nodiscard]] ColliderId colliderId() const { return id_; }
+  // True for colliders whose world shape changes only when told (not with the transform).
+  [[nodiscard]] virtual bool setsOwnShape() const { return false; }
   void VisitFields(FieldVisitor& v) override {
     BRIGADE_FIELD(v, isTrigger);
     BRIGADE_FIELD(v, center);
@@ -86,6 +88,7 @@ class PathCollider final : public Collider {
   void SetPoints(const std::vector<glm::vec3>& points);
   [[nodiscard]] const std::vector<glm::vec3>& points() const { return points_; }
   [[nodiscard]] ColliderShape WorldShape() const override;
+  [[nodiscard]] bool setsOwnShape() const override { return true; }
   void VisitFields(FieldVisitor& v) override {
     Collider::VisitFields(v);
     BRIGADE_FIELD(v, radius);

@@ -95,13 +95,14 @@ void PhysicsScene::Sync() {
     if (!c || !c->id_.valid()) continue;
     world_.SetLayer(c->id_, std::clamp(c->gameObject().layer, 0, 31));
     world_.SetTrigger(c->id_, c->isTrigger);
-    if (dynamic_cast<PathCollider*>(c)) continue;  // set when its points change
+    if (c->setsOwnShape()) continue;  // a path sets its shape when its points change
     world_.SetShape(c->id_, c->WorldShape());
   }
 }
 
 Collider* PhysicsScene::FromOwner(uint64_t owner) const {
-  return dynamic_cast<Collider*>(Object::Resolve(Unpack(owner)));
+  // Only colliders register, so every live owner of a world collider is one.
+  return static_cast<Collider*>(Object::Resolve(Unpack(owner)));
 }
 
 std::optional<PhysicsHit> PhysicsScene::ToHit(const std::optional<RaycastHit>& h) const {
