@@ -105,7 +105,7 @@ try {
     chromiumSandbox: !isRoot,
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
            "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: { width: 390, height: 844 },
+    viewport: { width: 360, height: 640 },  // a 9:16 phone
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
@@ -153,6 +153,19 @@ try {
   mkdirSync(path.dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot });
   console.log(`screenshot: ${screenshot}`);
+
+  // Hiding the page pauses the game and saves; showing it again plays on.
+  const setVisibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await page.evaluate(() => localStorage.removeItem("brigade/coins"));
+  await setVisibility("hidden");
+  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins")]);
+  check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
+  await setVisibility("visible");
+  check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
 
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());

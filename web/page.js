@@ -138,6 +138,7 @@
       });
     },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
+    playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },
     levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },

@@ -117,6 +117,9 @@ EMSCRIPTEN_KEEPALIVE int brigade_level_index() {
   return game ? game->LevelIndex() : -1;
 }
 
+// 1 while the game plays (not paused).
+EMSCRIPTEN_KEEPALIVE int brigade_playing() { return Game::state == GameState::play ? 1 : 0; }
+
 // "" when the localStorage store keeps values exactly, else the fault. Uses its own keys.
 EMSCRIPTEN_KEEPALIVE const char* brigade_check_store() {
   static std::string result;

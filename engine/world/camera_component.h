@@ -18,6 +18,9 @@ class CameraComponent final : public Component {
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   glm::vec4 backgroundColor{0.93f, 0.86f, 0.74f, 1.0f};
+  // Screens narrower than this width/height keep this aspect's horizontal view (the vertical
+  // view widens instead), so a board framed for a 9:16 phone still fits a tall one. 0: off.
+  float minAspect = 9.0f / 16.0f;
 
   // The camera as placed now, for the current screen size.
   [[nodiscard]] Camera ToCamera() const;
@@ -33,6 +36,7 @@ class CameraComponent final : public Component {
     BRIGADE_FIELD(v, nearClip);
     BRIGADE_FIELD(v, farClip);
     BRIGADE_FIELD(v, backgroundColor);
+    BRIGADE_FIELD(v, minAspect);
   }
 };
 

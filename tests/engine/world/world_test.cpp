@@ -128,3 +128,22 @@ TEST_F(World, TweensOfAnObjectDieWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CameraFit, ATallScreenKeepsTheHorizontalViewOfANineBySixteenOne) {
+  engine::Scene scene;
+  auto* cam = scene.CreateObject("Camera")->AddComponent<engine::CameraComponent>();
+  cam->fieldOfView = 50;
+  auto halfWidth = [&](glm::vec2 size) {
+    engine::screen().SetSize(size);
+    engine::Camera c = cam->ToCamera();
+    return std::tan(glm::radians(c.fieldOfView) * 0.5f) * size.x / size.y;
+  };
+  const float reference = halfWidth({1080, 1920});
+  EXPECT_NEAR(halfWidth({1170, 2532}), reference, 1e-4f);  // a tall phone sees as wide
+  EXPECT_GT(halfWidth({1080, 1440}), reference);           // a wider screen sees more
+  engine::screen().SetSize({1080, 1920});
+}
+
+}  // namespace

@@ -1,7 +1,12 @@
 // The shipped game scene run headless: it builds, starts on the saved level and keeps saving.
 #include <gtest/gtest.h>
 
+#include "engine/input/pointer.h"
 #include "engine/save/memory_store.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
 #include "game/app/game_session.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
@@ -43,6 +48,44 @@ TEST(GameSession, TheLoadingSceneOpensTheGameSceneAfterTheTitleCard) {
   EXPECT_EQ(session.scene().name(), "Game");
   session.Step(2);
   EXPECT_NE(session.game(), nullptr);
+  Tarvo::AnalyticsManager::SetReportPath("");
+}
+
+}  // namespace
+
+namespace {
+
+// Buttons of the shipped scene answer a tap on their screen rectangle (the widget dispatch is
+// part of every loaded scene).
+TEST(GameSession, AButtonOfTheShippedSceneClicksWhenTapped) {
+  GameServices::Get().ResetToHeadless();
+  Tarvo::AnalyticsManager::SetReportPath(::testing::TempDir() + "brigade_session_analytics.jsonl");
+  GameSession session(nullptr, 3);
+  session.RunSeconds(1.0f);
+  auto* ui = session.scene().GetService<engine::UiInput>();
+  ASSERT_NE(ui, nullptr) << "the loaded scene has no widget dispatch";
+  engine::Button* target = nullptr;
+  glm::vec2 centre{};
+  for (engine::Button* button : session.scene().FindObjectsOfType<engine::Button>()) {
+    auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect || !button->gameObject().activeInHierarchy() || !button->interactable) continue;
+    const engine::Rect r = rect->screenRect();
+    centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (engine::UiInput::SelectableOf(ui->Raycast(centre)) == button) {
+      target = button;
+      break;
+    }
+  }
+  ASSERT_NE(target, nullptr) << "no button of the HUD is on top at its own centre";
+  int clicks = 0;
+  target->onClick.AddListener(std::function<void()>([&clicks] { ++clicks; }));
+  auto* pointer = session.scene().GetService<engine::Pointer>();
+  ASSERT_NE(pointer, nullptr);
+  pointer->Press(centre);
+  session.Step(1);
+  pointer->Release(centre);
+  session.Step(1);
+  EXPECT_EQ(clicks, 1) << target->gameObject().name;
   Tarvo::AnalyticsManager::SetReportPath("");
 }
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The browser build of Brigade: set-up, build and a local server. Called by ./play --web.
+#   tools/setup/web.sh [serve] [--port N]  installs emscripten if missing, builds the web preset
+#                                          (build/web/dist) and serves it on 127.0.0.1
+#   tools/setup/web.sh build               installs emscripten if missing and builds only
+#   tools/setup/web.sh test-deps           installs what the browser test needs: chromium, npm
+#                                          and playwright-core in web/node_modules (no browser
+#                                          download: the test drives the system's chromium)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/setup/packages.sh
+
+BRIGADE_WEB_PACKAGES=(emscripten python3 fonts-dejavu-core)
+BRIGADE_WEB_TEST_PACKAGES=(chromium)
+
+brigade_web_build() {
+  brigade_ensure_packages "${BRIGADE_BUILD_PACKAGES[@]}" "${BRIGADE_WEB_PACKAGES[@]}"
+  # emscripten's JavaScript tools look for their modules here (the preset sets it as well).
+  export NODE_PATH=/usr/share/nodejs
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j "$(nproc)"
+  # The build prints this when it relinks; print it on every run so the figure is always seen.
+  python3 web/dist_size.py build/web/dist --limit 2097152 | tail -n 1
+}
+
+brigade_web_test_deps() {
+  brigade_ensure_packages "${BRIGADE_WEB_TEST_PACKAGES[@]}"
+  # Some machines have npm inside their nodejs package; Debian's own npm package only when none.
+  command -v npm >/dev/null 2>&1 || brigade_ensure_packages npm
+  if [ ! -f web/node_modules/playwright-core/package.json ]; then
+    echo "brigade: installing playwright-core into web/node_modules"
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+brigade_web_serve() {
+  local port=8000
+  if [ "${1:-}" = "--port" ] && [ -n "${2:-}" ]; then port="$2"; fi
+  echo "brigade: the game is at http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/dist
+}
+
+case "${1:-serve}" in
+  build) brigade_web_build ;;
+  test-deps) brigade_web_test_deps ;;
+  serve) shift || true; brigade_web_build; brigade_web_serve "$@" ;;
+  --port) brigade_web_build; brigade_web_serve "$@" ;;
+  *) echo "usage: tools/setup/web.sh [serve [--port N] | build | test-deps]" >&2; exit 2 ;;
+esac
