@@ -8,6 +8,7 @@
 
 #include "engine/assets/data_errors.h"
 #include "engine/templates/template_library.h"
+#include "engine/ui/ui_input.h"
 #include "engine/world/world.h"
 
 const std::vector<std::string>& BuildScenes() {
@@ -19,6 +20,9 @@ std::unique_ptr<engine::Scene> LoadScene(const std::string& name, engine::DataEr
   auto scene = std::make_unique<engine::Scene>(name);
   engine::Scene::SetActive(scene.get());
   engine::InstallWorldServices(*scene);  // pointer, physics, tweens: before any object is built
+  // Buttons and panels hear the pointer through the widget dispatch, which must run after the
+  // pointer has sampled its frame (hooks run in the order added).
+  engine::UiInput::Install(*scene, *scene->GetService<engine::Pointer>());
   auto& library = engine::TemplateLibrary::Get();
   const std::string file = library.contentRoot() + "/scenes/" + name + ".json";
   std::ifstream in(file);

@@ -5,13 +5,19 @@
 #include <fstream>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/board/node_controller.h"
 
 namespace {
+
+constexpr float kCutHalfLength = 200.0f;  // pixels either side of the line a cut swipe reaches
 
 // Splits a line into words; "double quoted" words may hold spaces. False on an open quote.
 bool Tokenize(const std::string& line, std::vector<std::string>& out) {
@@ -80,12 +86,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file,
         errors.Add(file, where, verb + " needs two pixel coordinates");
         continue;
       }
-    } else if (verb == "drag") {
-      c.kind = InputScriptCommand::Kind::Drag;
+    } else if (verb == "drag" || verb == "cut") {
+      c.kind = verb == "drag" ? InputScriptCommand::Kind::Drag : InputScriptCommand::Kind::Cut;
       const bool plain = words.size() == 5;
       const bool timed = words.size() == 7 && words[5] == "over" && ParseFloat(words[6], c.duration) && c.duration >= 0.0f;
       if (!plain && !timed) {
-        errors.Add(file, where, "drag needs two object names and optionally \"over SECONDS\"");
+        errors.Add(file, where, verb + " needs two object names and optionally \"over SECONDS\"");
         continue;
       }
       c.from = words[3];
@@ -113,8 +119,20 @@ InputScript InputScript::Load(const std::string& path, engine::DataErrors& error
 
 ScreenPointResolver SceneScreenPointResolver(engine::Scene& scene) {
   return [&scene](const std::string& name) -> std::optional<glm::vec2> {
-    engine::GameObject* object = scene.Find(name);
-    engine::CameraComponent* camera = engine::CameraComponent::main(scene);
+    // Stations first: other objects (a cook's held plate) may share a station's name.
+    engine::GameObject* object = nullptr;
+    Level* level = Level::current.get();
+    if (level) {
+      for (const engine::Ref<NodeController>& node : level->nodes) {
+        if (NodeController* n = node.get(); n && n->gameObject().name == name) {
+          object = &n->gameObject();
+          break;
+        }
+      }
+    }
+    if (!object) object = scene.Find(name);
+    engine::CameraComponent* camera = level && level->mainCamera.get() ? level->mainCamera.get()
+                                                                         : engine::CameraComponent::main(scene);
     if (!object || !camera) return std::nullopt;
     const glm::vec3 screen = camera->WorldToScreenPoint(object->transform().position());
     return glm::vec2(screen.x, screen.y);
@@ -148,16 +166,28 @@ void InputScriptPlayer::Advance(float time, engine::Pointer& pointer) {
         pointer.Press(c.position);
         pointer.Release(c.position);
         break;
-      case InputScriptCommand::Kind::Drag: {
+      case InputScriptCommand::Kind::Drag:
+      case InputScriptCommand::Kind::Cut: {
         const std::optional<glm::vec2> from = resolver_ ? resolver_(c.from) : std::nullopt;
         const std::optional<glm::vec2> to = resolver_ ? resolver_(c.to) : std::nullopt;
         if (!from || !to) {
           engine::log::Warning("input script: line " + std::to_string(c.line) + ": cannot find \"" +
-                               (from ? c.to : c.from) + "\" on screen; drag skipped");
+                               (from ? c.to : c.from) + "\" on screen; " +
+                               (c.kind == InputScriptCommand::Kind::Cut ? "cut" : "drag") + " skipped");
           break;
         }
-        pointer.Press(*from);
-        drags_.push_back({c.time, c.duration, *from, *to});
+        glm::vec2 start = *from, end = *to;
+        if (c.kind == InputScriptCommand::Kind::Cut) {
+          // Square to the line through its middle, from below to above.
+          const glm::vec2 along = *to - *from;
+          glm::vec2 across = glm::length(along) > 1e-3f ? glm::normalize(glm::vec2(-along.y, along.x)) : glm::vec2(0, 1);
+          if (across.y < 0.0f || (across.y == 0.0f && across.x < 0.0f)) across = -across;
+          const glm::vec2 middle = (*from + *to) * 0.5f;
+          start = middle - across * kCutHalfLength;
+          end = middle + across * kCutHalfLength;
+        }
+        pointer.Press(start);
+        drags_.push_back({c.time, c.duration, start, end});
         break;
       }
     }

@@ -9,6 +9,9 @@
 //                                 press on the first named object, glide to the second over the
 //                                 given seconds (default 0.4), release there; objects are found by
 //                                 name in the scene and projected through the main camera
+//   at 3.0 cut "Chef" "Tomato" [over 0.5]
+//                                 swipe upward across the middle of the line between two named
+//                                 objects (400 pixels long, square to the line)
 // Times are seconds of game time since the play began and must not go backwards.
 #pragma once
 
@@ -26,12 +29,12 @@ class Scene;
 }  // namespace engine
 
 struct InputScriptCommand {
-  enum class Kind { Press, Move, Release, Tap, Drag };
+  enum class Kind { Press, Move, Release, Tap, Drag, Cut };
   Kind kind = Kind::Press;
   float time = 0.0f;                 // game seconds since the start of the play
   glm::vec2 position{0.0f};          // screen pixels (press, move, release, tap)
-  std::string from, to;              // object names (drag)
-  float duration = 0.4f;             // seconds of the glide (drag)
+  std::string from, to;              // object names (drag, cut)
+  float duration = 0.4f;             // seconds of the glide (drag, cut)
   int line = 0;                      // line number in the source, for messages
 };
 
@@ -48,7 +51,8 @@ struct InputScript {
 // Where a named object appears on screen (pixels), or nothing when it cannot be found.
 using ScreenPointResolver = std::function<std::optional<glm::vec2>(const std::string& name)>;
 
-// Resolves names to the first object of that name in the scene, projected by its main camera.
+// Resolves names to the board's station of that name (else the first object of that name in the
+// scene), projected by the board's camera.
 ScreenPointResolver SceneScreenPointResolver(engine::Scene& scene);
 
 class InputScriptPlayer {

@@ -53,4 +53,41 @@ TEST(InputScript, DragPressesGlidesAndReleasesOverItsDuration) {
   EXPECT_TRUE(player.finished());
 }
 
+// A cut swipes square to the line between two objects, through its middle, from below to above,
+// whichever way the line runs.
+TEST(InputScript, CutSwipesUpAcrossTheMiddleOfTheLine) {
+  struct Case {
+    glm::vec2 a, b, start, end;
+  };
+  const Case cases[] = {
+      {{0, 0}, {100, 0}, {50, -200}, {50, 200}},     // level line: straight up
+      {{100, 0}, {0, 0}, {50, -200}, {50, 200}},     // drawn the other way: still up
+      {{0, 0}, {0, 100}, {-200, 50}, {200, 50}},     // upright line: left to right
+      {{0, 0}, {100, 100}, {50 + 141.42f, 50 - 141.42f}, {50 - 141.42f, 50 + 141.42f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y);
+    engine::DataErrors errors;
+    InputScriptPlayer player(InputScript::Parse("at 0 cut A B over 1\n", "t", errors),
+                             [&c](const std::string& name) -> std::optional<glm::vec2> {
+                               return name == "A" ? c.a : c.b;
+                             });
+    ASSERT_TRUE(errors.ok());
+    engine::Pointer pointer;
+    player.Advance(0.0f, pointer);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.GetDown());
+    EXPECT_NEAR(pointer.position().x, c.start.x, 0.01f);
+    EXPECT_NEAR(pointer.position().y, c.start.y, 0.01f);
+    player.Advance(1.0f, pointer);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.GetUp());
+    EXPECT_NEAR(pointer.position().x, c.end.x, 0.01f);
+    EXPECT_NEAR(pointer.position().y, c.end.y, 0.01f);
+  }
+  engine::DataErrors errors;
+  EXPECT_TRUE(InputScript::Parse("at 0 cut A\n", "t", errors).commands.empty());
+  EXPECT_EQ(errors.count(), 1u);
+}
+
 }  // namespace
