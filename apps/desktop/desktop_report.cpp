@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/pointer_sample.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -30,6 +31,21 @@ void PrintStations(engine::Scene& scene, float pixelDensity, float framebufferHe
   }
   std::printf("stations end\n");
   std::fflush(stdout);
+}
+
+std::string DescribePointer(const engine::PointerSample& sample, glm::vec2 last, float pixelDensity,
+                            float framebufferHeight) {
+  auto line = [&](const char* what) {
+    char text[96];
+    std::snprintf(text, sizeof text, "pointer %s %.1f %.1f\n", what, sample.position.x / pixelDensity,
+                  (framebufferHeight - sample.position.y) / pixelDensity);
+    return std::string(text);
+  };
+  std::string out;
+  if (sample.down) out += line("press");
+  if (sample.held && !sample.down && sample.position != last) out += line("move");
+  if (sample.up) out += line("release");
+  return out;
 }
 
 namespace {

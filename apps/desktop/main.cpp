@@ -2,7 +2,7 @@
 // left mouse button as the primary pointer, the game stepped at a fixed 60 frames a second from
 // the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
 // as the application's quit.
-//   brigade [--board NAME] [--save FILE] [--print-stations] [--frames N] [--size WxH]
+//   brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
 // BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit.
 #include <chrono>
 #include <csignal>
@@ -44,12 +44,15 @@ struct Options {
   std::string board;
   std::string save;
   bool printStations = false;
+  bool printPointer = false;  // report each press, move and release once the game has stepped over it
   long long frames = -1;  // displayed frames before quitting by itself; -1 runs until closed
   glm::ivec2 size{540, 960};
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade [--board NAME] [--save FILE] [--print-stations] [--frames N] [--size WxH]\n");
+  std::fprintf(stderr,
+               "usage: brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] "
+               "[--size WxH]\n");
   return 2;
 }
 
@@ -63,6 +66,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.save = argv[++i];
     } else if (arg == "--print-stations") {
       options.printStations = true;
+    } else if (arg == "--print-pointer") {
+      options.printPointer = true;
     } else if (arg == "--frames" && hasValue) {
       options.frames = std::atoll(argv[++i]);
     } else if (arg == "--size" && hasValue) {
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
   Clock::time_point previous = Clock::now();
   float accumulator = 0.0f;
   glm::vec2 lastPointer{0.0f};
+  std::string pointerTrace;  // fed to the game, not yet stepped over
   long long frame = 0;
   std::signal(SIGINT, OnCloseSignal);
   std::signal(SIGTERM, OnCloseSignal);
@@ -151,10 +157,19 @@ int main(int argc, char** argv) {
     previous = now;
     accumulator += std::min(measured, engine::kMaxFrameDelta);
 
+    if (options.printPointer)
+      pointerTrace += DescribePointer(window->pointer(), lastPointer, window->pixelDensity(),
+                                      static_cast<float>(window->framebufferSize().y));
     FeedPointer(window->pointer(), lastPointer, session.scene());
-    for (int steps = 0; accumulator >= kStep && steps < kMaxStepsPerFrame; ++steps) {
+    int steps = 0;
+    for (; accumulator >= kStep && steps < kMaxStepsPerFrame; ++steps) {
       session.Step(1, kStep);
       accumulator -= kStep;
+    }
+    if (steps > 0 && !pointerTrace.empty()) {
+      std::fputs(pointerTrace.c_str(), stdout);
+      std::fflush(stdout);
+      pointerTrace.clear();
     }
     if (accumulator > kStep) accumulator = 0.0f;  // fell behind: drop the backlog
 

@@ -20,17 +20,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-for n in $(seq 70 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
-done
-[ -n "${DISPLAY_NUMBER:-}" ] || { echo "FAIL: no free display number"; exit 1; }
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x1200x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# A private X server on a display it picks itself (no race with other tests starting theirs).
+Xvfb -displayfd 3 -screen 0 1024x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
+for _ in $(seq 300); do grep -q '[0-9]' "$WORK/display" 2>/dev/null && break; sleep 0.1; done
+DISPLAY_NUMBER=$(tr -dc '0-9' <"$WORK/display")
+[ -n "$DISPLAY_NUMBER" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
 export DISPLAY=":$DISPLAY_NUMBER"
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-BRIGADE_TEST_REPORT="$WORK/report.json" "$BRIGADE" --board "$BOARD" --print-stations --save "$WORK/save.db" \
+BRIGADE_TEST_REPORT="$WORK/report.json" "$BRIGADE" --board "$BOARD" --print-stations --print-pointer --save "$WORK/save.db" \
   >"$WORK/out.txt" 2>"$WORK/err.txt" &
 GAME_PID=$!
 for _ in $(seq 1200); do grep -q "^stations end" "$WORK/out.txt" 2>/dev/null && break; sleep 0.1; done
@@ -40,18 +39,35 @@ read -r FX FY <<<"$(awk -v n="$FROM" '$1=="station" && $2==n {print int($3), int
 read -r TX TY <<<"$(awk -v n="$TO" '$1=="station" && $2==n {print int($3), int($4)}' "$WORK/out.txt")"
 [ -n "${FX:-}" ] && [ -n "${TX:-}" ] || { echo "FAIL: stations $FROM/$TO not listed"; cat "$WORK/out.txt"; exit 1; }
 
-# Let the board settle, then drag in small steps so the game sees the finger travel.
+# The game reports each press, move and release once it has stepped over it; every phase of the
+# drag waits for that, so a slow frame (a busy machine) cannot merge the press into the moves.
+# wait_pointer KIND [X Y]: waits for a new "pointer KIND" line (near X, Y when given).
+SEEN=0
+wait_pointer() {
+  for _ in $(seq 600); do
+    if awk -v skip="$SEEN" -v kind="$1" -v x="${2:-}" -v y="${3:-}" '
+         $1 == "pointer" { n++; if (n > skip && $2 == kind && (x == "" || (($3 - x) ^ 2 + ($4 - y) ^ 2 < 9))) { print n; found = 1; exit } }
+         END { exit !found }' "$WORK/out.txt" >"$WORK/seen"; then
+      SEEN=$(cat "$WORK/seen")
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: the game never reported pointer $*"; cat "$WORK/out.txt"; exit 1
+}
+
 sleep 2
 xdotool mousemove --window "$WINDOW" "$FX" "$FY"
 sleep 0.3
 xdotool mousedown 1
+wait_pointer press "$FX" "$FY"
 for i in $(seq 1 20); do
   xdotool mousemove --window "$WINDOW" $((FX + (TX - FX) * i / 20)) $((FY + (TY - FY) * i / 20))
-  sleep 0.05
+  sleep 0.03
 done
-sleep 0.3
+wait_pointer move "$TX" "$TY"
 xdotool mouseup 1
-sleep 1
+wait_pointer release
 
 kill -TERM "$GAME_PID"
 wait "$GAME_PID"

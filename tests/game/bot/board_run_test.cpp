@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <glm/glm.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -86,9 +91,25 @@ TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
   EXPECT_EQ(a.hashes, recorded.hashes);
   EXPECT_EQ(a.hashes, b.hashes);
 
-  // Moving the first press far off its station changes what the board does.
+  // Moving the end of the first drag (a press and release at different places) far off its
+  // station changes what the board does; a tap that does nothing would change nothing.
   std::vector<RecordedEvent> changed = recorded.events;
-  changed.front().position += glm::vec2(300.0f, 300.0f);
+  auto drag = changed.end();
+  for (auto it = changed.begin(); it != changed.end(); ++it) {
+    if (it->kind != engine::Pointer::EventKind::Release) continue;
+    auto press = std::find_if(std::make_reverse_iterator(it), changed.rend(),
+                              [](const RecordedEvent& e) { return e.kind == engine::Pointer::EventKind::Press; });
+    if (press != changed.rend() && glm::distance(press->position, it->position) > 50.0f) {
+      drag = it;
+      break;
+    }
+  }
+  ASSERT_NE(drag, changed.end()) << "the bot drew no line";
+  // The finger's path after the press decides where the line ends: move all of it.
+  for (auto it = std::make_reverse_iterator(drag + 1); it != changed.rend(); ++it) {
+    if (it->kind == engine::Pointer::EventKind::Press) break;
+    it->position += glm::vec2(300.0f, 300.0f);
+  }
   RecordedInput altered(changed);
   const RunReport c = PlayBoardRun(Fast("Day1_2"), altered);
   EXPECT_NE(c.hashes, recorded.hashes);
