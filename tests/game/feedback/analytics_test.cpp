@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -16,7 +17,8 @@ class Analytics : public ::testing::Test {
  protected:
   void SetUp() override {
     GameServices::Get().ResetToHeadless();
-    path = ::testing::TempDir() + "brigade_analytics_test.jsonl";
+    // One file per test process: ctest runs the cases of this suite side by side.
+    path = ::testing::TempDir() + "brigade_analytics_" + std::to_string(::getpid()) + ".jsonl";
     std::remove(path.c_str());
     Tarvo::AnalyticsManager::SetReportPath(path);
     scene = std::make_unique<engine::Scene>("Analytics");
