@@ -27,7 +27,11 @@ void SpawnFoodServedParticle(engine::Transform& coin, int amount) {
 
 void SetTimerText(const std::string& text) {
   if (PanelGame* hud = MenuManager::PanelGame())
-    if (hud->timerText) hud->timerText->text = text;
+    if (engine::Text* label = hud->timerText.get()) {
+      label->text = text;
+      // The timer's plate stays hidden on boards without a timer; the first time shown brings it up.
+      if (engine::Transform* plate = label->transform().parent()) plate->gameObject().SetActive(true);
+    }
 }
 
 void BounceCookBook() {
