@@ -1,4 +1,5 @@
-// `brigade-sim campaign`: options, then PlayCampaign with a line printed per board.
+// `brigade-sim campaign`: options, then PlayCampaign with a line printed per board and a
+// closing digest per day of the patience margin and hearts left.
 #include "apps/sim/campaign_command.h"
 
 #include <cstdio>
@@ -35,5 +36,11 @@ int CampaignCommand(int argc, char** argv) {
   for (const CampaignBoard& b : report.boards) won += b.result == RunOutcome::Won;
   std::printf("campaign: %s, %d boards won of %zu played\n", report.allWon ? "all won" : "not all won", won,
               report.boards.size());
+  // The difficulty curve: patience left when served and hearts left should fall day by day.
+  for (const DayMargin& d : report.Days()) {
+    std::printf("day %d: margin=%.2f min=%.2f hearts=%.2f minHearts=%d boards=%d\n", d.day,
+                static_cast<double>(d.meanMargin), static_cast<double>(d.minMargin), static_cast<double>(d.meanHearts),
+                d.minHearts, d.boards);
+  }
   return report.allWon ? 0 : 1;
 }

@@ -18,9 +18,24 @@
 std::string CampaignBoard::Line() const {
   const char* word = result == RunOutcome::Won ? "won" : result == RunOutcome::Lost ? "lost" : "timeout";
   char text[200];
-  std::snprintf(text, sizeof text, "%s %s attempts=%d hearts=%d served=%d/%d time=%.2f", name.c_str(), word, attempts,
-                hearts, served, customers, static_cast<double>(seconds));
+  std::snprintf(text, sizeof text, "%s %s attempts=%d hearts=%d served=%d/%d time=%.2f margin=%.2f min=%.2f", name.c_str(),
+                word, attempts, hearts, served, customers, static_cast<double>(seconds), static_cast<double>(meanMargin),
+                static_cast<double>(minMargin));
   return text;
+}
+
+std::vector<DayMargin> CampaignReport::Days() const {
+  std::vector<BoardMargin> margins;
+  for (const CampaignBoard& b : boards) {
+    BoardMargin m;
+    m.day = b.day;
+    m.served = b.served;
+    m.meanMargin = b.meanMargin;
+    m.minMargin = b.minMargin;
+    m.hearts = b.hearts;
+    margins.push_back(m);
+  }
+  return SummariseDays(margins);
 }
 
 CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<void(const CampaignBoard&)>& onBoard) {
@@ -40,6 +55,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
   }
   constexpr double kPanelSeconds = 30.0;  // real seconds a result panel may stay up
   BoardBot bot;
+  ServiceMargin margin;  // of the current attempt
   std::map<std::pair<int, int>, int> attempts;
   std::set<std::pair<int, int>> won;
   engine::ObjectId board{};
@@ -54,6 +70,9 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     b.name = levels[static_cast<size_t>(key.first)].subLevels[static_cast<size_t>(key.second)];
     b.result = outcome;
     b.attempts = attempts[key];
+    b.day = key.first + 1;
+    b.meanMargin = margin.mean();
+    b.minMargin = margin.min();
     if (Level* level = Level::current.get()) {
       b.hearts = level->currentHeartsCount;
       b.served = level->completedCustomersCount;
@@ -77,8 +96,10 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
       boardStart = engine::clock().timePrecise();
       boardReal = 0;
       resultSeen = false;
+      margin.Reset();
       if (key.first >= days) break;  // the catalogue wrapped or went past the days asked for
     }
+    if (level && !resultSeen) margin.Observe(*level);
     if (!resultSeen && game->lastResult != BoardResult::None) {
       resultSeen = true;
       panelReal = 0;

@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "game/bot/board_run.h"
+#include "game/bot/service_margin.h"
 
 struct CampaignBoard {
   std::string name;
   RunOutcome result = RunOutcome::Timeout;
   int attempts = 0;
+  int day = 0;  // 1-based day of the catalogue
   int hearts = 0;
   int served = 0, customers = 0;
   float seconds = 0.0f;  // game seconds of the attempt that ended it
+  // Fraction of patience (0..1) the customers served in that attempt had left when served.
+  float meanMargin = 0.0f, minMargin = 0.0f;
 
-  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20".
+  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20 margin=0.72 min=0.55".
   [[nodiscard]] std::string Line() const;
 };
 
@@ -36,6 +40,9 @@ struct CampaignReport {
   std::vector<CampaignBoard> boards;  // in play order, one per board reached
   bool allWon = false;
   std::string error;
+
+  // The boards' margins and hearts grouped by day, in play order.
+  [[nodiscard]] std::vector<DayMargin> Days() const;
 };
 
 CampaignReport PlayCampaign(const CampaignOptions& options,

@@ -165,4 +165,16 @@ TEST(BotRun, CampaignWinsTheFirstDay) {
   o.maxSecondsPerBoard = 300.0f;
   const CampaignReport r = PlayCampaign(o);
   EXPECT_TRUE(r.allWon) << (r.boards.empty() ? r.error : r.boards.back().Line());
+  // Every customer of a won board was served with some patience left, and the day digest says so.
+  for (const CampaignBoard& b : r.boards) {
+    SCOPED_TRACE(b.Line());
+    EXPECT_EQ(b.day, 1);
+    EXPECT_GT(b.minMargin, 0.0f);
+    EXPECT_LE(b.minMargin, b.meanMargin);
+    EXPECT_LE(b.meanMargin, 1.0f);
+  }
+  const std::vector<DayMargin> days = r.Days();
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_GT(days[0].meanMargin, 0.0f);
+  EXPECT_EQ(days[0].boards, static_cast<int>(r.boards.size()));
 }
