@@ -3,7 +3,8 @@
 // the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
 // as the application's quit.
 //   brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
-// BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit.
+// BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit. The font's field and
+// the icons are baked once and kept in $XDG_CACHE_HOME/brigade (~/.cache/brigade).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/input/pointer.h"
 #include "engine/platform/window.h"
 #include "engine/present/scene_presenter.h"
+#include "engine/render/bake_cache.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/device_store.h"
 #include "engine/save/sqlite_store.h"
@@ -101,6 +103,14 @@ void FeedPointer(const engine::PointerSample& sample, glm::vec2& last, engine::S
   last = sample.position;
 }
 
+
+// Where baked start-up data (the font's field, the icons) is kept: $XDG_CACHE_HOME/brigade, else
+// ~/.cache/brigade; empty (no cache) when neither is known.
+std::string BakeCacheFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/brigade";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/brigade";
+  return {};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +134,7 @@ int main(int argc, char** argv) {
   services.SetQuit(&quit);
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
 
+  engine::SetBakeCacheFolder(BakeCacheFolder());
   engine::SpriteAtlas atlas;
   art::BuildGameAtlas(atlas);
   engine::ScenePresenter presenter;

@@ -5,10 +5,16 @@
 #include "game/art/icons.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/bake_cache.h"
 
 namespace art {
 namespace {
@@ -581,13 +587,50 @@ bool DrawSprite(std::string_view name, Bitmap& out) {
   return false;
 }
 
+namespace {
+
+// The icons are drawn by this program's own code, so a bake is as fresh as the program file
+// (its size and time) and the list of icons. 0 when the program file cannot be read: no cache.
+std::uint64_t IconBakeKey() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return 0;
+  const std::uintmax_t size = std::filesystem::file_size(self, ec);
+  if (ec) return 0;
+  const auto stamp = std::filesystem::last_write_time(self, ec).time_since_epoch().count();
+  if (ec) return 0;
+  const std::uint64_t facts[3] = {static_cast<std::uint64_t>(size), static_cast<std::uint64_t>(stamp),
+                                  static_cast<std::uint64_t>(kIconSize)};
+  std::uint64_t key = engine::HashBytes(std::span(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
+  for (const Entry& e : Entries())
+    key = engine::HashBytes(std::span(reinterpret_cast<const std::uint8_t*>(e.name.data()), e.name.size()), key);
+  return key == 0 ? 1 : key;
+}
+
+}  // namespace
+
 bool BuildGameAtlas(engine::SpriteAtlas& atlas) {
+  // Drawing every icon is a good part of the start: a cached drawing of the same icons is reused.
+  const std::size_t iconBytes = static_cast<std::size_t>(kIconSize) * kIconSize * 4;
+  const std::uint64_t key = IconBakeKey();
+  std::optional<std::vector<std::uint8_t>> cached;
+  if (key != 0) cached = engine::ReadBaked("icons", key);
+  if (cached && cached->size() != Entries().size() * iconBytes) cached.reset();
+  std::vector<std::uint8_t> drawn;
+  size_t index = 0;
   for (const Entry& e : Entries()) {
-    Bitmap bitmap(kIconSize, kIconSize);
-    DrawSprite(e.name, bitmap);
-    const std::vector<std::uint8_t> rgba = bitmap.ToRgba8();
-    atlas.Add(e.name, kIconSize, kIconSize, rgba);
+    if (cached) {
+      atlas.Add(e.name, kIconSize, kIconSize, std::span(cached->data() + index * iconBytes, iconBytes));
+    } else {
+      Bitmap bitmap(kIconSize, kIconSize);
+      DrawSprite(e.name, bitmap);
+      const std::vector<std::uint8_t> rgba = bitmap.ToRgba8();
+      atlas.Add(e.name, kIconSize, kIconSize, rgba);
+      if (key != 0) drawn.insert(drawn.end(), rgba.begin(), rgba.end());
+    }
+    ++index;
   }
+  if (!cached && key != 0 && drawn.size() == Entries().size() * iconBytes) engine::WriteBaked("icons", key, drawn);
   if (!atlas.Build()) {
     engine::log::Error("art: the game's icons do not fit in the sprite atlas");
     return false;

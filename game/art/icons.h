@@ -21,7 +21,8 @@ const std::vector<std::string>& SpriteNames();
 // Draws the named icon into out (kIconSize square, cleared by the caller); false for a name the
 // art does not know.
 bool DrawSprite(std::string_view name, Bitmap& out);
-// Draws every icon into the atlas and packs it. False (logged) when they do not fit.
+// Draws every icon into the atlas and packs it (icons drawn by the same program are read from the
+// bake cache, engine/render/bake_cache.h, when the app set one). False (logged) when they do not fit.
 bool BuildGameAtlas(engine::SpriteAtlas& atlas);
 
 }  // namespace art

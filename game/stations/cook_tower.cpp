@@ -56,12 +56,16 @@ engine::Routine CookTower::SpawnLoop() {
 void CookTower::SendCook() {
   CookPool* pool = CookPool::Instance.get();
   if (!pool) return;
-  // Copy: a cook that arrives at once could change our lines while we walk them.
-  std::vector<engine::Ref<Line>> lines = linesOut;
+  // Copy: a cook that arrives at once could change our lines while we walk them. The copy's
+  // storage is kept between passes (taken out while in use, so a nested send stays safe).
+  std::vector<engine::Ref<Line>> lines = std::move(sendScratch_);
+  lines.assign(linesOut.begin(), linesOut.end());
   for (const engine::Ref<Line>& line : lines) {
     if (!line) continue;
     if (Cook* cook = pool->GetCook()) cook->Init(nodeIndex, line.get());
   }
+  lines.clear();
+  sendScratch_ = std::move(lines);
 }
 
 void CookTower::ReceiveCook(Cook* cook) {

@@ -69,5 +69,6 @@ class CookTower : public Tower {
   }
 
  private:
+  std::vector<engine::Ref<Line>> sendScratch_;  // SendCook's copy of the lines, reused
   int currentStage = 0;  // highest stage reached; never decreases
 };
