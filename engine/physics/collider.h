@@ -21,6 +21,7 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 struct SphereShape {
   glm::vec3 centre{0.0f};
   float radius = 0.5f;  // world units, >= 0
+  friend bool operator==(const SphereShape&, const SphereShape&) = default;
 };
 
 // An oriented box: centre, half size along each of its local axes, and its world rotation.
@@ -28,6 +29,7 @@ struct BoxShape {
   glm::vec3 centre{0.0f};
   glm::vec3 halfExtents{0.5f};  // world units, each >= 0
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  friend bool operator==(const BoxShape&, const BoxShape&) = default;
 };
 
 // Every point within `radius` of the segment a-b.
@@ -35,6 +37,7 @@ struct CapsuleShape {
   glm::vec3 a{0.0f};
   glm::vec3 b{0.0f};
   float radius = 0.5f;
+  friend bool operator==(const CapsuleShape&, const CapsuleShape&) = default;
 };
 
 // A chain of capsules through consecutive points, all of one radius: a thin collider along a
@@ -42,6 +45,7 @@ struct CapsuleShape {
 struct PathShape {
   std::vector<glm::vec3> points;
   float radius = 0.1f;
+  friend bool operator==(const PathShape&, const PathShape&) = default;
 };
 
 using ColliderShape = std::variant<SphereShape, BoxShape, CapsuleShape, PathShape>;

@@ -1,11 +1,13 @@
 // PhysicsWorld: colliders in a flat slot array (a free list recycles slots, generations make old
-// ids stale), a bounding-box reject before every exact test, and trigger pairs kept as a
-// sorted list so that each frame's new contacts are found by a binary search.
+// ids stale), a bounding-box reject before every exact test, a sweep along x that finds the
+// trigger pairs worth testing, and trigger pairs kept as a sorted list so that each frame's new
+// contacts are found by a binary search.
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
 #include <cassert>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -13,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kMinDirectionLength = 1e-12f;
+// Pieces of a path per run with its own bounds.
+constexpr size_t kPathPiece = 8;
 
 bool PairLess(ColliderId a1, ColliderId b1, ColliderId a2, ColliderId b2) {
   if (a1.index != a2.index) return a1.index < a2.index;
@@ -60,7 +64,7 @@ ColliderId PhysicsWorld::Add(const ColliderDesc& desc) {
   }
   Slot& slot = slots_[index];
   slot.desc = desc;
-  slot.bounds = shape_geometry::BoundsOf(desc.shape);
+  PlaceShape(slot, desc.shape);
   slot.alive = true;
   ++liveCount_;
   return ColliderId{index, slot.generation};
@@ -71,6 +75,7 @@ bool PhysicsWorld::Remove(ColliderId id) {
   if (!slot) return false;
   slot->alive = false;
   slot->desc.shape = SphereShape{};  // lets a path's points go
+  slot->pathRuns.clear();
   // Skip 0 on wrap-around: it never names a collider.
   slot->generation = slot->generation == UINT32_MAX ? 1 : slot->generation + 1;
   freeSlots_.push_back(id.index);
@@ -93,9 +98,27 @@ uint64_t PhysicsWorld::OwnerOf(ColliderId id) const {
 bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
   Slot* slot = Live(id);
   if (!slot) return false;
-  slot->desc.shape = shape;
-  slot->bounds = shape_geometry::BoundsOf(shape);
+  PlaceShape(*slot, shape);
   return true;
+}
+
+void PhysicsWorld::PlaceShape(Slot& slot, const ColliderShape& shape) {
+  if (&slot.desc.shape != &shape) slot.desc.shape = shape;
+  slot.bounds = shape_geometry::BoundsOf(shape);
+  slot.pathRuns.clear();
+  const auto* path = std::get_if<PathShape>(&slot.desc.shape);
+  if (!path || path->points.size() <= kPathPiece + 1) return;
+  for (size_t first = 0; first + 1 < path->points.size(); first += kPathPiece) {
+    const size_t last = std::min(first + kPathPiece, path->points.size() - 1);
+    shape_geometry::Aabb run{path->points[first], path->points[first]};
+    for (size_t i = first + 1; i <= last; ++i) {
+      run.min = glm::min(run.min, path->points[i]);
+      run.max = glm::max(run.max, path->points[i]);
+    }
+    run.min -= path->radius;
+    run.max += path->radius;
+    slot.pathRuns.push_back(run);
+  }
 }
 
 bool PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
@@ -233,26 +256,78 @@ bool PhysicsWorld::CheckSphere(const glm::vec3& centre, float radius, uint32_t m
 
 // ---- Trigger contacts -----------------------------------------------------------------------
 
+void PhysicsWorld::TestContact(uint32_t t, uint32_t o) {
+  const Slot& trigger = slots_[t];
+  const Slot& other = slots_[o];
+  if (!Visible(other, trigger.desc.contactMask, TriggerQuery::Hit)) return;
+  if (!BoundsTouch(trigger.bounds, other.bounds)) return;
+  bool touches = false;
+  const auto* path = std::get_if<PathShape>(&other.desc.shape);
+  if (path && !other.pathRuns.empty() && shape_geometry::TakesPathPieces(trigger.desc.shape)) {
+    for (size_t k = 0; k < other.pathRuns.size() && !touches; ++k) {
+      if (!BoundsTouch(trigger.bounds, other.pathRuns[k])) continue;
+      const size_t first = k * kPathPiece;
+      touches = shape_geometry::OverlapPathPiece(trigger.desc.shape, *path, first,
+                                                 std::min(first + kPathPiece, path->points.size() - 1));
+    }
+  } else {
+    touches = shape_geometry::Overlap(trigger.desc.shape, other.desc.shape);
+  }
+  if (touches) touchingNow_.push_back(Pair{IdOf(t), IdOf(o)});
+}
+
 void PhysicsWorld::UpdateContacts(const ContactCallback& onEnter) {
   assert(!updatingContacts_ && "UpdateContacts called from its own callback");
   updatingContacts_ = true;
 
+  // Sort and sweep on x, triggers apart from the rest: only a trigger and a collider whose x
+  // and z extents meet get an exact test (the many pairs of plain colliders are never visited).
   touchingNow_.clear();
-  for (size_t t = 0; t < slots_.size(); ++t) {
-    const Slot& trigger = slots_[t];
-    if (!trigger.alive || !trigger.desc.enabled || !trigger.desc.isTrigger) continue;
-    for (size_t o = 0; o < slots_.size(); ++o) {
-      const Slot& other = slots_[o];
-      if (o == t || !Visible(other, trigger.desc.contactMask, TriggerQuery::Hit)) continue;
-      if (!BoundsTouch(trigger.bounds, other.bounds)) continue;
-      if (shape_geometry::Overlap(trigger.desc.shape, other.desc.shape)) {
-        touchingNow_.push_back(Pair{IdOf(t), IdOf(o)});
+  sweepTriggers_.clear();
+  sweepOthers_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    // Bounds with a NaN never touch anything (and would break the sort).
+    if (!slot.alive || !slot.desc.enabled || !(slot.bounds.min.x <= slot.bounds.max.x)) continue;
+    const SweepEntry entry{slot.bounds.min.x, slot.bounds.max.x, slot.bounds.min.z, slot.bounds.max.z,
+                           static_cast<uint32_t>(i)};
+    (slot.desc.isTrigger ? sweepTriggers_ : sweepOthers_).push_back(entry);
+  }
+  if (!sweepTriggers_.empty()) {
+    auto byMinX = [](const SweepEntry& a, const SweepEntry& b) {
+      return a.minX != b.minX ? a.minX < b.minX : a.index < b.index;
+    };
+    std::sort(sweepTriggers_.begin(), sweepTriggers_.end(), byMinX);
+    std::sort(sweepOthers_.begin(), sweepOthers_.end(), byMinX);
+    auto zMeets = [](const SweepEntry& a, const SweepEntry& b) { return a.minZ <= b.maxZ && b.minZ <= a.maxZ; };
+    // Each trigger-other pair is found once, from whichever of the two starts further left.
+    for (const SweepEntry& t : sweepTriggers_) {
+      auto it = std::lower_bound(sweepOthers_.begin(), sweepOthers_.end(), t.minX,
+                                 [](const SweepEntry& e, float x) { return e.minX < x; });
+      for (; it != sweepOthers_.end() && it->minX <= t.maxX; ++it)
+        if (zMeets(t, *it)) TestContact(t.index, it->index);
+    }
+    for (const SweepEntry& o : sweepOthers_) {
+      auto it = std::upper_bound(sweepTriggers_.begin(), sweepTriggers_.end(), o.minX,
+                                 [](float x, const SweepEntry& e) { return x < e.minX; });
+      for (; it != sweepTriggers_.end() && it->minX <= o.maxX; ++it)
+        if (zMeets(*it, o)) TestContact(it->index, o.index);
+    }
+    // Two triggers that meet report both ways.
+    for (size_t i = 0; i < sweepTriggers_.size(); ++i) {
+      const SweepEntry& a = sweepTriggers_[i];
+      for (size_t j = i + 1; j < sweepTriggers_.size() && sweepTriggers_[j].minX <= a.maxX; ++j) {
+        const SweepEntry& b = sweepTriggers_[j];
+        if (!zMeets(a, b)) continue;
+        TestContact(a.index, b.index);
+        TestContact(b.index, a.index);
       }
     }
   }
 
-  // touchingNow_ is built in index order, so it is sorted like touching_.
+  // Sorted like touching_ (trigger index, then other index): the order contacts are reported in.
   auto less = [](const Pair& x, const Pair& y) { return PairLess(x.trigger, x.other, y.trigger, y.other); };
+  std::sort(touchingNow_.begin(), touchingNow_.end(), less);
   entered_.clear();
   for (const Pair& pair : touchingNow_) {
     if (!std::binary_search(touching_.begin(), touching_.end(), pair, less)) entered_.push_back(pair);

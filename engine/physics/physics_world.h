@@ -107,6 +107,9 @@ class PhysicsWorld {
   struct Slot {
     ColliderDesc desc;
     shape_geometry::Aabb bounds;
+    // For a long path: bounds of each run of kPathPiece pieces, so contacts test only the runs
+    // near the other shape. Empty for every other shape.
+    std::vector<shape_geometry::Aabb> pathRuns;
     uint32_t generation = 1;
     bool alive = false;
   };
@@ -115,11 +118,24 @@ class PhysicsWorld {
     ColliderId other;
     friend bool operator==(const Pair&, const Pair&) = default;
   };
+  // A collider's extent along x, for the sweep that finds the pairs worth an exact test.
+  struct SweepEntry {
+    float minX;
+    float maxX;
+    float minZ;
+    float maxZ;
+    uint32_t index;
+  };
 
   [[nodiscard]] Slot* Live(ColliderId id);
   [[nodiscard]] const Slot* Live(ColliderId id) const;
   [[nodiscard]] bool Visible(const Slot& slot, uint32_t mask, TriggerQuery triggers) const;
   [[nodiscard]] ColliderId IdOf(size_t index) const;
+  // Sets a slot's shape with its bounds (and a path's run bounds).
+  static void PlaceShape(Slot& slot, const ColliderShape& shape);
+  // Adds (trigger, other) to touchingNow_ when the enabled trigger `trigger` has a contact
+  // mask that takes `other` and their shapes overlap (bounds are known to meet on x and z).
+  void TestContact(uint32_t trigger, uint32_t other);
   // Calls visit(hit) for every collider met by the cast, unordered.
   template <class Visit>
   void ForEachCastHit(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -138,6 +154,8 @@ class PhysicsWorld {
   std::vector<Pair> touching_;
   std::vector<Pair> touchingNow_;
   std::vector<Pair> entered_;
+  std::vector<SweepEntry> sweepTriggers_;
+  std::vector<SweepEntry> sweepOthers_;
   bool updatingContacts_ = false;
 };
 

@@ -5,11 +5,13 @@
 #include "engine/physics/shape_geometry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -280,6 +282,23 @@ bool BoxesOverlap(const BoxShape& boxA, const BoxShape& boxB) {
   return true;
 }
 
+// True when the segment p-q grown by `radius` touches the path's pieces through points
+// first..last (first < last).
+bool SegmentTouchesPathPoints(const glm::vec3& p, const glm::vec3& q, float radius, const PathShape& path,
+                              size_t first, size_t last) {
+  const float reach = radius + path.radius;
+  // A box reject per piece first: a long path near a small shape meets few pieces.
+  const glm::vec3 lo = glm::min(p, q) - reach;
+  const glm::vec3 hi = glm::max(p, q) + reach;
+  for (size_t i = first + 1; i <= last; ++i) {
+    const glm::vec3& a = path.points[i - 1];
+    const glm::vec3& b = path.points[i];
+    if (glm::any(glm::lessThan(glm::max(a, b), lo)) || glm::any(glm::greaterThan(glm::min(a, b), hi))) continue;
+    if (DistanceSqSegmentSegment(p, q, a, b) <= reach * reach) return true;
+  }
+  return false;
+}
+
 // True when the segment p-q grown by `radius` touches the shape.
 bool SegmentTouches(const glm::vec3& p, const glm::vec3& q, float radius, const ColliderShape& shape) {
   return std::visit(
@@ -294,16 +313,12 @@ bool SegmentTouches(const glm::vec3& p, const glm::vec3& q, float radius, const 
           },
           [&](const BoxShape& b) { return DistanceSegmentBox(p, q, b) <= radius; },
           [&](const PathShape& path) {
-            const float reach = radius + path.radius;
+            if (path.points.empty()) return false;
             if (path.points.size() == 1) {
+              const float reach = radius + path.radius;
               return DistanceSqPointSegment(path.points[0], p, q) <= reach * reach;
             }
-            for (size_t i = 1; i < path.points.size(); ++i) {
-              if (DistanceSqSegmentSegment(p, q, path.points[i - 1], path.points[i]) <= reach * reach) {
-                return true;
-              }
-            }
-            return false;
+            return SegmentTouchesPathPoints(p, q, radius, path, 0, path.points.size() - 1);
           },
       },
       shape);
@@ -437,6 +452,18 @@ bool Overlap(const ColliderShape& a, const ColliderShape& b) {
           },
       },
       a);
+}
+
+bool TakesPathPieces(const ColliderShape& a) {
+  return std::holds_alternative<SphereShape>(a) || std::holds_alternative<CapsuleShape>(a);
+}
+
+bool OverlapPathPiece(const ColliderShape& a, const PathShape& path, size_t first, size_t last) {
+  assert(first < last && last < path.points.size() && "path piece out of range");
+  if (const auto* s = std::get_if<SphereShape>(&a)) return SegmentTouchesPathPoints(s->centre, s->centre, s->radius, path, first, last);
+  const auto* c = std::get_if<CapsuleShape>(&a);
+  assert(c && "path pieces are tested against spheres and capsules only");
+  return c && SegmentTouchesPathPoints(c->a, c->b, c->radius, path, first, last);
 }
 
 }  // namespace engine::shape_geometry

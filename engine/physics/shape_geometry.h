@@ -38,4 +38,11 @@ struct CastHit {
 // True when the two shapes touch or intersect (one inside the other counts).
 [[nodiscard]] bool Overlap(const ColliderShape& a, const ColliderShape& b);
 
+// Overlap(a, path) for the piece of the path through points first..last (inclusive, last within
+// the path, first < last), for a sphere or capsule `a`: the pieces of a long path can be tested
+// one by one behind their own bounds. Other shapes are asserted against.
+[[nodiscard]] bool OverlapPathPiece(const ColliderShape& a, const PathShape& path, size_t first, size_t last);
+// True for the shapes OverlapPathPiece takes.
+[[nodiscard]] bool TakesPathPieces(const ColliderShape& a);
+
 }  // namespace engine::shape_geometry

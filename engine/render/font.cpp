@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/render/bake_cache.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -46,6 +50,47 @@ Font::~Font() = default;
 float Font::distancePerPixel() const { return kValuePerPixel / 255.0f; }
 float Font::fieldReach() const { return static_cast<float>(kFieldPadding); }
 
+namespace {
+
+// What a bake depends on: the font file, the size, and the layout of what is stored.
+std::uint64_t BakeKeyOf(const std::vector<unsigned char>& file, float bakeSize) {
+  std::uint64_t key = HashBytes(std::span<const std::uint8_t>(file.data(), file.size()));
+  const std::uint32_t layout[3] = {1u, static_cast<std::uint32_t>(sizeof(Glyph)), static_cast<std::uint32_t>(kLast)};
+  key = HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(layout), sizeof layout), key);
+  return HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&bakeSize), sizeof bakeSize), key);
+}
+
+constexpr const char* kBakeName = "font-field";
+
+}  // namespace
+
+bool Font::RestoreBake(std::uint64_t key) {
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadBaked(kBakeName, key);
+  constexpr std::size_t kHead = 2 * sizeof(int) + sizeof glyphs_;
+  if (!bytes || bytes->size() < kHead) return false;
+  int width = 0, height = 0;
+  std::memcpy(&width, bytes->data(), sizeof width);
+  std::memcpy(&height, bytes->data() + sizeof width, sizeof height);
+  if (width <= 0 || height <= 0 ||
+      bytes->size() != kHead + static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return false;
+  }
+  std::memcpy(static_cast<void*>(glyphs_.data()), bytes->data() + 2 * sizeof(int), sizeof glyphs_);
+  atlasWidth_ = width;
+  atlasHeight_ = height;
+  atlas_.assign(bytes->begin() + static_cast<std::ptrdiff_t>(kHead), bytes->end());
+  return true;
+}
+
+void Font::StoreBake(std::uint64_t key) const {
+  std::vector<std::uint8_t> bytes(2 * sizeof(int) + sizeof glyphs_);
+  std::memcpy(bytes.data(), &atlasWidth_, sizeof atlasWidth_);
+  std::memcpy(bytes.data() + sizeof(int), &atlasHeight_, sizeof atlasHeight_);
+  std::memcpy(bytes.data() + 2 * sizeof(int), static_cast<const void*>(glyphs_.data()), sizeof glyphs_);
+  bytes.insert(bytes.end(), atlas_.begin(), atlas_.end());
+  WriteBaked(kBakeName, key, bytes);
+}
+
 bool Font::Load(const std::string& path, float bakePixelSize) {
   loaded_ = false;
   impl_ = std::make_unique<Impl>();
@@ -72,65 +117,70 @@ bool Font::Load(const std::string& path, float bakePixelSize) {
   descent_ = static_cast<float>(descent) * scale;
   lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
 
-  // Bake each glyph's field, then pack them in rows (shelves) of a fixed-width atlas.
-  struct Baked {
-    char32_t codepoint;
-    int width, height, xoff, yoff;
-    unsigned char* pixels;
-    int x = 0, y = 0;
-  };
-  std::vector<Baked> baked;
-  glyphs_ = {};
-  for (char32_t c = 0; c <= kLast; ++c) {
-    Glyph& glyph = glyphs_[c];
-    if (!IsPrintable(c)) continue;
-    glyph.glyphIndex = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&info, glyph.glyphIndex, &advance, &bearing);
-    glyph.advance = static_cast<float>(advance) * scale;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* pixels = stbtt_GetGlyphSDF(&info, scale, glyph.glyphIndex, kFieldPadding, kOnEdge, kValuePerPixel,
-                                              &w, &h, &xoff, &yoff);
-    if (pixels == nullptr) continue;  // nothing to draw (a space)
-    baked.push_back({c, w, h, xoff, yoff, pixels});
-  }
-  std::vector<std::size_t> order(baked.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return baked[a].height != baked[b].height ? baked[a].height > baked[b].height : a < b;
-  });
-  int penX = kGap, penY = kGap, shelfHeight = 0;
-  for (std::size_t i : order) {
-    Baked& b = baked[i];
-    if (penX + b.width + kGap > kAtlasWidth) {
-      penX = kGap;
-      penY += shelfHeight + kGap;
-      shelfHeight = 0;
+  // The distance field takes most of the load: a cached bake of the same file and size is reused.
+  const std::uint64_t bakeKey = BakeKeyOf(impl_->file, bakeSize_);
+  if (!RestoreBake(bakeKey)) {
+    // Bake each glyph's field, then pack them in rows (shelves) of a fixed-width atlas.
+    struct Baked {
+      char32_t codepoint;
+      int width, height, xoff, yoff;
+      unsigned char* pixels;
+      int x = 0, y = 0;
+    };
+    std::vector<Baked> baked;
+    glyphs_ = {};
+    for (char32_t c = 0; c <= kLast; ++c) {
+      Glyph& glyph = glyphs_[c];
+      if (!IsPrintable(c)) continue;
+      glyph.glyphIndex = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+      int advance = 0, bearing = 0;
+      stbtt_GetGlyphHMetrics(&info, glyph.glyphIndex, &advance, &bearing);
+      glyph.advance = static_cast<float>(advance) * scale;
+      int w = 0, h = 0, xoff = 0, yoff = 0;
+      unsigned char* pixels = stbtt_GetGlyphSDF(&info, scale, glyph.glyphIndex, kFieldPadding, kOnEdge, kValuePerPixel,
+                                                &w, &h, &xoff, &yoff);
+      if (pixels == nullptr) continue;  // nothing to draw (a space)
+      baked.push_back({c, w, h, xoff, yoff, pixels});
     }
-    b.x = penX;
-    b.y = penY;
-    penX += b.width + kGap;
-    shelfHeight = std::max(shelfHeight, b.height);
-  }
-  atlasWidth_ = kAtlasWidth;
-  atlasHeight_ = 1;
-  while (atlasHeight_ < penY + shelfHeight + kGap) atlasHeight_ *= 2;
-  atlas_.assign(static_cast<std::size_t>(atlasWidth_) * static_cast<std::size_t>(atlasHeight_), 0);
+    std::vector<std::size_t> order(baked.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return baked[a].height != baked[b].height ? baked[a].height > baked[b].height : a < b;
+    });
+    int penX = kGap, penY = kGap, shelfHeight = 0;
+    for (std::size_t i : order) {
+      Baked& b = baked[i];
+      if (penX + b.width + kGap > kAtlasWidth) {
+        penX = kGap;
+        penY += shelfHeight + kGap;
+        shelfHeight = 0;
+      }
+      b.x = penX;
+      b.y = penY;
+      penX += b.width + kGap;
+      shelfHeight = std::max(shelfHeight, b.height);
+    }
+    atlasWidth_ = kAtlasWidth;
+    atlasHeight_ = 1;
+    while (atlasHeight_ < penY + shelfHeight + kGap) atlasHeight_ *= 2;
+    atlas_.assign(static_cast<std::size_t>(atlasWidth_) * static_cast<std::size_t>(atlasHeight_), 0);
 
-  const float invW = 1.0f / static_cast<float>(atlasWidth_), invH = 1.0f / static_cast<float>(atlasHeight_);
-  for (Baked& b : baked) {
-    for (int row = 0; row < b.height; ++row) {
-      std::copy_n(b.pixels + row * b.width, b.width,
-                  atlas_.begin() + static_cast<std::ptrdiff_t>((b.y + row) * atlasWidth_ + b.x));
+    const float invW = 1.0f / static_cast<float>(atlasWidth_), invH = 1.0f / static_cast<float>(atlasHeight_);
+    for (Baked& b : baked) {
+      for (int row = 0; row < b.height; ++row) {
+        std::copy_n(b.pixels + row * b.width, b.width,
+                    atlas_.begin() + static_cast<std::ptrdiff_t>((b.y + row) * atlasWidth_ + b.x));
+      }
+      stbtt_FreeSDF(b.pixels, nullptr);
+      Glyph& glyph = glyphs_[b.codepoint];
+      glyph.visible = true;
+      // stb gives the bitmap's top-left offset with y down; the quad is y up from the baseline.
+      glyph.boxMin = {static_cast<float>(b.xoff), -static_cast<float>(b.yoff + b.height)};
+      glyph.boxMax = {static_cast<float>(b.xoff + b.width), -static_cast<float>(b.yoff)};
+      glyph.uv.bottomLeft = {static_cast<float>(b.x) * invW, static_cast<float>(b.y + b.height) * invH};
+      glyph.uv.topRight = {static_cast<float>(b.x + b.width) * invW, static_cast<float>(b.y) * invH};
     }
-    stbtt_FreeSDF(b.pixels, nullptr);
-    Glyph& glyph = glyphs_[b.codepoint];
-    glyph.visible = true;
-    // stb gives the bitmap's top-left offset with y down; the quad is y up from the baseline.
-    glyph.boxMin = {static_cast<float>(b.xoff), -static_cast<float>(b.yoff + b.height)};
-    glyph.boxMax = {static_cast<float>(b.xoff + b.width), -static_cast<float>(b.yoff)};
-    glyph.uv.bottomLeft = {static_cast<float>(b.x) * invW, static_cast<float>(b.y + b.height) * invH};
-    glyph.uv.topRight = {static_cast<float>(b.x + b.width) * invW, static_cast<float>(b.y) * invH};
+    StoreBake(bakeKey);
   }
   impl_->asciiKerning.assign(kTableSide * kTableSide, 0.0f);
   if (stbtt_GetKerningTableLength(&info) > 0 || info.gpos != 0) {

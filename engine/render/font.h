@@ -1,6 +1,7 @@
 // A TrueType font baked into a signed-distance-field atlas for Latin-1 (U+0020..U+00FF), so one
 // atlas draws crisp text at any pixel size and can grow an outline. CPU only: the renderer uploads
-// the atlas; layout code reads the metrics. Relies on stb_truetype.
+// the atlas; layout code reads the metrics. Relies on stb_truetype; a bake is kept in the bake
+// cache (bake_cache.h) when the app set one.
 #pragma once
 
 #include <array>
@@ -57,6 +58,10 @@ class Font {
   [[nodiscard]] const std::vector<std::uint8_t>& atlasPixels() const { return atlas_; }
 
  private:
+  // The cached field and glyphs of a bake with this key; false (nothing changed) when absent.
+  bool RestoreBake(std::uint64_t key);
+  void StoreBake(std::uint64_t key) const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;  // the parsed font, kept for kerning
   bool loaded_ = false;

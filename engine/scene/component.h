@@ -63,8 +63,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions do nothing and tell the scene so: it stops calling a component that does
+  // not override them. Overrides therefore never call these.
+  virtual void Update() { skipsUpdate_ = true; }
+  virtual void LateUpdate() { skipsLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -84,6 +86,8 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;      // OnEnable ran without a matching OnDisable
   bool destroying_ = false;
+  bool skipsUpdate_ = false;      // Update is the base one (nothing to do)
+  bool skipsLateUpdate_ = false;  // LateUpdate is the base one
 };
 
 }  // namespace engine

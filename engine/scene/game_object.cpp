@@ -28,6 +28,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   scene_.RegisterComponent(c);
   if (!scene_.constructing() && activeInHierarchy()) {
     c->awoken_ = true;

@@ -3,8 +3,11 @@
 // one across frames: hold a Ref<GameObject> or Ref<SomeComponent> instead.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -47,11 +50,24 @@ class GameObject final : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  // The first live component that is a T, or null. Answers are remembered (a few types per
+  // object) until a component is added or starts being destroyed.
   template <class T>
   [[nodiscard]] T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const ComponentLookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+        found = t;
+        break;
+      }
+    ComponentLookup& slot = lookups_[nextLookup_];
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookupCount);
+    slot.type = type;
+    slot.found = found;
+    return found;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -95,11 +111,22 @@ class GameObject final : public Object {
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
+  // Forgets the remembered GetComponent answers (the component list changed).
+  void ForgetLookups() const { lookups_ = {}; }
+
+  struct ComponentLookup {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;  // the T* answered for `type`, or null
+  };
+  static constexpr int kLookupCount = 4;
+
   Scene& scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  mutable std::array<ComponentLookup, kLookupCount> lookups_{};
+  mutable uint8_t nextLookup_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     o->transform_.parent_ = &parent->transform();
     parent->transform().children_.push_back(&o->transform_);
+    parent->transform().childIndexesStale_ = true;
   } else {
     AddRoot(o);
   }
@@ -217,7 +218,7 @@ void Scene::Step(float realDelta) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->live_) c->Update();
+      if (c && c->started_ && c->live_ && !c->skipsUpdate_) c->Update();
     }
   }
 
@@ -248,7 +249,7 @@ void Scene::Step(float realDelta) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->live_) c->LateUpdate();
+      if (c && c->started_ && c->live_ && !c->skipsLateUpdate_) c->LateUpdate();
     }
   }
 
@@ -274,13 +275,16 @@ void Scene::FlushDestroyed() {
       if (!c || c->destroying_) continue;
       DisableComponent(*c);
       c->destroying_ = true;
+      c->owner_->ForgetLookups();
       routines_.StopAll(c);
       CancelCallsOf(c, nullptr);
       if (c->awoken_) c->OnDestroy();
-      auto& list = c->owner_->components_;
+      GameObject* owner = c->owner_;
+      auto& list = owner->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
       std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-      if (it != list.end()) list.erase(it);
+      if (it != list.end()) list.erase(it);  // frees c
+      owner->ForgetLookups();
       freedAny = true;
     }
 
@@ -301,6 +305,7 @@ void Scene::FlushDestroyed() {
             Component* c = o->components_[i].get();
             if (c->destroying_) continue;
             c->destroying_ = true;
+            o->ForgetLookups();
             routines_.StopAll(c);
             CancelCallsOf(c, nullptr);
             if (c->awoken_) c->OnDestroy();
@@ -328,6 +333,7 @@ void Scene::FreeObject(GameObject* object) {
   // Detach whatever still hangs below (objects parented in during destruction handlers).
   for (Transform* child : std::vector<Transform*>(object->transform().children())) {
     child->parent_ = nullptr;
+    child->MarkWorldDirty();
     AddRoot(&child->gameObject());
   }
   if (object->transform().parent())

@@ -78,6 +78,15 @@ class Scene {
           out.push_back(t);
     return out;
   }
+  // Calls f(T*) for each live component of type T (like FindObjectsOfType, without building a
+  // list) until f returns false.
+  template <class T, class F>
+  void ForEachObjectOfType(F f, bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && !c->destroying_)
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
+          if (!f(t)) return;
+  }
   [[nodiscard]] size_t objectCount() const { return objects_.size(); }
 
   // Hooks that engine services run in their phase; returns an id for RemoveHook.

@@ -1,6 +1,7 @@
 // Placement of a scene object: local position, rotation and scale under an ordered list of
 // children. Rotation reads and writes as Euler degrees applied Z, then X, then Y (yaw last),
-// world up is +Y and an object's forward is its local +Z.
+// world up is +Y and an object's forward is its local +Z. World placement is cached and
+// recomputed only after the object or an ancestor moved.
 #pragma once
 
 #include <string_view>
@@ -23,13 +24,22 @@ class Transform {
 
   // Local placement relative to the parent.
   [[nodiscard]] const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
   [[nodiscard]] const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = q;
+    MarkWorldDirty();
+  }
   [[nodiscard]] glm::vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
   [[nodiscard]] const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
 
   // World placement.
   [[nodiscard]] glm::vec3 position() const;
@@ -40,7 +50,7 @@ class Transform {
   void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
   [[nodiscard]] glm::vec3 lossyScale() const;
   [[nodiscard]] glm::mat4 localToWorldMatrix() const;
-  [[nodiscard]] glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  [[nodiscard]] glm::mat4 worldToLocalMatrix() const;
   [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
   [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   [[nodiscard]] glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -74,6 +84,11 @@ class Transform {
  private:
   friend class Scene;
   void DetachFromParent();
+  // Marks this placement and every descendant's as stale. A stale transform's descendants are
+  // all stale too, so the walk stops at one that already is.
+  void MarkWorldDirty();
+  // Recomputes the cached world placement from the parent's.
+  void UpdateWorld() const;
 
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -81,6 +96,17 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;       // structural link kept by the scene
   std::vector<Transform*> children_;  // structural links; the scene owns the objects
+  // Cached world placement; valid while worldDirty_ is false (the inverse while inverseDirty_ is).
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale_{1.0f};
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  // Position among the parent's children; renumbered on the next query after the parent's
+  // list changed (childIndexesStale_ is kept by the parent).
+  mutable int siblingIndex_ = 0;
+  mutable bool childIndexesStale_ = true;
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class GridLayoutGroup : public LayoutGroup {
 
   // Columns used for a number of children (at least 1).
   [[nodiscard]] int ColumnsFor(int childCount) const;
+
+ protected:
+  void AddSettings(LayoutSignature& s) const override;
 };
 
 }  // namespace engine

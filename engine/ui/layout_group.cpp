@@ -5,10 +5,55 @@
 #include <cmath>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+
+void LayoutSignature::Add(const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+}
+
+void LayoutGroup::AddSettings(LayoutSignature& s) const {
+  s.Add(padding.left);
+  s.Add(padding.right);
+  s.Add(padding.top);
+  s.Add(padding.bottom);
+  s.Add(childAlignment);
+}
+
+uint64_t LayoutGroup::CurrentSignature() const {
+  LayoutSignature s;
+  RectTransform* self = ownRect();
+  s.Add(self);
+  if (self && self->anchorMin == self->anchorMax && !gameObject().GetComponent<Canvas>()) {
+    s.Add(self->sizeDelta);  // fixed anchors: the size is sizeDelta, whatever the parents do
+  } else if (self) {
+    const Rect r = self->rect();
+    s.Add(r.width);
+    s.Add(r.height);
+  }
+  AddSettings(s);
+  ForEachLaidOutChild([&](RectTransform& c) {
+    s.Add(&c);
+    s.Add(c.anchorMin);
+    s.Add(c.anchorMax);
+    s.Add(c.pivot);
+    s.Add(c.anchoredPosition);
+    s.Add(c.sizeDelta);
+  });
+  return s.value == 0 ? 1 : s.value;
+}
+
+void LayoutGroup::LateUpdate() {
+  const uint64_t before = CurrentSignature();
+  if (before == settledSignature_) return;
+  ApplyLayout();
+  // Settled only when laying out moved nothing: then laying out again would not either.
+  settledSignature_ = CurrentSignature() == before ? before : 0;
+}
 
 void LayoutGroup::VisitFields(FieldVisitor& v) {
   BRIGADE_FIELD(v, padding);
@@ -49,6 +94,15 @@ void HorizontalOrVerticalLayoutGroup::VisitFields(FieldVisitor& v) {
   BRIGADE_FIELD(v, childControlHeight);
   BRIGADE_FIELD(v, childForceExpandWidth);
   BRIGADE_FIELD(v, childForceExpandHeight);
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutSignature& s) const {
+  LayoutGroup::AddSettings(s);
+  s.Add(spacing);
+  s.Add(childControlWidth);
+  s.Add(childControlHeight);
+  s.Add(childForceExpandWidth);
+  s.Add(childForceExpandHeight);
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
@@ -93,6 +147,14 @@ void GridLayoutGroup::VisitFields(FieldVisitor& v) {
   BRIGADE_FIELD(v, spacing);
   BRIGADE_FIELD(v, constraint);
   BRIGADE_FIELD(v, constraintCount);
+}
+
+void GridLayoutGroup::AddSettings(LayoutSignature& s) const {
+  LayoutGroup::AddSettings(s);
+  s.Add(cellSize);
+  s.Add(spacing);
+  s.Add(constraint);
+  s.Add(constraintCount);
 }
 
 int GridLayoutGroup::ColumnsFor(int childCount) const {

@@ -1,9 +1,11 @@
 // Layout groups place the RectTransforms of their object's active children: in a row, in a
-// column or in a grid. They lay out in every late update and whenever ApplyLayout() is called
-// (code that reads positions right after adding children calls it). Placed children are anchored
-// to the parent's top-left corner; their own scale is not taken into account.
+// column or in a grid. They lay out in a late update when something they read changed since their
+// last layout (children, sizes, their own rectangle or settings), and whenever ApplyLayout() is
+// called (code that reads positions right after adding children calls it). Placed children are
+// anchored to the parent's top-left corner; their own scale is not taken into account.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -32,6 +34,16 @@ struct RectOffset {
   }
 };
 
+// Running hash (FNV-1a over the bytes) of the values a layout reads.
+struct LayoutSignature {
+  uint64_t value = 1469598103934665603ull;
+  void Add(const void* data, size_t size);
+  template <class T>
+  void Add(const T& v) {
+    Add(&v, sizeof v);
+  }
+};
+
 class LayoutGroup : public Component {
  public:
   RectOffset padding;
@@ -45,7 +57,10 @@ class LayoutGroup : public Component {
 
  protected:
   void OnEnable() override { ApplyLayout(); }
-  void LateUpdate() override { ApplyLayout(); }
+  // Lays out unless the last layout found everything already in place and nothing changed since.
+  void LateUpdate() override;
+  // Adds the group's own settings to the signature.
+  virtual void AddSettings(LayoutSignature& s) const;
 
   // The own rectangle (null when the object has none: nothing is laid out).
   [[nodiscard]] RectTransform* ownRect() const;
@@ -55,6 +70,13 @@ class LayoutGroup : public Component {
   [[nodiscard]] int CountLaidOutChildren() const;
   // Puts a child at x, y (from the parent rectangle's top-left, y downward) with a size.
   static void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
+
+ private:
+  // Own rectangle, settings, and every laid-out child with its anchors, pivot, offset and size.
+  [[nodiscard]] uint64_t CurrentSignature() const;
+
+  // Signature of a state that a layout left unchanged (0: none yet, lay out).
+  uint64_t settledSignature_ = 0;
 };
 
 // A row (horizontal) or a column (vertical) of children with spacing between them.
@@ -76,6 +98,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   void Arrange();
+  void AddSettings(LayoutSignature& s) const override;
 
  private:
   bool vertical_;

@@ -31,11 +31,16 @@ Camera CameraComponent::ToCamera() const {
 
 CameraComponent* CameraComponent::main(Scene& scene) {
   CameraComponent* first = nullptr;
-  for (auto* c : scene.FindObjectsOfType<CameraComponent>()) {
-    if (c->gameObject().CompareTag("MainCamera")) return c;
+  CameraComponent* tagged = nullptr;
+  scene.ForEachObjectOfType<CameraComponent>([&](CameraComponent* c) {
+    if (c->gameObject().CompareTag("MainCamera")) {
+      tagged = c;
+      return false;
+    }
     if (!first) first = c;
-  }
-  return first;
+    return true;
+  });
+  return tagged ? tagged : first;
 }
 
 }  // namespace engine

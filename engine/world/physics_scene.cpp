@@ -96,7 +96,10 @@ void PhysicsScene::Sync() {
     world_.SetLayer(c->id_, std::clamp(c->gameObject().layer, 0, 31));
     world_.SetTrigger(c->id_, c->isTrigger);
     if (c->setsOwnShape()) continue;  // a path sets its shape when its points change
-    world_.SetShape(c->id_, c->WorldShape());
+    // Most colliders stand still: only a shape that moved is written (and its bounds redone).
+    ColliderShape shape = c->WorldShape();
+    const ColliderDesc* current = world_.Find(c->id_);
+    if (!current || !(current->shape == shape)) world_.SetShape(c->id_, shape);
   }
 }
 

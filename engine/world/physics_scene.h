@@ -45,7 +45,8 @@ class PhysicsScene {
   // Colliders touching the sphere.
   std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, uint32_t mask = kAllLayers);
 
-  // Writes every collider's current shape into the world (queries do it themselves).
+  // Brings every collider's shape, layer and trigger flag up to date in the world (queries do
+  // it themselves); a shape is rewritten only when it changed.
   void Sync();
   [[nodiscard]] PhysicsWorld& world() { return world_; }
 

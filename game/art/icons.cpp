@@ -601,9 +601,9 @@ std::uint64_t IconBakeKey() {
   if (ec) return 0;
   const std::uint64_t facts[3] = {static_cast<std::uint64_t>(size), static_cast<std::uint64_t>(stamp),
                                   static_cast<std::uint64_t>(kIconSize)};
-  std::uint64_t key = engine::HashBytes(std::span(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
+  std::uint64_t key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
   for (const Entry& e : Entries())
-    key = engine::HashBytes(std::span(reinterpret_cast<const std::uint8_t*>(e.name.data()), e.name.size()), key);
+    key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(e.name.data()), e.name.size()), key);
   return key == 0 ? 1 : key;
 }
 
@@ -620,7 +620,7 @@ bool BuildGameAtlas(engine::SpriteAtlas& atlas) {
   size_t index = 0;
   for (const Entry& e : Entries()) {
     if (cached) {
-      atlas.Add(e.name, kIconSize, kIconSize, std::span(cached->data() + index * iconBytes, iconBytes));
+      atlas.Add(e.name, kIconSize, kIconSize, std::span<const std::uint8_t>(cached->data() + index * iconBytes, iconBytes));
     } else {
       Bitmap bitmap(kIconSize, kIconSize);
       DrawSprite(e.name, bitmap);

@@ -51,3 +51,30 @@ TEST_F(Transforms, EulerRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+using CachedPlacement = testing_scene::SceneTest;
+
+// World placement is cached; every way an ancestor or the hierarchy changes must show at once.
+TEST_F(CachedPlacement, FollowsAncestorMovesAndReparenting) {
+  auto* grand = scene->CreateObject("grand");
+  auto* parent = scene->CreateObject("parent", grand);
+  auto* child = scene->CreateObject("child", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(Near(child->transform().position(), {1, 0, 0}));
+  grand->transform().SetLocalPosition({0, 5, 0});
+  EXPECT_TRUE(Near(child->transform().position(), {1, 5, 0}));
+  parent->transform().SetLocalEulerAngles({0, 90, 0});
+  EXPECT_TRUE(Near(child->transform().position(), {0, 5, -1}));
+  grand->transform().SetLocalScale(glm::vec3(2));
+  EXPECT_TRUE(Near(child->transform().position(), {0, 5, -2}));
+  auto* other = scene->CreateObject("other");
+  other->transform().SetLocalPosition({-3, 0, 0});
+  child->transform().SetParent(&other->transform(), false);
+  EXPECT_TRUE(Near(child->transform().position(), {-2, 0, 0}));
+  other->transform().SetPosition({0, 0, 0});
+  EXPECT_TRUE(Near(child->transform().position(), {1, 0, 0}));
+}
+
+}  // namespace
