@@ -275,43 +275,12 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
         "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, the bot's "
         "whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
-        "trigger contacts, path finding, tween updates, widget layout).\n\n"
-     << "## Where the frame time goes\n\n"
-     << "Profile of the stress frame (perf record --call-graph dwarf on `game_frame_bench "
-        "--benchmark_filter=BM_StressFrame`, inclusive shares):\n\n"
-     << "| Share | Where |\n|---|---|\n"
-     << "| ~39% | `PhysicsScene::Contacts`: `PhysicsWorld::UpdateContacts` tests every trigger against every collider "
-        "each frame (all pairs, `BoundsTouch` alone ~15%), then resolves owners with `dynamic_cast` |\n"
-     << "| ~20% | widget layout: `HorizontalOrVerticalLayoutGroup::Arrange` runs every frame for every group "
-        "(station and customer bubbles), `RectTransform::frame` / `FrameOf` / `Canvas::isRootCanvas` walk parents "
-        "with `GetComponent` (`dynamic_cast`) |\n"
-     << "| ~30% (spread) | `__dynamic_cast` + `strcmp` of type names: `GetComponent<T>` across the frame |\n"
-     << "| ~8% | `Transform::localToWorldMatrix` recomputed up the parent chain on every query (no cache) |\n"
-     << "| ~7% | `SplineFollower::Update` / `Place` of the cooks |\n"
-     << "| ~6% | `PhysicsScene::Sync`: every collider's world shape rebuilt each frame |\n\n"
-     << "What would bring the stress frame under 0.2 ms: a broad phase for trigger contacts (a uniform grid over the "
-        "floor, or sort-and-sweep) and only moving colliders re-synced; layout groups re-arranged only when a child "
-        "or size changes (dirty flag); `GetComponent` by a per-type index instead of `dynamic_cast`; cached world "
-        "matrices with a dirty flag. These are engine changes for their owners (engine/world, engine/physics, "
-        "engine/ui, engine/scene).\n\n"
-     << "## Start-up and memory\n\n"
-     << "This machine has no GPU: the desktop program runs on Mesa's software rasterizer (llvmpipe), whose LLVM "
-        "shader compilation is part of the start-up and whose libraries are much of the resident set. Profile of "
-        "`brigade --frames 1` under Xvfb (perf record, self time): ~37% in the game itself, mostly building the "
-        "sprite atlas at start (`stbtt_GetGlyphSDF` of the text font ~15%, `art::Bitmap::Outline`, `ToRgba8`, "
-        "`lroundf`/`powf` of the icon rasterizer ~20%); ~23% LLVM, its JIT and swrast (shader compilation); ~16% "
-        "kernel (page faults, mapping). What would meet 0.5 s: bake the atlas and the font's distance field at build "
-        "time (or cache them on disk after the first run) instead of rasterizing them at every start; on a device "
-        "with a GPU driver the shader compilation and most of the memory go away.\n\n"
-     << "## Allocations\n\n"
-     << "Fixed: the frame no longer rebuilds the list of components waiting to start (inactive pooled cooks kept "
-        "it non-empty, ~8 allocations a frame), the timed-destruction list, nor the contact lists of the physics "
-        "step (~8 a frame); they are compacted in place or reused. The allocations left in steady frames come with "
-        "events rather than every frame: a cook station starting its next send pass (each pass is a new coroutine: "
-        "4 frames allocated per pass), a customer's path re-plan (`NavAgent::Tick` growing the path), the tweens "
-        "of a message (`DOMove` closures) and a customer sitting down (patience routine, camera lookup). Find them "
-        "with `BRIGADE_BENCH_ALLOC_SITES=1 build/bin/bench/game_frame_bench --benchmark_filter=Sites 2> sites.txt; "
-        "python3 tools/bench/symbolize_alloc_sites.py build/bin/bench/game_frame_bench < sites.txt`.\n";
+        "trigger contacts, path finding, tween updates, widget layout).\n\n";
+  // The analysis (where the time goes, what was done) is written by hand beside the figures.
+  std::ifstream analysis("docs/performance_analysis.md");
+  std::string line;
+  std::getline(analysis, line);  // its first line says where it goes
+  md << analysis.rdbuf();
   return md.str();
 }
 
