@@ -130,16 +130,7 @@ void IngredientTower::ShowPowerText() {
 }
 
 void IngredientTower::SetStagesUI() {
-  stageImages.clear();
-  engine::GameObject* holder = stagesUIHolder.get();
-  if (!holder) return;
-  stage_rules::DestroyChildren(*holder);
-  engine::Image* prototype = stageImage.get();
-  if (!prototype) return;
-  for (size_t i = 0; i < stages.size(); ++i) {
-    engine::GameObject* copy = engine::CopyObject(prototype->gameObject(), holder);
-    stageImages.push_back(copy ? copy->GetComponent<engine::Image>() : nullptr);
-  }
+  stage_rules::BuildStageIcons(stagesUIHolder.get(), stageImage.get(), stages.size(), stageImages);
 }
 
 void IngredientTower::SetStageMeshes() {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
 #include "engine/ui/image.h"
 
 namespace stage_rules {
@@ -29,6 +30,18 @@ void ColourStageIcons(const std::vector<engine::Ref<engine::Image>>& icons, size
 void DestroyChildren(engine::GameObject& holder) {
   std::vector<engine::Transform*> children = holder.transform().children();
   for (engine::Transform* child : children) engine::Destroy(&child->gameObject());
+}
+
+void BuildStageIcons(engine::GameObject* holder, engine::Image* prototype, size_t stageCount,
+                     std::vector<engine::Ref<engine::Image>>& icons) {
+  icons.clear();
+  if (!holder) return;
+  DestroyChildren(*holder);
+  if (!prototype) return;
+  for (size_t i = 0; i < stageCount; ++i) {
+    engine::GameObject* copy = engine::CopyObject(prototype->gameObject(), holder);
+    icons.push_back(copy ? copy->GetComponent<engine::Image>() : nullptr);
+  }
 }
 
 }  // namespace stage_rules

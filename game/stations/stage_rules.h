@@ -26,5 +26,9 @@ std::string PowerLabel(int power, int maxPower);
 void ColourStageIcons(const std::vector<engine::Ref<engine::Image>>& icons, size_t linesInUse);
 // Destroys every child of holder (they go at the end of the frame).
 void DestroyChildren(engine::GameObject& holder);
+// Replaces the stage icons under holder with one copy of prototype per stage (icons is cleared
+// and refilled in stage order; nothing is made without a holder or a prototype).
+void BuildStageIcons(engine::GameObject* holder, engine::Image* prototype, size_t stageCount,
+                     std::vector<engine::Ref<engine::Image>>& icons);
 
 }  // namespace stage_rules
