@@ -75,15 +75,7 @@ void IngredientTower::SendCookWithProduct() {
     if (!line) continue;
     Cook* cook = pool->GetCook();
     if (!cook) continue;
-    engine::GameObject* obj =
-        engine::TemplateLibrary::Get().Instantiate(scene(), tuning->productPrefab.name, nullptr);
-    Product* product = obj ? obj->GetComponent<Product>() : nullptr;
-    if (!product) {
-      engine::log::Warning("IngredientTower: productPrefab '" + tuning->productPrefab.name + "' makes no Product");
-      if (obj) engine::Destroy(obj);
-    } else {
-      product->Init(node, 0);
-    }
+    Product* product = station_calls::MakeProduct(scene(), node, 0, "IngredientTower");
     cook->Init(cookIndex, line.get(), product);
   }
   ShowPowerText();

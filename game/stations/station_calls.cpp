@@ -1,6 +1,8 @@
 // Outside links of the producing stations (see station_calls.h).
 #include "game/stations/station_calls.h"
 
+#include "game/workers/product.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
@@ -35,6 +37,20 @@ engine::GameObject* SpawnEffect(engine::Scene& scene, const std::string& name, c
     fx->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
   return fx;
+}
+
+Product* MakeProduct(engine::Scene& scene, const Node* kind, int formIndex, const std::string& who) {
+  const Properties* tuning = Tuning();
+  if (!tuning) return nullptr;
+  engine::GameObject* obj = engine::TemplateLibrary::Get().Instantiate(scene, tuning->productPrefab.name, nullptr);
+  Product* product = obj ? obj->GetComponent<Product>() : nullptr;
+  if (!product) {
+    engine::log::Warning(who + ": productPrefab '" + tuning->productPrefab.name + "' makes no Product");
+    if (obj) engine::Destroy(obj);
+    return nullptr;
+  }
+  product->Init(kind, formIndex);
+  return product;
 }
 
 }  // namespace station_calls

@@ -16,6 +16,9 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+class Product;
+struct Node;
+
 namespace station_calls {
 
 // The global tuning, or null when none is loaded (reported by the caller where it matters).
@@ -31,5 +34,8 @@ extern std::function<void()> bounceCookBook;
 // Creates the effect template `name` at a world position, unrotated, at the scene root.
 // An empty name does nothing; a missing template is reported by the template library.
 engine::GameObject* SpawnEffect(engine::Scene& scene, const std::string& name, const glm::vec3& position);
+// A new product of the ingredient kind in form formIndex, from Properties::productPrefab; null
+// (reported, naming who) when the template makes no Product.
+Product* MakeProduct(engine::Scene& scene, const Node* kind, int formIndex, const std::string& who);
 
 }  // namespace station_calls

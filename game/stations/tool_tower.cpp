@@ -130,15 +130,7 @@ void ToolTower::SendCookWithProduct() {
     if (!line) continue;
     Cook* cook = pool->GetCook();
     if (!cook) continue;
-    engine::GameObject* obj =
-        engine::TemplateLibrary::Get().Instantiate(scene(), tuning->productPrefab.name, nullptr);
-    Product* product = obj ? obj->GetComponent<Product>() : nullptr;
-    if (!product) {
-      engine::log::Warning("ToolTower: productPrefab '" + tuning->productPrefab.name + "' makes no Product");
-      if (obj) engine::Destroy(obj);
-    } else {
-      product->Init(productObjectNode, transformationIndex);
-    }
+    Product* product = station_calls::MakeProduct(scene(), productObjectNode, transformationIndex, "ToolTower");
     cook->Init(cookIndex < 0 ? 0 : cookIndex, line.get(), product);
   }
 }
