@@ -4,8 +4,9 @@
 
 BRIGADE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libsqlite3-dev
-  nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core)
-BRIGADE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool python3 libgl1-mesa-dri)
+  nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev)  # the release preset also builds tests and benchmarks
+BRIGADE_TEST_PACKAGES=(xvfb xdotool python3 libgl1-mesa-dri)
 
 brigade_missing_packages() {
   local missing=() p
@@ -34,9 +35,13 @@ brigade_ensure_packages() {
   missing=$(brigade_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "brigade: installing missing packages: $missing"
-  if ! brigade_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq; then
-    echo "brigade: apt-get update failed; cannot install: $missing" >&2
-    return 1
+  # One apt-get update per run of ./play or ./test, shared with the scripts they call.
+  if [ -z "${BRIGADE_APT_UPDATED:-}" ]; then
+    if ! brigade_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq; then
+      echo "brigade: apt-get update failed; cannot install: $missing" >&2
+      return 1
+    fi
+    export BRIGADE_APT_UPDATED=1
   fi
   # shellcheck disable=SC2086
   if ! brigade_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing; then
