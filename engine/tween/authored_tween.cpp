@@ -1,5 +1,5 @@
 // Authored tweens: names of kinds and loop types, checks of data, and the binding that restarts.
-#include "engine/tween/tween_spec.h"
+#include "engine/tween/authored_tween.h"
 
 #include <array>
 #include <cmath>
@@ -52,42 +52,42 @@ std::optional<LoopType> LoopTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string TweenSpecFault(const TweenSpec& spec) {
-  if (!std::isfinite(spec.duration) || spec.duration < 0)
-    return "duration " + Number(spec.duration) + " is not a time of 0 seconds or more";
-  if (!std::isfinite(spec.delay) || spec.delay < 0)
-    return "delay " + Number(spec.delay) + " is not a time of 0 seconds or more";
-  if (spec.loops == 0 || spec.loops < -1)
-    return "loops " + std::to_string(spec.loops) + " is neither -1 (forever) nor a count of 1 or more";
-  if (spec.loops == -1 && spec.duration <= 0) return "loops -1 (forever) needs a duration above 0";
+std::string AuthoredTweenFault(const AuthoredTween& authored) {
+  if (!std::isfinite(authored.duration) || authored.duration < 0)
+    return "duration " + Number(authored.duration) + " is not a time of 0 seconds or more";
+  if (!std::isfinite(authored.delay) || authored.delay < 0)
+    return "delay " + Number(authored.delay) + " is not a time of 0 seconds or more";
+  if (authored.loops == 0 || authored.loops < -1)
+    return "loops " + std::to_string(authored.loops) + " is neither -1 (forever) nor a count of 1 or more";
+  if (authored.loops == -1 && authored.duration <= 0) return "loops -1 (forever) needs a duration above 0";
   for (int i = 0; i < 4; ++i)
-    if (!std::isfinite(spec.endValue[i])) return "endValue[" + std::to_string(i) + "] is not a finite number";
+    if (!std::isfinite(authored.endValue[i])) return "endValue[" + std::to_string(i) + "] is not a finite number";
   return {};
 }
 
-Tween StartTween(TweenManager& manager, const TweenSpec& spec, const void* target,
+Tween StartTween(TweenManager& manager, const AuthoredTween& authored, const void* target,
                  std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set) {
-  if (spec.kind == TweenKind::Counter) {
+  if (authored.kind == TweenKind::Counter) {
     set = [set = std::move(set)](const glm::vec4& v) { set(glm::vec4(std::round(v.x), v.y, v.z, v.w)); };
   }
-  Tween t = manager.Make(target, std::move(get), std::move(set), spec.endValue, spec.duration)
-                .SetEase(spec.ease)
-                .SetLoops(spec.loops, spec.loopType)
-                .SetDelay(spec.delay)
-                .SetRelative(spec.relative)
-                .SetIgnoreTimeScale(spec.realTime)
+  Tween t = manager.Make(target, std::move(get), std::move(set), authored.endValue, authored.duration)
+                .SetEase(authored.ease)
+                .SetLoops(authored.loops, authored.loopType)
+                .SetDelay(authored.delay)
+                .SetRelative(authored.relative)
+                .SetIgnoreTimeScale(authored.realTime)
                 .SetAutoKill(false);
-  if (spec.from) t.From(spec.relative);
-  if (!spec.autoplay) t.Pause();
+  if (authored.from) t.From(authored.relative);
+  if (!authored.autoplay) t.Pause();
   return t;
 }
 
-void TweenAnimation::Bind(TweenManager& manager, const TweenSpec& spec, const void* target,
+void TweenAnimation::Bind(TweenManager& manager, const AuthoredTween& authored, const void* target,
                           std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
                           std::function<void()> onComplete) {
   tween_.Kill();
   manager_ = &manager;
-  spec_ = spec;
+  authored_ = authored;
   target_ = target;
   get_ = std::move(get);
   set_ = std::move(set);
@@ -96,7 +96,7 @@ void TweenAnimation::Bind(TweenManager& manager, const TweenSpec& spec, const vo
 }
 
 void TweenAnimation::Create() {
-  tween_ = StartTween(*manager_, spec_, target_, get_, set_);
+  tween_ = StartTween(*manager_, authored_, target_, get_, set_);
   if (onComplete_) tween_.OnComplete(onComplete_);
 }
 

@@ -1,5 +1,5 @@
 // Authored tweens: data checks and names, and a bound animation played, replayed and killed.
-#include "engine/tween/tween_spec.h"
+#include "engine/tween/authored_tween.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +10,29 @@
 namespace engine {
 namespace {
 
-TEST(TweenSpec, FaultsNameTheField) {
+TEST(AuthoredTween, FaultsNameTheField) {
   struct Case {
-    TweenSpec spec;
-    std::string fault;  // a piece of the message, empty for a good spec
+    AuthoredTween authored;
+    std::string fault;  // a piece of the message, empty for a good description
   };
   const auto with = [](auto change) {
-    TweenSpec s;
+    AuthoredTween s;
     change(s);
     return s;
   };
   const Case cases[] = {
-      {TweenSpec{}, ""},
-      {with([](TweenSpec& s) { s.loops = -1; }), ""},
-      {with([](TweenSpec& s) { s.duration = 0; }), ""},
-      {with([](TweenSpec& s) { s.duration = -1; }), "duration -1"},
-      {with([](TweenSpec& s) { s.delay = -0.5f; }), "delay -0.5"},
-      {with([](TweenSpec& s) { s.loops = 0; }), "loops 0"},
-      {with([](TweenSpec& s) { s.loops = -3; }), "loops -3"},
-      {with([](TweenSpec& s) { s.loops = -1, s.duration = 0; }), "needs a duration"},
-      {with([](TweenSpec& s) { s.endValue.z = std::nanf(""); }), "endValue[2]"},
+      {AuthoredTween{}, ""},
+      {with([](AuthoredTween& s) { s.loops = -1; }), ""},
+      {with([](AuthoredTween& s) { s.duration = 0; }), ""},
+      {with([](AuthoredTween& s) { s.duration = -1; }), "duration -1"},
+      {with([](AuthoredTween& s) { s.delay = -0.5f; }), "delay -0.5"},
+      {with([](AuthoredTween& s) { s.loops = 0; }), "loops 0"},
+      {with([](AuthoredTween& s) { s.loops = -3; }), "loops -3"},
+      {with([](AuthoredTween& s) { s.loops = -1, s.duration = 0; }), "needs a duration"},
+      {with([](AuthoredTween& s) { s.endValue.z = std::nanf(""); }), "endValue[2]"},
   };
   for (const Case& c : cases) {
-    const std::string fault = TweenSpecFault(c.spec);
+    const std::string fault = AuthoredTweenFault(c.authored);
     if (c.fault.empty())
       EXPECT_EQ(fault, "");
     else
@@ -40,7 +40,7 @@ TEST(TweenSpec, FaultsNameTheField) {
   }
 }
 
-TEST(TweenSpec, NamesRoundTripAndUnknownNamesAreRejected) {
+TEST(AuthoredTween, NamesRoundTripAndUnknownNamesAreRejected) {
   for (int i = 0; i <= static_cast<int>(TweenKind::Value); ++i) {
     const auto kind = static_cast<TweenKind>(i);
     EXPECT_EQ(TweenKindFromName(TweenKindName(kind)), kind);
@@ -53,9 +53,9 @@ TEST(TweenSpec, NamesRoundTripAndUnknownNamesAreRejected) {
 
 class TweenAnimationTest : public ::testing::Test {
  protected:
-  void Bind(const TweenSpec& spec) {
+  void Bind(const AuthoredTween& authored) {
     animation.Bind(
-        tweens, spec, &value, [this] { return value; }, [this](const glm::vec4& v) { value = v; },
+        tweens, authored, &value, [this] { return value; }, [this](const glm::vec4& v) { value = v; },
         [this] { ++completed; });
   }
   void Run(float seconds) {
@@ -70,14 +70,14 @@ class TweenAnimationTest : public ::testing::Test {
 
 // A refusal shake: 0.1 s out, back, twice (yoyo 4), waiting for code to play it.
 TEST_F(TweenAnimationTest, WaitsForRestartAndReplaysFromItsStartEachTime) {
-  TweenSpec spec;
-  spec.kind = TweenKind::Scale;
-  spec.endValue = {1.3f, 0.8f, 1, 0};
-  spec.duration = 0.1f;
-  spec.loops = 4;
-  spec.loopType = LoopType::Yoyo;
-  spec.autoplay = false;
-  Bind(spec);
+  AuthoredTween authored;
+  authored.kind = TweenKind::Scale;
+  authored.endValue = {1.3f, 0.8f, 1, 0};
+  authored.duration = 0.1f;
+  authored.loops = 4;
+  authored.loopType = LoopType::Yoyo;
+  authored.autoplay = false;
+  Bind(authored);
   Run(1);
   EXPECT_EQ(value, glm::vec4(1, 1, 1, 0));
   EXPECT_FALSE(animation.IsPlaying());
@@ -98,14 +98,14 @@ TEST_F(TweenAnimationTest, WaitsForRestartAndReplaysFromItsStartEachTime) {
 }
 
 TEST_F(TweenAnimationTest, KilledWithItsTargetThenRestartedFromTheNewValue) {
-  TweenSpec spec;
-  spec.kind = TweenKind::LocalMove;
-  spec.endValue = {0, 2, 0, 0};
-  spec.relative = true;
-  spec.duration = 0.5f;
-  spec.delay = 0.2f;
-  spec.ease = Ease::Linear;
-  Bind(spec);
+  AuthoredTween authored;
+  authored.kind = TweenKind::LocalMove;
+  authored.endValue = {0, 2, 0, 0};
+  authored.relative = true;
+  authored.duration = 0.5f;
+  authored.delay = 0.2f;
+  authored.ease = Ease::Linear;
+  Bind(authored);
   Run(0.45f);
   EXPECT_NEAR(value.y, 2.0f, 1e-3f);  // 1 -> 3, half-way
   tweens.KillTweensOf(&value);
@@ -120,8 +120,8 @@ TEST_F(TweenAnimationTest, KilledWithItsTargetThenRestartedFromTheNewValue) {
   EXPECT_EQ(completed, 1);
 }
 
-TEST_F(TweenAnimationTest, CounterAndFromSpecs) {
-  TweenSpec counter;
+TEST_F(TweenAnimationTest, CounterAndFromDescriptions) {
+  AuthoredTween counter;
   counter.kind = TweenKind::Counter;
   counter.endValue = {10, 0, 0, 0};
   counter.duration = 1;
@@ -133,7 +133,7 @@ TEST_F(TweenAnimationTest, CounterAndFromSpecs) {
     ASSERT_EQ(value.x, std::round(value.x));
   }
 
-  TweenSpec pop;
+  AuthoredTween pop;
   pop.kind = TweenKind::Scale;
   pop.endValue = {0, 0, 0, 0};
   pop.from = true;

@@ -1,6 +1,6 @@
 // Tweens described as data, for animations authored in templates: what value to drive (a kind
-// tag), where to, how long, how eased and looped. TweenAnimation binds one spec to one target's
-// value and lets code restart it. The scene maps kinds to a target's getter and setter.
+// tag), where to, how long, how eased and looped. TweenAnimation binds one such description to one
+// target's value and lets code restart it. The scene maps kinds to a target's getter and setter.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ enum class TweenKind {
   Value,           // any float the owner chooses (x)
 };
 
-struct TweenSpec {
+struct AuthoredTween {
   TweenKind kind = TweenKind::Scale;
   glm::vec4 endValue{0};           // only the kind's components are used
   float duration = 1;              // seconds per loop, >= 0
@@ -50,13 +50,13 @@ struct TweenSpec {
 [[nodiscard]] std::string_view LoopTypeName(LoopType type);
 [[nodiscard]] std::optional<LoopType> LoopTypeFromName(std::string_view name);
 
-// What is wrong with a spec read from data ("duration -1 is negative"), or empty when it is fine.
+// What is wrong with a description read from data ("duration -1 is negative"), or empty when it is fine.
 // The loader prefixes the file and field path.
-[[nodiscard]] std::string TweenSpecFault(const TweenSpec& spec);
+[[nodiscard]] std::string AuthoredTweenFault(const AuthoredTween& authored);
 
-// Makes the tween a spec describes on target's value; it is kept at its end (not auto-killed)
-// so that it can be restarted, and starts paused unless spec.autoplay. Counter values are rounded.
-Tween StartTween(TweenManager& manager, const TweenSpec& spec, const void* target,
+// Makes the tween a description asks for on target's value; it is kept at its end (not auto-killed)
+// so that it can be restarted, and starts paused unless authored.autoplay. Counter values are rounded.
+Tween StartTween(TweenManager& manager, const AuthoredTween& authored, const void* target,
                  std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set);
 
 // An authored tween bound to one value of one target. It does not own the tween's life: the
@@ -65,9 +65,9 @@ class TweenAnimation {
  public:
   TweenAnimation() = default;
 
-  // Binds the spec; makes the tween at once (playing if spec.autoplay). onComplete runs at the
+  // Binds the description; makes the tween at once (playing if authored.autoplay). onComplete runs at the
   // end of every play. The manager must outlive this binding's use.
-  void Bind(TweenManager& manager, const TweenSpec& spec, const void* target, std::function<glm::vec4()> get,
+  void Bind(TweenManager& manager, const AuthoredTween& authored, const void* target, std::function<glm::vec4()> get,
             std::function<void(const glm::vec4&)> set, std::function<void()> onComplete = {});
   // Plays from the start, delay included: rewinds the tween, or makes it again if it was killed.
   void Restart();
@@ -76,14 +76,14 @@ class TweenAnimation {
 
   [[nodiscard]] bool bound() const { return manager_ != nullptr; }
   [[nodiscard]] bool IsPlaying() const { return tween_.IsPlaying(); }
-  [[nodiscard]] const TweenSpec& spec() const { return spec_; }
+  [[nodiscard]] const AuthoredTween& authored() const { return authored_; }
   [[nodiscard]] Tween tween() const { return tween_; }
 
  private:
   void Create();
 
   TweenManager* manager_ = nullptr;  // not owned; the game's one manager
-  TweenSpec spec_;
+  AuthoredTween authored_;
   const void* target_ = nullptr;
   std::function<glm::vec4()> get_;
   std::function<void(const glm::vec4&)> set_;
