@@ -126,15 +126,11 @@ void IngredientTower::SetStagesUI() {
 }
 
 void IngredientTower::SetStageMeshes() {
-  const int count = static_cast<int>(stages.size());
-  for (int k = 0; k < count; ++k) {
-    const bool reached = stage_rules::StageReached(power, maxPower, k, count);
-    if (reached && currentStage < k) IncreaseStage();
-    const auto i = static_cast<size_t>(k);
-    if (stages[i]) stages[i]->SetActive(reached);
-    if (i < stageImages.size() && stageImages[i]) stageImages[i]->gameObject().SetActive(reached);
-  }
+  stage_rules::ShowReachedStages(power, maxPower, stages, stageImages, [this](int k) {
+    if (currentStage < k) IncreaseStage();
+  });
   // The ingredient model and the counter sit on the anchor of the highest reached stage.
+  const int count = static_cast<int>(stages.size());
   if (currentStage < count && stages[static_cast<size_t>(currentStage)]) {
     engine::Transform& top = stages[static_cast<size_t>(currentStage)]->transform();
     if (top.childCount() > 0) {

@@ -44,4 +44,16 @@ void BuildStageIcons(engine::GameObject* holder, engine::Image* prototype, size_
   }
 }
 
+void ShowReachedStages(int power, int maxPower, const std::vector<engine::Ref<engine::GameObject>>& stages,
+                       const std::vector<engine::Ref<engine::Image>>& icons, const std::function<void(int)>& reached) {
+  const int count = static_cast<int>(stages.size());
+  for (int k = 0; k < count; ++k) {
+    const bool isReached = StageReached(power, maxPower, k, count);
+    if (isReached) reached(k);
+    const auto i = static_cast<size_t>(k);
+    if (stages[i]) stages[i]->SetActive(isReached);
+    if (i < icons.size() && icons[i]) icons[i]->gameObject().SetActive(isReached);
+  }
+}
+
 }  // namespace stage_rules

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ void ColourStageIcons(const std::vector<engine::Ref<engine::Image>>& icons, size
 void DestroyChildren(engine::GameObject& holder);
 // Replaces the stage icons under holder with one copy of prototype per stage (icons is cleared
 // and refilled in stage order; nothing is made without a holder or a prototype).
+// Shows the stage models and icons that power has reached and hides the others; reached(k) runs
+// for each reached stage k, lowest first (stations step their stage there).
+void ShowReachedStages(int power, int maxPower, const std::vector<engine::Ref<engine::GameObject>>& stages,
+                       const std::vector<engine::Ref<engine::Image>>& icons, const std::function<void(int)>& reached);
 void BuildStageIcons(engine::GameObject* holder, engine::Image* prototype, size_t stageCount,
                      std::vector<engine::Ref<engine::Image>>& icons);
 
