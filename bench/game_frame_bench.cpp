@@ -13,12 +13,9 @@
 #include "bench/counting_allocator.h"
 #include "bench/frame_sampler.h"
 #include "bench/stress_world.h"
-#if __has_include("game/bot/board_bot.h")
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
-#define BENCH_HAS_BOT 1
-#endif
 
 namespace {
 
@@ -113,7 +110,6 @@ void BM_StressSteadyFrameAllocationSites(benchmark::State& state) {
 }
 BENCHMARK(BM_StressSteadyFrameAllocationSites)->Iterations(1);
 
-#ifdef BENCH_HAS_BOT
 class BotInput : public RunInput {
  public:
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
@@ -145,7 +141,6 @@ void BM_BotRunLargestBoard(benchmark::State& state) {
   state.SetLabel(options.board + " " + report.ResultLine());
 }
 BENCHMARK(BM_BotRunLargestBoard)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-#endif
 
 }  // namespace
 

@@ -26,13 +26,10 @@
 #include "bench/frame_sampler.h"
 #include "bench/stress_world.h"
 #include "engine/ui/screen.h"
-#if __has_include("engine/present/offscreen_shot.h") && __has_include("game/art/icons.h")
 #include "engine/present/offscreen_shot.h"
 #include "engine/render/sprite_atlas.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
-#define BENCH_HAS_RENDER 1
-#endif
 
 namespace {
 
@@ -99,7 +96,6 @@ bool MeasureStress(int frames, Figures& f) {
 // One offscreen frame of the largest shipped board, three seconds into a busy game.
 void MeasureDraw(Figures& f) {
   f.largestBoard = bench::LargestShippedBoard();
-#ifdef BENCH_HAS_RENDER
   const glm::ivec2 size{1080, 1920};
   engine::screen().SetSize(glm::vec2(size));
   bench::StressWorld world(f.largestBoard, true);
@@ -123,9 +119,6 @@ void MeasureDraw(Figures& f) {
   fs::remove(png, ec);
   if (shot.ok) f.draw = std::make_pair(shot.stats.drawCalls, shot.stats.triangles);
   else f.drawNote = "offscreen rendering failed";
-#else
-  f.drawNote = "not built (no renderer in this build)";
-#endif
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {

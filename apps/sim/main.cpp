@@ -10,10 +10,7 @@
 #include "apps/sim/replay_command.h"
 #include "apps/sim/campaign_command.h"
 #include "apps/sim/shot_command.h"
-#if __has_include("apps/sim/bench_command.h")  // the benchmark command is optional
 #include "apps/sim/bench_command.h"
-#define SIM_HAS_BENCH 1
-#endif
 
 namespace {
 
@@ -53,9 +50,7 @@ int main(int argc, char** argv) {
   if (command == "replay") return ReplayCommand(rest, args);
   if (command == "campaign") return CampaignCommand(rest, args);
   if (command == "shot") return ShotCommand(rest, args);
-#ifdef SIM_HAS_BENCH
   if (command == "bench") return BenchCommand(rest, args);
-#endif
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }

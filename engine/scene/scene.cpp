@@ -349,14 +349,12 @@ void Scene::FreeObject(GameObject* object) {
 }
 
 void Scene::Clear() {
-  clearing_ = true;
   for (Transform* root : std::vector<Transform*>(roots_)) Destroy(&root->gameObject());
   FlushDestroyed();
   routines_.Clear();
   calls_.clear();
   timedDestroys_.clear();
   pendingStart_.clear();
-  clearing_ = false;
 }
 
 GameObject* Scene::Find(std::string_view name) const {

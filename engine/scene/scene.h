@@ -174,8 +174,6 @@ class Scene {
   int nextHookId_ = 1;
   int constructing_ = 0;
   bool inFrame_ = false;
-  bool clearing_ = false;
-  int callsWalk_ = 0;
 };
 
 // Marks an object for destruction at the end of the frame (through its own scene).
