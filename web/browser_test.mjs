@@ -19,7 +19,7 @@ function option(name, fallback) {
   return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
-const screenshot = path.resolve(option("--screenshot", path.join(root, "docs/web_screenshot.png")));
+const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brigade_web_screenshot.png")));
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);

@@ -7,4 +7,10 @@ if ! command -v node >/dev/null 2>&1; then
   echo "SKIPPED: no node (apt-get install -y emscripten brings it)"
   exit 77
 fi
-exec node "$root/web/browser_test.mjs" --dist "$dist" --screenshot "$root/docs/web_screenshot.png"
+# The screenshot goes to a temporary folder; docs/web_screenshot.png is refreshed by hand:
+#   node web/browser_test.mjs --screenshot docs/web_screenshot.png
+shots=$(mktemp -d)
+node "$root/web/browser_test.mjs" --dist "$dist" --screenshot "$shots/web_screenshot.png"
+status=$?
+rm -rf "$shots"
+exit $status
