@@ -8,12 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/asset_database.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
-#include "game/bot/content_version.h"
 #include "game/bot/state_hash.h"
 #include "game/service/input_script.h"
 
@@ -30,14 +28,6 @@ class ScriptInput : public RunInput {
  private:
   InputScript script_;
   std::unique_ptr<InputScriptPlayer> player_;
-};
-
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
-
- private:
-  BoardBot bot_;
 };
 
 bool ParseNumber(const char* text, double& out) {
@@ -84,7 +74,7 @@ int PlayCommand(int argc, char** argv) {
   }
   std::unique_ptr<RunInput> input;
   if (bot) {
-    input = std::make_unique<BotInput>();
+    input = std::make_unique<BotRunInput>();
   } else {
     engine::DataErrors errors;
     InputScript parsed;
@@ -104,17 +94,7 @@ int PlayCommand(int argc, char** argv) {
   }
   std::printf("final hash %s\n", HashText(report.finalHash).c_str());
   if (!record.empty()) {
-    RunRecord rec;
-    rec.board = options.board;
-    rec.seed = options.seed;
-    rec.speed = options.speed;
-    rec.step = options.step;
-    rec.maxSeconds = options.maxSeconds;
-    rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
-    rec.build = BuildIdentity();
-    rec.events = report.events;
-    rec.resultLine = report.ResultLine();
-    rec.finalHash = HashText(report.finalHash);
+    const RunRecord rec = RecordOf(options, report);
     std::string error;
     if (!rec.Save(record, error)) {
       std::fprintf(stderr, "brigade-sim play: %s\n", error.c_str());

@@ -36,6 +36,9 @@ class ScreenBatch {
   [[nodiscard]] const std::vector<ScreenVertex>& vertices() const { return vertices_; }
 
  private:
+  // How much of text.grow the text can take and still fit its rectangle (1 when none).
+  float GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font);
+
   std::vector<ScreenVertex> vertices_;
   std::vector<GlyphQuad> glyphs_;
   TextLayout layout_;

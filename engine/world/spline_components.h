@@ -75,6 +75,9 @@ class PathGenerator final : public Component {
   glm::vec4 color{1.0f};
   int segmentsPerUnit = 3;
   float height = 0.05f;  // lift above the spline so the ribbon sits on the floor
+  bool dashed = false;   // drawn as dashes of kDashLength with gaps as long (a state shown by shape)
+
+  static constexpr float kDashLength = 0.4f;  // world units
 
   // The ribbon along the spline of this object (rebuilt when the spline changed).
   const RibbonMesh& mesh();
@@ -83,12 +86,14 @@ class PathGenerator final : public Component {
     BRIGADE_FIELD(v, color);
     BRIGADE_FIELD(v, segmentsPerUnit);
     BRIGADE_FIELD(v, height);
+    BRIGADE_FIELD(v, dashed);
   }
 
  private:
   RibbonMesh mesh_;
   unsigned builtRevision_ = ~0u;
   float builtWidth_ = -1;
+  bool builtDashed_ = false;
 };
 
 }  // namespace engine

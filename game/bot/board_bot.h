@@ -18,6 +18,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "game/bot/board_plan.h"
+#include "game/bot/board_run.h"
 
 namespace engine {
 class Scene;
@@ -68,4 +69,13 @@ class BoardBot {
   int64_t lastNeutralTap_ = -1000;
   int64_t lastPlanFrame_ = -1000;
   int linesDrawn_ = 0;
+};
+
+// The bot as the input of a board run (brigade-sim play --bot, the browser's recorded runs).
+class BotRunInput : public RunInput {
+ public:
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
+
+ private:
+  BoardBot bot_;
 };

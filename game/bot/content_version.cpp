@@ -31,7 +31,11 @@ std::string ContentVersion(const std::string& contentRoot) {
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(contentRoot, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+    if (!it->is_regular_file(ec)) continue;
+    // What the browser build leaves out of its package (apps/web/CMakeLists.txt).
+    const std::string rel = fs::relative(it->path(), contentRoot, ec).generic_string();
+    if (rel.rfind("scripts/", 0) == 0 || it->path().extension() == ".md") continue;
+    files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   uint64_t h = 1469598103934665603ull;
@@ -43,6 +47,11 @@ std::string ContentVersion(const std::string& contentRoot) {
     Mix(h, bytes.data(), bytes.size());
   }
   return HashText(h);
+}
+
+bool SameRules(const std::string& identity) {
+  const std::string rules = kRulesVersion;
+  return identity.compare(0, rules.size(), rules) == 0 && (identity.size() == rules.size() || identity[rules.size()] == '_');
 }
 
 std::string BuildIdentity() {

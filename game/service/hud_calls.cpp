@@ -2,6 +2,8 @@
 #include "game/service/hud_calls.h"
 
 #include "engine/ui/text.h"
+#include "game/board/level.h"
+#include "game/service/coin.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_game.h"
@@ -23,6 +25,15 @@ void UpdateHearts(int count) {
 
 void SpawnFoodServedParticle(engine::Transform& coin, int amount) {
   if (PanelGame* hud = MenuManager::PanelGame()) hud->SpawnFoodServedParticle(coin, amount);
+}
+
+int CoinsNotYetCounted() {
+  int coins = 0;
+  if (Level* level = Level::current.get())
+    for (const engine::Ref<Coin>& coin : level->coins)
+      if (coin && !coin->collected()) coins += coin->amount;
+  if (PanelGame* hud = MenuManager::PanelGame()) coins += hud->CoinsInFlight();
+  return coins;
 }
 
 void SetTimerText(const std::string& text) {
