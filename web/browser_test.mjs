@@ -1,11 +1,20 @@
-// The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
-// Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks the localStorage
-// store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
-// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
+// The browser test of the web build: serves dist/ on 127.0.0.1 and opens it in the system's
+// Chromium as a touch phone. It
+// - lays a line with a finger and checks the canvas, the localStorage store and the HUD's line for
+//   screen readers;
+// - shows the page on six phone and tablet shapes and two landscape ones, with a notch's safe-area
+//   insets: a screenshot of each (and one contact sheet of them all), every button a finger can
+//   press at least 44 CSS px and none overlapping another, a sideways phone asked to turn;
+// - hides and shows the page mid-board: paused and saved, nothing lost, a tap goes on;
+// - leaves and reloads the page to see coins and level kept;
+// - plays a brigade-sim recording in the page (its hidden replay switch) and matches its hash, and
+//   replays a run recorded in the page with brigade-sim;
+// - installs the offline copy, stops the server, goes offline, reloads and plays the first board
+//   by touch.
+// Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
-import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, mkdirSync } from "node:fs";
+import { spawn, execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,7 +28,21 @@ function option(name, fallback) {
   return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
-const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brigade_web_screenshot.png")));
+const sim = path.resolve(option("--sim", path.join(root, "build/bin/brigade-sim")));
+const shots = path.resolve(option("--shots", path.join(tmpdir(), "brigade-web-test")));
+const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "viewports.png")));
+
+// The shapes the game must hold: small phones, tall phones, a tablet, and held sideways.
+const kViewports = [
+  { name: "360x640", width: 360, height: 640 },
+  { name: "375x667", width: 375, height: 667 },
+  { name: "390x844 notch", width: 390, height: 844, insets: { top: 47, bottom: 34 } },
+  { name: "412x915", width: 412, height: 915, insets: { top: 24, bottom: 16 } },
+  { name: "768x1024", width: 768, height: 1024 },
+  { name: "1024x768 tablet sideways", width: 1024, height: 768 },
+  { name: "844x390 phone sideways", width: 844, height: 390, insets: { left: 47, right: 47, bottom: 21 }, turn: true },
+];
+const kMinControl = 44;  // CSS px, the smallest a finger hits reliably
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -46,20 +69,28 @@ try {
   skip("playwright-core is not installed in web/node_modules (tools/setup/web.sh)");
 }
 
-// A static server on a free port, ended by its process id.
-function serve() {
+// A static server on a free port (the same one again when given), ended by its process id.
+function serve(port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dist],
+    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dist],
                          { stdio: ["ignore", "pipe", "pipe"] });
     let seen = "";
     const onData = (chunk) => {
       seen += chunk.toString();
       const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+      if (m) resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/` });
     };
     server.stdout.on("data", onData);
     server.stderr.on("data", () => {});
     server.on("exit", (code) => reject(new Error(`the web server ended (${code}): ${seen}`)));
+  });
+}
+function stop(server) {
+  return new Promise((resolve) => {
+    if (server.exitCode !== null) { resolve(); return; }
+    server.removeAllListeners("exit");
+    server.on("exit", () => resolve());
+    server.kill("SIGTERM");
   });
 }
 
@@ -70,6 +101,9 @@ async function waitFor(page, test, what, timeoutMs, arg) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await page.waitForTimeout(100);
   }
+}
+async function gameReady(page, what) {
+  await waitFor(page, () => window.brigade && window.brigade.ready(), what, 90000);
 }
 
 // One finger from a to b (CSS pixels), in small steps with time for the game's frames between.
@@ -87,6 +121,25 @@ async function dragWithFinger(page, cdp, a, b) {
   await page.waitForTimeout(150);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
+async function tapWithFinger(cdp, p) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 2 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+// Drags from the first station of kind `from` to the first of kind `to`; true when a line connected.
+async function connect(page, cdp, from, to) {
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const a = stations.find((s) => s.kind === from);
+  const b = stations.find((s) => s.kind === to);
+  if (!a || !b) return false;
+  const before = await page.evaluate(() => window.brigade.lineCount());
+  await dragWithFinger(page, cdp, a, b);
+  try {
+    await waitFor(page, (n) => window.brigade.lineCount() > n, `a line from ${a.name} to ${b.name}`, 5000, before);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
 
 const failures = [];
 function check(ok, what) {
@@ -94,7 +147,136 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-const { server, url } = await serve();
+// Pairs of rectangles that overlap by more than a pixel's sliver.
+function overlaps(rects) {
+  const found = [];
+  for (let i = 0; i < rects.length; ++i) {
+    for (let j = i + 1; j < rects.length; ++j) {
+      const a = rects[i], b = rects[j];
+      const w = Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left);
+      const h = Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top);
+      if (w > 0.5 && h > 0.5) found.push(`${a.name}/${b.name}`);
+    }
+  }
+  return found;
+}
+
+async function setVisibility(page, state) {
+  await page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+}
+
+// The notch: the browser's own safe-area emulation where it has one, else the page's probe.
+async function setInsets(page, cdp, insets) {
+  const i = { top: 0, right: 0, bottom: 0, left: 0, ...(insets || {}) };
+  try {
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: i });
+  } catch (e) {
+    await page.evaluate((v) => {
+      let style = document.getElementById("test-insets");
+      if (!style) {
+        style = document.createElement("style");
+        style.id = "test-insets";
+        document.head.appendChild(style);
+      }
+      style.textContent = `#safe { padding: ${v.top}px ${v.right}px ${v.bottom}px ${v.left}px !important; }`;
+    }, i);
+  }
+}
+
+// Each shape is a fresh start of the page, as on a phone of that shape (the game fits its screens
+// to the safe area when it makes them).
+async function viewportChecks(page, cdp, url) {
+  const sheet = [];
+  for (const v of kViewports) {
+    await page.setViewportSize({ width: v.width, height: v.height });
+    await setInsets(page, cdp, v.insets);
+    await page.goto(url);
+    await gameReady(page, `the game on ${v.name}`).catch(() => {});  // a sideways phone waits: not ready
+    await page.waitForTimeout(v.turn ? 1500 : 600);
+    const file = path.join(shots, `viewport_${v.name.replace(/[^0-9a-z]+/gi, "_")}.png`);
+    await page.screenshot({ path: file, scale: "css" });
+    sheet.push({ name: v.name, file });
+    if (v.turn) {
+      const state = await page.evaluate(() => [document.getElementById("turn").classList.contains("shown"), window.brigade.playing()]);
+      check(state[0] && !state[1], `${v.name}: the page asks to turn the phone and the game waits (asked ${state[0]}, playing ${state[1]})`);
+      // Turned upright: the game waits for a tap to go on, and the tap goes on.
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.waitForTimeout(400);
+      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown")]);
+      check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
+      await page.locator("#resume button").tap();
+      check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
+      continue;
+    }
+    const controls = await page.evaluate(() => window.brigade.controls());
+    const small = controls.filter((c) => c.width < kMinControl - 0.01 || c.height < kMinControl - 0.01);
+    check(controls.length > 0 && small.length === 0,
+          `${v.name}: ${controls.length} controls, none under ${kMinControl} CSS px` +
+          (small.length ? ` (${small.map((c) => `${c.name} ${c.width.toFixed(0)}x${c.height.toFixed(0)}`).join(", ")})` : ""));
+    const crossing = overlaps(controls);
+    check(crossing.length === 0, `${v.name}: no control overlaps another${crossing.length ? ` (${crossing.join(", ")})` : ""}`);
+    const i = { top: 0, right: 0, bottom: 0, left: 0, ...(v.insets || {}) };
+    const outside = controls.filter((c) => c.left < i.left - 0.5 || c.top < i.top - 0.5 ||
+                                           c.left + c.width > v.width - i.right + 0.5 || c.top + c.height > v.height - i.bottom + 0.5);
+    const probe = await page.evaluate(() => { const st = getComputedStyle(document.getElementById("safe")); return `${st.paddingTop} ${st.paddingBottom}`; });
+    check(outside.length === 0, `${v.name}: every control inside the screen's safe area (insets ${probe})` +
+          (outside.length ? ` (${outside.map((c) => c.name).join(", ")})` : ""));
+  }
+  await setInsets(page, cdp, null);
+  await page.setViewportSize({ width: 360, height: 640 });
+  return sheet;
+}
+
+// One picture of every viewport's screenshot side by side, drawn by the browser itself.
+async function writeContactSheet(context, sheet) {
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 1600, height: 600 });
+  const cells = sheet.map((s) => {
+    const data = readFileSync(s.file).toString("base64");
+    return `<figure><img src="data:image/png;base64,${data}"><figcaption>${s.name}</figcaption></figure>`;
+  }).join("");
+  await page.setContent(`<!doctype html><style>
+    body { margin: 0; padding: 16px; background: #2b211b; font: 15px sans-serif; color: #f3d9a4; display: flex;
+           gap: 14px; align-items: flex-end; width: max-content; }
+    figure { margin: 0; text-align: center; } img { height: 360px; display: block; border-radius: 6px; }
+    figcaption { margin-top: 6px; }</style>${cells}`);
+  await page.waitForTimeout(100);
+  mkdirSync(path.dirname(contactSheet), { recursive: true });
+  await page.screenshot({ path: contactSheet, fullPage: true, scale: "css" });
+  await page.close();
+  console.log(`contact sheet: ${contactSheet}`);
+}
+
+// A recording made by brigade-sim, played in the page; and one made in the page, replayed natively.
+async function replayChecks(context, url) {
+  if (!existsSync(sim)) {
+    check(false, `brigade-sim at ${sim} for the replays across builds`);
+    return;
+  }
+  const page = await context.newPage();
+  await page.goto(url + "?replay");
+  await waitFor(page, () => window.brigade && window.brigade.replayReady, "the replay mode", 60000);
+  const native = path.join(shots, "native_run.txt");
+  const made = spawnSync(sim, ["play", "Day1_2", "--bot", "--seed", "7", "--record", native], { encoding: "utf8" });
+  check(made.status === 0, `brigade-sim records the bot on Day1_2 (${made.stdout.trim().split("\n").pop()})`);
+  const played = await page.evaluate((text) => window.brigade.replay(text), readFileSync(native, "utf8"));
+  check(played.error === "" && played.hash === played.recordedHash && played.result === played.recordedResult,
+        `a native recording played in the browser ends on its hash (${played.hash} vs ${played.recordedHash}${played.error ? ", " + played.error : ""})`);
+
+  const browserRun = path.join(shots, "browser_run.txt");
+  writeFileSync(browserRun, await page.evaluate(() => window.brigade.recordBot("Day2_1", 11)));
+  const replayed = spawnSync(sim, ["replay", browserRun], { encoding: "utf8" });
+  const hashLine = (replayed.stdout.match(/final hash \S+/) || ["none"])[0];
+  check(replayed.status === 0, `a recording made in the browser replays natively to its hash (${hashLine}${replayed.status ? ", " + replayed.stderr.trim() : ""})`);
+  await page.close();
+}
+
+mkdirSync(shots, { recursive: true });
+let { server, port, url } = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
 const isRoot = typeof process.getuid === "function" && process.getuid() === 0;
 let context;
@@ -113,14 +295,11 @@ try {
   const page = context.pages()[0] || (await context.newPage());
   page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
+  const cdp = await context.newCDPSession(page);
 
   await page.goto(url);
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  await gameReady(page, "the game to be ready");
   check(true, "the game loaded and reports ready");
-  if (process.env.BRIGADE_WEB_TEST_DEBUG) {
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
-    console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
-  }
 
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("canvas");
@@ -128,65 +307,108 @@ try {
   });
   check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
   check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
-
   const storeFault = await page.evaluate(() => window.brigade.checkStore());
   check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
+  const manifest = await page.evaluate(() => fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
+  check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
+        `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
 
-  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
-  const cook = stations.find((s) => s.kind === "cook");
-  const ingredient = stations.find((s) => s.kind === "ingredient");
-  check(cook && ingredient, `the board has a cook and an ingredient station (${stations.map((s) => s.kind).join(", ")})`);
-  if (cook && ingredient) {
-    const before = await page.evaluate(() => window.brigade.lineCount());
-    const cdp = await context.newCDPSession(page);
-    await dragWithFinger(page, cdp, cook, ingredient);
-    let connected = false;
-    try {
-      await waitFor(page, (n) => window.brigade.lineCount() > n, "a connected line", 10000, before);
-      connected = true;
-    } catch (e) {
-      connected = (await page.evaluate(() => window.brigade.lineCount())) > before;
-    }
-    check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
-    await page.waitForTimeout(1500);  // cooks set off along the line
-  }
-  mkdirSync(path.dirname(screenshot), { recursive: true });
-  await page.screenshot({ path: screenshot });
-  console.log(`screenshot: ${screenshot}`);
+  check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
+  await page.waitForTimeout(1500);  // cooks set off along the line
+  await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
+  await waitFor(page, () => document.getElementById("announce").textContent !== "", "the screen-reader line", 3000)
+    .catch(() => {});
+  const spoken = await page.evaluate(() => [document.getElementById("announce").textContent,
+                                            document.getElementById("announce").getAttribute("aria-live"),
+                                            JSON.stringify(window.brigade.hud())]);
+  check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
+        `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
 
-  // Hiding the page pauses the game and saves; showing it again plays on.
-  const setVisibility = (state) => page.evaluate((s) => {
-    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
-    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, state);
+  // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
+  await page.waitForTimeout(1000);
+  const before = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud() }));
   await page.evaluate(() => localStorage.removeItem("brigade/coins"));
-  await setVisibility("hidden");
-  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins")]);
+  await setVisibility(page, "hidden");
+  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins"), window.brigade.audioStates()]);
   check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
-  await setVisibility("visible");
-  check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
+  check(hidden[2].every((s) => s !== "running"), `hidden, the audio is silent (${hidden[2].join(", ") || "no audio context"})`);
+  await page.waitForTimeout(1500);  // time away is not game time
+  await setVisibility(page, "visible");
+  const shown = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud(), playing: window.brigade.playing(),
+                                             waiting: window.brigade.waitingForTap(),
+                                             cover: document.getElementById("resume").classList.contains("shown") }));
+  check(!shown.playing && shown.waiting && shown.cover, "shown again, the game stays paused behind a tap to go on");
+  check(shown.lines === before.lines && shown.hud.coins === before.hud.coins && shown.hud.served === before.hud.served &&
+        shown.hud.hearts === before.hud.hearts,
+        `nothing is lost across the hide (lines ${before.lines} -> ${shown.lines}, hud ${JSON.stringify(before.hud)} -> ${JSON.stringify(shown.hud)})`);
+  const button = await page.locator("#resume button").boundingBox();
+  check(button.width >= kMinControl && button.height >= kMinControl, `the tap-to-go-on button is a finger's size (${button.width}x${button.height})`);
+  await tapWithFinger(cdp, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
+  await page.waitForTimeout(300);
+  const goneOn = await page.evaluate(() => [window.brigade.playing(), window.brigade.audioStates()]);
+  check(goneOn[0], "a tap goes on");
+  check(goneOn[1].every((s) => s === "running"), `the audio plays again after the first touch (${goneOn[1].join(", ") || "no audio context"})`);
+
+  // Every screen shape, each a fresh start.
+  const sheet = await viewportChecks(page, cdp, url);
+  await writeContactSheet(context, sheet);
+  await page.goto(url);
+  await gameReady(page, "the game to be ready on the phone again");
 
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());
   await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
   const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
-  check(saved[0] === `i${coins}` && saved[1] === `i${level}`, `leaving the page saved coins ${coins} and level ${level} (${saved})`);
-  await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), coins + 123);
+  check(Number(saved[0].slice(1)) >= coins && saved[1] === `i${level}`, `leaving the page saved coins ${coins} (or more still on their way) and level ${level} (${saved})`);
+  const keptCoins = Number(saved[0].slice(1));
+  await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), keptCoins + 123);
   await page.goto(url);
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
+  await gameReady(page, "the game to be ready after the reload");
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
-  check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+  check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+
+  await replayChecks(context, url);
+
+  // Installed: the service worker holds the build; with the server gone and the network off the
+  // game still starts and plays the first board by touch.
+  await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
+                "the service worker to control the page", 30000);
+  const cached = await page.evaluate(async () => {
+    const keys = await caches.keys();
+    const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
+    return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
+  });
+  check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
+  await page.evaluate(() => localStorage.clear());  // the first board again
+  await stop(server);
+  await context.setOffline(true);
+  await page.reload();
+  await gameReady(page, "the game to start offline");
+  check(true, "with the server stopped and the browser offline, the game starts");
+  const played = await connect(page, cdp, "cook", "ingredient");
+  check(played, "offline, a finger lays the first board's first line");
+  if (played) {
+    await connect(page, cdp, "ingredient", "plate");
+    try {
+      await waitFor(page, () => window.brigade.hud().served >= 1, "a served customer", 30000);
+      check(true, "offline, the first board serves its first customer");
+    } catch (e) {
+      check(false, `offline, the first board serves its first customer (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
+    }
+  }
+  await page.screenshot({ path: path.join(shots, "offline.png") });
+  await context.setOffline(false);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);
 } finally {
   if (context) await context.close().catch(() => {});
-  server.kill("SIGTERM");
+  await stop(server);
   rmSync(profile, { recursive: true, force: true });
 }
 
+console.log(`screenshots: ${shots}`);
 if (failures.length) {
   console.log(`browser test: ${failures.length} failure(s)`);
   process.exit(1);

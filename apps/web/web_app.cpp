@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/audio/create_audio_device.h"
@@ -17,12 +18,18 @@
 #include "game/art/look.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/service/hud_calls.h"
 
 namespace {
 
 // The font is packed beside the content (see apps/web/CMakeLists.txt).
 constexpr const char* kWebFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
+
+// Asks the page for the safe-area insets now (it calls brigade_safe_insets back).
+EM_JS(void, brigade_page_send_safe_insets, (), {
+  if (window.brigade && window.brigade.sendSafeInsets) window.brigade.sendSafeInsets();
+});
 
 }  // namespace
 
@@ -49,6 +56,8 @@ bool WebApp::Start() {
   services.SetScreenAwake(&screenAwake_);
   services.SetQuit(&quit_);
 
+  // The game's screens fit the safe area once, when they are made: read it before they are.
+  brigade_page_send_safe_insets();
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
@@ -97,6 +106,11 @@ void WebApp::Frame(double nowSeconds) {
     session_->Step(1, kStep);
     accumulator_ -= kStep;
   }
+  // Away (the page started sideways, or the game began a board meanwhile): it waits for the tap.
+  if (hidden_ && Game::state == GameState::play) {
+    pausedByHiding_ = true;
+    Game::Pause();
+  }
 
   drawer_.Fill(session_->scene(), framebufferSize_, drawList_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -105,13 +119,21 @@ void WebApp::Frame(double nowSeconds) {
 }
 
 void WebApp::SaveProgress() {
-  if (Game* game = session_ ? session_->game() : nullptr) game->playerConfiguration.Save();
+  Game* game = session_ ? session_->game() : nullptr;
+  if (!game) return;
+  // A page in the background may be closed without another word: the save counts the coins that
+  // are earned but not yet on the counter. If the page comes back they land and are counted in
+  // the game as usual, and the next save writes the counter again.
+  PlayerConfiguration saved = game->playerConfiguration;
+  saved.coins += service_hud::CoinsNotYetCounted();
+  saved.Save();
 }
 
 void WebApp::OnPageHidden() {
   if (!session_) return;
-  pausedByHiding_ = Game::state == GameState::play;
-  if (pausedByHiding_) Game::Pause();
+  if (!hidden_) pausedByHiding_ = pausedByHiding_ || Game::state == GameState::play;
+  hidden_ = true;
+  if (Game::state == GameState::play) Game::Pause();
   SaveProgress();
   // The time away is not game time: the next frame starts afresh.
   lastFrameSeconds_ = -1.0;
@@ -120,6 +142,12 @@ void WebApp::OnPageHidden() {
 
 void WebApp::OnPageShown() {
   if (!session_) return;
+  hidden_ = false;
+  lastFrameSeconds_ = -1.0;
+}
+
+void WebApp::GoOn() {
+  if (!session_ || hidden_) return;
   if (pausedByHiding_ && Game::state == GameState::pause) Game::Play();
   pausedByHiding_ = false;
 }

@@ -1,5 +1,6 @@
-// What the browser test reads from the running game: whether it is ready, where the stations
-// are on screen, how many lines connect two stations, the saved progress, and a check that the
+// What the page and the browser test read from the running game: whether it is ready, where the
+// stations are on screen, how many lines connect two stations, the HUD's numbers (the page's
+// screen-reader line), the controls on screen, the saved progress, and a check that the
 // localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
@@ -7,6 +8,9 @@
 
 #include "apps/web/web_app.h"
 #include "engine/save/web_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/line.h"
@@ -105,6 +109,46 @@ EMSCRIPTEN_KEEPALIVE int brigade_line_count() {
     if (line && line->sendingTower && line->receivingTower) ++count;
   }
   return count;
+}
+
+// The HUD's numbers as JSON: {"coins","served","customers","hearts"} (-1 where there is none).
+// The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_hud() {
+  static std::string json;
+  WebApp& app = TheWebApp();
+  Game* game = app.started() ? app.session().game() : nullptr;
+  Level* level = app.started() ? app.session().level() : nullptr;
+  json = "{\"coins\":" + std::to_string(game ? game->Coins() : -1) +
+         ",\"served\":" + std::to_string(level ? level->completedCustomersCount : -1) +
+         ",\"customers\":" + std::to_string(level ? level->customerCount : -1) +
+         ",\"hearts\":" + std::to_string(level ? level->currentHeartsCount : -1) + "}";
+  return json.c_str();
+}
+
+// JSON list of the buttons a finger can press now, on screen canvases: [{"name","x","y","w","h"}],
+// their rectangles in framebuffer pixels with the origin at the bottom-left. The text lives until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_controls() {
+  static std::string json;
+  json = "[";
+  WebApp& app = TheWebApp();
+  if (app.started()) {
+    bool first = true;
+    for (engine::Button* button : app.session().scene().FindObjectsOfType<engine::Button>()) {
+      if (!button->gameObject().activeInHierarchy() || !button->IsInteractable()) continue;
+      const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+      const engine::Canvas* canvas = button->gameObject().GetComponentInParent<engine::Canvas>();
+      if (!rect || !canvas || canvas->renderMode != engine::RenderMode::ScreenSpace) continue;
+      const engine::Rect r = rect->screenRect();
+      if (!first) json += ",";
+      first = false;
+      json += "{\"name\":" + Quoted(button->gameObject().name) + ",\"x\":" + std::to_string(r.x) +
+              ",\"y\":" + std::to_string(r.y) + ",\"w\":" + std::to_string(r.width) +
+              ",\"h\":" + std::to_string(r.height) + "}";
+    }
+  }
+  json += "]";
+  return json.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int brigade_coins() {
