@@ -87,7 +87,7 @@ function serve(port = 0) {
 }
 function stop(server) {
   return new Promise((resolve) => {
-    if (server.exitCode !== null) { resolve(); return; }
+    if (server.exitCode !== null || server.signalCode !== null) { resolve(); return; }
     server.removeAllListeners("exit");
     server.on("exit", () => resolve());
     server.kill("SIGTERM");
@@ -142,8 +142,10 @@ async function connect(page, cdp, from, to) {
 }
 
 const failures = [];
+const started = Date.now();
 function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1).padStart(5);
+  console.log(`${ok ? "ok  " : "FAIL"} ${seconds}s ${what}`);
   if (!ok) failures.push(what);
 }
 
@@ -195,7 +197,12 @@ async function viewportChecks(page, cdp, url) {
     await page.setViewportSize({ width: v.width, height: v.height });
     await setInsets(page, cdp, v.insets);
     await page.goto(url);
-    await gameReady(page, `the game on ${v.name}`).catch(() => {});  // a sideways phone waits: not ready
+    if (v.turn) {
+      // Held sideways the game builds its board but waits: never "ready" (playing).
+      await waitFor(page, () => { const h = window.brigade && window.brigade.hud(); return h && h.served >= 0; }, `the board on ${v.name}`, 90000);
+    } else {
+      await gameReady(page, `the game on ${v.name}`);
+    }
     await page.waitForTimeout(v.turn ? 1500 : 600);
     const file = path.join(shots, `viewport_${v.name.replace(/[^0-9a-z]+/gi, "_")}.png`);
     await page.screenshot({ path: file, scale: "css" });
@@ -240,13 +247,14 @@ async function writeContactSheet(context, sheet) {
     return `<figure><img src="data:image/png;base64,${data}"><figcaption>${s.name}</figcaption></figure>`;
   }).join("");
   await page.setContent(`<!doctype html><style>
-    body { margin: 0; padding: 16px; background: #2b211b; font: 15px sans-serif; color: #f3d9a4; display: flex;
-           gap: 14px; align-items: flex-end; width: max-content; }
+    html { background: #2b211b; }
+    body { margin: 0; padding: 16px; background: #2b211b; font: 15px sans-serif; color: #f3d9a4; display: inline-flex;
+           gap: 14px; align-items: flex-end; }
     figure { margin: 0; text-align: center; } img { height: 360px; display: block; border-radius: 6px; }
     figcaption { margin-top: 6px; }</style>${cells}`);
   await page.waitForTimeout(100);
   mkdirSync(path.dirname(contactSheet), { recursive: true });
-  await page.screenshot({ path: contactSheet, fullPage: true, scale: "css" });
+  await page.locator("body").screenshot({ path: contactSheet, scale: "css" });
   await page.close();
   console.log(`contact sheet: ${contactSheet}`);
 }
@@ -373,14 +381,20 @@ try {
   // Installed: the service worker holds the build; with the server gone and the network off the
   // game still starts and plays the first board by touch.
   await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
-                "the service worker to control the page", 30000);
+                "the service worker to control the page", 30000).catch(async (e) => {
+    const seen = await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return JSON.stringify({ state: window.brigade.offline.state, controller: !!navigator.serviceWorker.controller,
+                              active: r && r.active && r.active.state, waiting: r && !!r.waiting, installing: r && !!r.installing });
+    });
+    throw new Error(`${e.message} (${seen})`);
+  });
   const cached = await page.evaluate(async () => {
     const keys = await caches.keys();
     const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
     return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
   });
   check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
-  await page.evaluate(() => localStorage.clear());  // the first board again
   await stop(server);
   await context.setOffline(true);
   await page.reload();
@@ -391,10 +405,10 @@ try {
   if (played) {
     await connect(page, cdp, "ingredient", "plate");
     try {
-      await waitFor(page, () => window.brigade.hud().served >= 1, "a served customer", 30000);
-      check(true, "offline, the first board serves its first customer");
+      await waitFor(page, () => { const h = window.brigade.hud(); return h.served === h.customers; }, "every customer served", 60000);
+      check(true, `offline, the first board is played to its end by touch (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
     } catch (e) {
-      check(false, `offline, the first board serves its first customer (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
+      check(false, `offline, the first board is played to its end by touch (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
     }
   }
   await page.screenshot({ path: path.join(shots, "offline.png") });

@@ -198,12 +198,12 @@
     navigator.serviceWorker.addEventListener("message", function (event) {
       if (event.data && event.data.build) offline.build = event.data.build;
     });
-    navigator.serviceWorker.register("sw.js").then(function () {
-      return navigator.serviceWorker.ready;
-    }).then(function (registration) {
+    // Ready once a worker of this build or an earlier one is active: the next start runs offline.
+    navigator.serviceWorker.ready.then(function (registration) {
       offline.state = "ready";
       if (registration.active) registration.active.postMessage("build");
-    }).catch(function (e) {
+    });
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
       offline.state = "error";
       console.warn("brigade: no offline copy: " + e);
     });
