@@ -378,6 +378,20 @@ try {
 
   await replayChecks(context, url);
 
+  // Where the browser offers no service worker (plain http on a network address), the page says
+  // so and the game plays on.
+  {
+    const lan = await context.newPage();
+    await lan.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", { get: () => undefined }));
+    await lan.goto(url);
+    await gameReady(lan, "the game without a service worker");
+    const said = await lan.evaluate(() => [window.brigade.offline.state, document.getElementById("note").classList.contains("shown"),
+                                           document.querySelector("#note span").textContent]);
+    check(said[0] === "unavailable" && said[1] && /https or localhost/.test(said[2]) && await lan.evaluate(() => window.brigade.playing()),
+          `without a service worker the page says why it cannot install and plays on ("${said[2]}")`);
+    await lan.close();
+  }
+
   // Installed: the service worker holds the build; with the server gone and the network off the
   // game still starts and plays the first board by touch.
   await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,

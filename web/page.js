@@ -189,7 +189,7 @@
   // --- the offline copy: a service worker where the browser offers one (https or localhost) ---
   const offline = {state: "off", build: ""};
   function keepOffline() {
-    if (!("serviceWorker" in navigator) || !window.isSecureContext) {
+    if (!navigator.serviceWorker || !window.isSecureContext) {
       offline.state = "unavailable";
       showNote("Installing the game and playing offline need https or localhost; it plays on here.");
       return;

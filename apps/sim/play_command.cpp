@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/sim/watched_input.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
@@ -42,6 +43,7 @@ int PlayCommand(int argc, char** argv) {
   RunOptions options;
   std::string script, record;
   bool bot = false;
+  bool watch = false;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -56,6 +58,7 @@ int PlayCommand(int argc, char** argv) {
     if (arg == "--script" && hasValue) script = argv[++i];
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
+    else if (arg == "--watch") watch = true;
     else if (arg == "--seed") { if (!numberArg("--seed")) return 2; options.seed = static_cast<uint64_t>(number); }
     else if (arg == "--speed") { if (!numberArg("--speed") || number <= 0) return 2; options.speed = static_cast<float>(number); }
     else if (arg == "--max-seconds") { if (!numberArg("--max-seconds")) return 2; options.maxSeconds = static_cast<float>(number); }
@@ -69,7 +72,7 @@ int PlayCommand(int argc, char** argv) {
   }
   if (options.board.empty() || (bot && !script.empty())) {
     std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot] [--seed N] [--speed X] "
-                         "[--record FILE] [--max-seconds T] [--hash-every N]\n");
+                         "[--record FILE] [--max-seconds T] [--hash-every N] [--watch]\n");
     return 2;
   }
   std::unique_ptr<RunInput> input;
@@ -85,6 +88,7 @@ int PlayCommand(int argc, char** argv) {
     }
     input = std::make_unique<ScriptInput>(std::move(parsed));
   }
+  if (watch) input = std::make_unique<WatchedInput>(std::move(input), options.step);
   const RunReport report = PlayBoardRun(options, *input, [](int64_t frame, uint64_t hash) {
     std::printf("hash frame=%lld %s\n", static_cast<long long>(frame), HashText(hash).c_str());
   });
