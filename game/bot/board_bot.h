@@ -75,6 +75,7 @@ class BoardBot {
 class BotRunInput : public RunInput {
  public:
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
+  [[nodiscard]] const BoardBot& bot() const { return bot_; }
 
  private:
   BoardBot bot_;

@@ -51,12 +51,6 @@ int PowerForLines(int lines, int maxPower) {
   return maxPower;
 }
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 json ReadJson(const fs::path& file) {
   std::ifstream in(file);
   return json::parse(in);
@@ -293,7 +287,7 @@ TEST_F(GeneratedBoards, TheBotWinsEveryBoardThatCanBeWon) {
     o.step = 1.0f / 30.0f;
     o.speed = 4.0f;
     o.maxSeconds = 300.0f;
-    BotInput bot;
+    BotRunInput bot;
     const RunReport r = PlayBoardRun(o, bot);
     std::cout << name << ": dishes";
     for (int d : board.dishes) std::cout << " " << catalogue.foods[static_cast<size_t>(d)].name;
@@ -303,7 +297,7 @@ TEST_F(GeneratedBoards, TheBotWinsEveryBoardThatCanBeWon) {
       continue;
     }
     std::string problems;
-    for (const std::string& p : bot.bot.plan().problems) problems += p + "; ";
+    for (const std::string& p : bot.bot().plan().problems) problems += p + "; ";
     ADD_FAILURE() << "the bot did not win a board that can be won: " << r.ResultLine() << " " << r.error
                   << "\nbot problems: " << problems << "\n" << board.level.dump(1);
   }
