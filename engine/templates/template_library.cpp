@@ -264,7 +264,14 @@ void TemplateLibrary::SetContentRoot(std::string root) {
 
 std::string TemplateLibrary::PathOf(const std::string& name) const { return root_ + "/templates/" + name + ".json"; }
 
+void TemplateLibrary::Put(const std::string& name, json root) {
+  memory_[name] = std::make_shared<json>(std::move(root));
+}
+
+void TemplateLibrary::Forget(const std::string& name) { memory_.erase(name); }
+
 bool TemplateLibrary::Exists(const std::string& name) const {
+  if (memory_.count(name)) return true;
   if (name.empty() || name.find("..") != std::string::npos) return false;  // names never leave the folder
   std::error_code ec;
   return fs::is_regular_file(PathOf(name), ec);
@@ -285,6 +292,7 @@ std::vector<std::string> TemplateLibrary::List() const {
 }
 
 const json* TemplateLibrary::Load(const std::string& name, DataErrors& errors) {
+  if (auto it = memory_.find(name); it != memory_.end()) return it->second.get();
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
   const std::string path = PathOf(name);
   if (!Exists(name)) {
