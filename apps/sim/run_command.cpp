@@ -57,6 +57,10 @@ int RunCommand(int argc, char** argv) {
   std::unique_ptr<engine::KeyValueStore> store;
   if (!save.empty()) store = engine::SqliteStore::Open(save);
   GameSession session(store.get(), static_cast<uint64_t>(seed));
+  if (!session.started()) {
+    std::fprintf(stderr, "%s\n", session.FaultText().c_str());
+    return 2;
+  }
   session.Step(static_cast<int>(frames));
   std::printf("%s\n", session.Summary().c_str());
   return 0;

@@ -78,13 +78,19 @@ int ShotCommand(int argc, char** argv) {
   engine::screen().SetSize(glm::vec2(size));
   GameSession session(nullptr, 1);
   session.Step(1);
+  if (!session.started()) {
+    // The picture is then of the fault screen the player would see.
+    std::fprintf(stderr, "%s\n", session.FaultText().c_str());
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas)) engine::RenderSceneToPng(session.scene(), size, &atlas, out, {});
+    return 2;
+  }
   Game* game = session.game();
   if (!game) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  game->PlayBoard(board);
-  if (!Level::current.get()) {
+  if (!game->PlayBoard(board) || !Level::current.get()) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
   }
