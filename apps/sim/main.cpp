@@ -11,6 +11,7 @@
 #include "apps/sim/campaign_command.h"
 #include "apps/sim/shot_command.h"
 #include "apps/sim/bench_command.h"
+#include "apps/sim/soak_command.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void PrintHelp() {
       "  shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n"
       "      render one frame without a window\n"
       "  bench                print the performance figures\n"
+      "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
+      "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
       "  --help               this text");
 }
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   if (command == "campaign") return CampaignCommand(rest, args);
   if (command == "shot") return ShotCommand(rest, args);
   if (command == "bench") return BenchCommand(rest, args);
+  if (command == "soak") return SoakCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }
