@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 #include <string>
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
+#include "game/app/core_content_check.h"
 #include "game/app/register_game_components.h"
 #include "game/art/icons.h"
 #include "game/board/board_check.h"
@@ -19,6 +22,7 @@
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/config/sounds_scriptable.h"
+#include "game/service/input_script.h"
 
 int ValidateCommand(int argc, char** argv) {
   std::string root = "content";
@@ -50,6 +54,19 @@ int ValidateCommand(int argc, char** argv) {
       if (root) board::CheckBoard(*root, properties.get(), templates.PathOf(name), errors);
     }
   }
+  // The scenes, and the input scripts shipped with the content (content/scripts/*.txt).
+  std::error_code ec;
+  std::vector<std::string> scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/scenes", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") scenes.push_back(entry.path().stem().string());
+  std::sort(scenes.begin(), scenes.end());
+  for (const std::string& scene : scenes) CheckScene(scene, errors);
+  std::vector<std::string> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/scripts", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") scripts.push_back(entry.path().string());
+  std::sort(scripts.begin(), scripts.end());
+  for (const std::string& script : scripts) InputScript::Load(script, errors);
+
   for (const auto& line : errors.lines()) std::printf("%s\n", line.c_str());
   if (errors.ok()) {
     std::printf("content ok: %zu templates, %d boards\n", names.size(), boards);

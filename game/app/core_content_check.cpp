@@ -14,6 +14,7 @@
 #include "game/art/icons.h"
 #include "game/config/content_validation.h"
 #include "game/config/levels_scriptable_strings.h"
+#include "game/config/properties.h"
 #include "game/flow/game.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::map<std::string, engine::DataErrors>& Cache() {
   return cache;
 }
 
-// The scene file parsed and built under a construction that never ends, so nothing wakes; then
-// the Game's links into the level list.
+}  // namespace
+
 void CheckScene(const std::string& sceneName, engine::DataErrors& errors) {
   auto& library = engine::TemplateLibrary::Get();
   const std::string file = library.contentRoot() + "/scenes/" + sceneName + ".json";
@@ -67,8 +68,6 @@ void CheckScene(const std::string& sceneName, engine::DataErrors& errors) {
     errors.Add(file, at + ".coinsAsset", "no coin asset named '" + game->coinsAsset + "'");
 }
 
-}  // namespace
-
 const engine::DataErrors& CheckCoreContent(const std::string& sceneName) {
   auto& db = engine::AssetDatabase::Get();
   const std::string key = db.contentRoot() + "|" + sceneName;
@@ -78,9 +77,13 @@ const engine::DataErrors& CheckCoreContent(const std::string& sceneName) {
   engine::DataErrors errors;
   auto& library = engine::TemplateLibrary::Get();
   const auto& sprites = art::SpriteNames();
-  CheckConfigContent(
-      db, errors, [&](const std::string& name) { return library.Exists(name); },
-      [&](const std::string& name) { return std::find(sprites.begin(), sprites.end(), name) != sprites.end(); });
+  const TemplateExists templateExists = [&](const std::string& name) { return library.Exists(name); };
+  if (auto properties = db.Load<Properties>("Properties", errors))
+    ValidateCatalogue(*properties, errors, db.PathOf("Properties"), templateExists, [&](const std::string& name) {
+      return std::find(sprites.begin(), sprites.end(), name) != sprites.end();
+    });
+  if (auto levels = db.Load<LevelsScriptableStrings>("Levels", errors))
+    ValidateLevels(*levels, db.PathOf("Levels"), templateExists, errors);
   CheckScene(sceneName, errors);
   if (sceneName != "Game") CheckScene("Game", errors);
   return cache[key] = std::move(errors);
