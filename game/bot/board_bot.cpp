@@ -211,6 +211,9 @@ bool BoardBot::FollowHints() {
   if (hint->showing() && hint->hintSerial() != playedHint_) {
     playedHint_ = hint->hintSerial();
     const BoardMove& move = hint->shownMove();
+    if (Level* level = Level::current.get())
+      engine::log::Info(std::string("bot: hint shows ") + (move.kind == BoardMove::Kind::Cut ? "cut " : "draw ") +
+                        NodeName(*level, move.from) + " -> " + NodeName(*level, move.to));
     ++linesDrawn_;
     Drag(move.start, move.end, move.kind == BoardMove::Kind::Cut ? kCutSwipeSteps : kDragMoveFrames);
     return true;

@@ -11,7 +11,7 @@ struct CoinsStatsScriptable {
   int32_t rewindCost = 5;
   int32_t extra3Cost = 10;
   int32_t levelReward = 5;
-  int32_t hintCost = 3;           // coins per hint once the free ones are used
+  int32_t hintCost = 2;           // coins per hint once the free ones are used
   int32_t freeHintsPerBoard = 3;  // hints of a board that cost nothing ...
   int32_t freeHintDays = 3;       // ... on days 1 to this one (the day the HUD shows)
 

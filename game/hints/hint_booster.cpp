@@ -86,11 +86,17 @@ int32_t HintBooster::FreeHintsLeft() const {
   const CoinsStatsScriptable& prices = Prices();
   const int32_t day = DataManager::GetUILevelText() + 1;
   if (day > prices.FreeHintDays()) return 0;
-  const int32_t left = prices.FreeHintsPerBoard() - hintsOnBoard_;
+  const int32_t left = prices.FreeHintsPerBoard() - freeUsed_;
   return left > 0 ? left : 0;
 }
 
-int32_t HintBooster::PriceNow() const { return FreeHintsLeft() > 0 ? 0 : Prices().HintCost(); }
+bool HintBooster::TutorialHint() {
+  const Level* level = Level::current.get();
+  return level && level->currentTutorialNodeIndex >= 0 &&
+         level->currentTutorialNodeIndex < static_cast<int>(level->tutorialNodes.size());
+}
+
+int32_t HintBooster::PriceNow() const { return TutorialHint() || FreeHintsLeft() > 0 ? 0 : Prices().HintCost(); }
 
 void HintBooster::NewBoard() {
   Level* level = Level::current.get();
@@ -98,6 +104,7 @@ void HintBooster::NewBoard() {
   planner_.Forget();
   shows_.clear();
   hintsOnBoard_ = 0;
+  freeUsed_ = 0;
   coinsSpent_ = 0;
   Hide();
 }
@@ -144,6 +151,7 @@ void HintBooster::OnHintPressed() {
   }
   if (!again) {
     ++hintsOnBoard_;
+    if (price == 0 && !TutorialHint()) ++freeUsed_;
     if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
       analytics->SendBoosterUsed(kBoosterName);
   }
@@ -212,7 +220,7 @@ void HintBooster::Refuse(const std::string& message) {
 
 void HintBooster::RefreshFace() {
   if (Now() < messageUntil_) return;  // the refusal keeps the label until its time is up
-  const int32_t free = FreeHintsLeft();
+  const int32_t free = TutorialHint() ? 1 : FreeHintsLeft();
   const int32_t price = free > 0 ? 0 : Prices().HintCost();
   const Game* game = Game::Instance.get();
   const bool short_ = game && game->Coins() < price;

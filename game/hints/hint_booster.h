@@ -1,9 +1,10 @@
 // HintBooster: the HUD's hint button. A press asks the game's planner (game/bot/board_planner.h)
 // for the next gesture on the board as it stands and shows it with the tutorial's hand: gliding
 // from station to station for a line to draw, across a line to cut. It pauses nothing and
-// changes nothing on the board; the player draws the line. The first hints of a board are free
-// on the first days, then each costs coins (both from the coin asset, "Coins"); without enough
-// coins the button says so and shakes. Each hint shown is reported as the "hint" booster.
+// changes nothing on the board; the player draws the line. Hints are free while the board's
+// tutorial runs, and the first hints of a board are free on the first days; then each costs
+// coins (both numbers from the coin asset, "Coins"); without enough coins the button says so
+// and shakes. Each hint shown is reported as the "hint" booster.
 // Relies on Game (coins, coinsData, state), Level::current, TutorialHand, AnalyticsManager.
 #pragma once
 
@@ -49,9 +50,10 @@ class HintBooster : public engine::Component {
   // The button's click: shows the next move, charging for it unless it is free; refuses (and
   // says why) when the board is not in play, nothing is left to do, or coins are short.
   void OnHintPressed();
-  // What the next press costs on the current board: 0 while free hints are left.
+  // What the next press costs on the current board: 0 during its tutorial or while free hints
+  // are left.
   [[nodiscard]] int32_t PriceNow() const;
-  // Free hints left on this board (0 after the free days).
+  // Free hints left on this board (0 after the free days); tutorial hints do not use them up.
   [[nodiscard]] int32_t FreeHintsLeft() const;
 
   // A hint is on the screen, and which move it shows (its gesture in screen pixels).
@@ -77,6 +79,8 @@ class HintBooster : public engine::Component {
   [[nodiscard]] bool ShownMoveDone() const;
   void Refuse(const std::string& message);
   void RefreshFace();
+  // The board's tutorial is waiting for a line (its hints are free).
+  [[nodiscard]] static bool TutorialHint();
 
   BoardPlanner planner_;
   engine::ObjectId board_{};
@@ -85,6 +89,7 @@ class HintBooster : public engine::Component {
   double shownAt_ = 0;
   int serial_ = 0;
   int hintsOnBoard_ = 0;
+  int freeUsed_ = 0;  // free hints of the first days used on this board
   int coinsSpent_ = 0;
   std::map<std::pair<int, int>, int> shows_;  // times each draw was shown on this board
   double messageUntil_ = -1;
