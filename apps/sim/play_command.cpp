@@ -50,6 +50,10 @@ class BotInput : public RunInput {
   BoardBot bot_;
 };
 
+// The balance a player following hints brings to a board played on its own (a fresh save has
+// none, and a board past the first days charges for hints).
+constexpr int kFollowHintsPurse = 100;
+
 bool ParseNumber(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
@@ -94,6 +98,7 @@ int PlayCommand(int argc, char** argv) {
                          "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N]\n");
     return 2;
   }
+  if (followHints && options.startCoins < 0) options.startCoins = kFollowHintsPurse;
   std::unique_ptr<RunInput> input;
   BotInput* player = nullptr;
   if (bot || followHints) {
