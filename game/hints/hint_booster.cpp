@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/scene/game_object.h"
+#include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -60,6 +61,8 @@ void HintBooster::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, coinIcon);
   BRIGADE_FIELD(v, label);
   BRIGADE_FIELD(v, hand);
+  BRIGADE_FIELD(v, trailDot);
+  BRIGADE_FIELD(v, trailDots);
   BRIGADE_FIELD(v, glideSeconds);
   BRIGADE_FIELD(v, showSeconds);
   BRIGADE_FIELD(v, messageSeconds);
@@ -73,7 +76,29 @@ void HintBooster::Start() {
     listening_ = true;
   }
   if (TutorialHand* h = hand.get()) h->gameObject().SetActive(false);
+  if (engine::RectTransform* dot = trailDot.get()) {
+    trail_.push_back(dot);
+    engine::GameObject* parent = dot->transform().parent() ? &dot->transform().parent()->gameObject() : nullptr;
+    for (int32_t i = 1; i < trailDots; ++i) {
+      engine::GameObject* copy = engine::CopyObject(dot->gameObject(), parent);
+      if (auto* rect = copy ? copy->GetComponent<engine::RectTransform>() : nullptr) trail_.push_back(rect);
+    }
+  }
+  LayTrail(false);
   RefreshFace();
+}
+
+void HintBooster::LayTrail(bool shown) {
+  const size_t n = trail_.size();
+  for (size_t i = 0; i < n; ++i) {
+    engine::RectTransform* dot = trail_[i].get();
+    if (!dot) continue;
+    if (shown) {
+      const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
+      dot->SetPosition(shown_.start + (shown_.end - shown_.start) * t);
+    }
+    if (dot->gameObject().activeSelf() != shown) dot->gameObject().SetActive(shown);
+  }
 }
 
 void HintBooster::OnDestroy() {
@@ -165,6 +190,7 @@ void HintBooster::Show(const BoardMove& move) {
   shownAt_ = Now();
   ++serial_;
   HapticController::PlayDirect(engine::HapticPreset::LightImpact);
+  LayTrail(true);
   if (TutorialHand* h = hand.get()) {
     h->gameObject().SetActive(true);
     h->Glide(move.start, move.end, glideSeconds);
@@ -172,6 +198,7 @@ void HintBooster::Show(const BoardMove& move) {
 }
 
 void HintBooster::Hide() {
+  if (showing_) LayTrail(false);
   showing_ = false;
   if (TutorialHand* h = hand.get(); h && h->gameObject().activeSelf()) {
     h->PointEffector(nullptr, false, true);  // stops the glide

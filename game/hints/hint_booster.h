@@ -12,11 +12,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/bot/board_planner.h"
 #include "game/ui/panel_game.h"
@@ -41,6 +43,8 @@ class HintBooster : public engine::Component {
   engine::Ref<engine::Image> coinIcon;  // beside the price; hidden while hints are free
   engine::Ref<engine::Text> label;      // under the button: "Hint", or why a press was refused
   engine::Ref<TutorialHand> hand;       // the hand that shows the gesture, hidden between hints
+  engine::Ref<engine::RectTransform> trailDot;  // one dot of the trail along the gesture; copied
+  int32_t trailDots = 9;                // dots from the gesture's start to its end
   float glideSeconds = 0.9f;            // one pass of the hand along the gesture, real seconds
   float showSeconds = 6.0f;             // how long a hint stays up unless made sooner, real seconds
   float messageSeconds = 1.6f;          // how long a refusal stays on the label, real seconds
@@ -82,7 +86,11 @@ class HintBooster : public engine::Component {
   // The board's tutorial is waiting for a line (its hints are free).
   [[nodiscard]] static bool TutorialHint();
 
+  // Lays the trail's dots along the gesture and shows them (or hides them all).
+  void LayTrail(bool shown);
+
   BoardPlanner planner_;
+  std::vector<engine::Ref<engine::RectTransform>> trail_;  // trailDot and its copies
   engine::ObjectId board_{};
   BoardMove shown_;
   bool showing_ = false;
