@@ -28,8 +28,8 @@ void PrintHelp() {
       "      exit 0 won, 1 lost, 3 timeout\n"
       "  replay FILE          play a recorded run back and check it gives the same result and hash\n"
       "  campaign --bot [--days N]   play the level catalogue in order from a fresh save\n"
-      "  shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n"
-      "      render one frame without a window\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+      "      render one frame without a window; the bot stops at the first result panel\n"
       "  bench                print the performance figures\n"
       "  --help               this text");
 }
