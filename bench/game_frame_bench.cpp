@@ -95,14 +95,15 @@ void BM_StressSteadyFrameAllocationSites(benchmark::State& state) {
     return;
   }
   static auto sites = std::make_unique<bench::AllocationSites>();
+  const int frames = std::getenv("BRIGADE_BENCH_ALLOC_FRAMES") ? std::atoi(std::getenv("BRIGADE_BENCH_ALLOC_FRAMES")) : 300;
   for (auto _ : state) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < frames; ++i) {
       world->Maintain();
-      const size_t before = world->scene().objectCount();
+      const uint64_t made = world->scene().objectsMade(), freed = world->scene().objectsFreed();
       sites->Start();
       world->Step();
       sites->Stop();
-      if (world->scene().objectCount() == before) sites->Keep();
+      if (world->scene().objectsMade() == made && world->scene().objectsFreed() == freed) sites->Keep();
       else sites->Clear();
     }
   }

@@ -112,6 +112,10 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
       if (ribbon.indices.empty()) continue;
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
+      const RibbonMesh& arrows = path->arrows();
+      if (!arrows.indices.empty()) {
+        list.AddDynamicMesh(arrows.positions, arrows.normals, arrows.indices, path->arrowColor, MeshInstance::kUnlit);
+      }
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
       for (const Particle& p : particles->particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
