@@ -5,8 +5,8 @@ sound clips that content or code names ("sounds/Win"), each as 4-bit IMA ADPCM, 
 down to the glyphs the game can draw: every character of the content's strings and of the string
 literals in the code, plus printable ASCII (numbers, names typed by players).
 
-Usage: pack_content.py --content DIR --font TTF --code DIR [--code DIR ...] --out DIR
-Writes OUT/content/... and OUT/fonts/<font file name>; prints one line of what it kept.
+Usage: pack_content.py --content DIR --font TTF [--font TTF ...] --code DIR [--code DIR ...] --out DIR
+Writes OUT/content/... and OUT/fonts/<font file name> for each font; prints one line of what it kept.
 Needs Debian's python3-fonttools for the font."""
 import argparse
 import json
@@ -171,7 +171,8 @@ def pack(args):
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for text in strings + code:
         chars.update(ch for ch in text if 0x20 <= ord(ch) <= LAST_DRAWN and not 0x7F <= ord(ch) < 0xA0)
-    subset_font(args.font, os.path.join(args.out, "fonts", os.path.basename(args.font)), chars)
+    for font in args.font:
+        subset_font(font, os.path.join(args.out, "fonts", os.path.basename(font)), chars)
 
     extra = sorted(ch for ch in chars if ord(ch) > 0x7E)
     print(f"pack: {len(kept)} clips as IMA ADPCM ({len(left)} unused left out: {', '.join(left) or 'none'}), "
@@ -200,7 +201,7 @@ def subset_font(path, out_path, chars):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", required=True)
-    parser.add_argument("--font", required=True)
+    parser.add_argument("--font", action="append", required=True, help="a face to cut down (repeat for each)")
     parser.add_argument("--code", action="append", default=[], help="a folder of C++ sources whose texts are drawn")
     parser.add_argument("--out", required=True)
     pack(parser.parse_args())
