@@ -77,6 +77,9 @@ for entry in "${entries[@]}"; do
     mkdir -p "tests/fuzz/corpus/$entry"
     "$out/fuzz/fuzz_$entry" -merge=1 -timeout=20 -max_len=65536 "tests/fuzz/corpus/$entry" "$out/corpus/$entry" \
       >"$out/logs/$entry.merge.log" 2>&1
+    # Only small inputs are kept, so the test run stays fast and the repository small; the shipped
+    # files already seed the large shapes.
+    find "tests/fuzz/corpus/$entry" -type f -size +2048c ! -name '*.txt' -delete
   fi
 done
 exit $status

@@ -1,8 +1,11 @@
-// The board generator: dishes, their stations on a grid, cooks, plates and tables.
+// The board generator: dishes, their stations on a grid clear of each other's lines, cooks,
+// plates and tables.
 #include "game/bot/board_generator.h"
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/random.h"
@@ -68,6 +71,25 @@ json Instance(const GenStation& s, const std::string& name) {
               {"productIndex", s.plan.productIndex},
               {"startActive", false},
               {"startPower", s.power}}}}}};
+}
+
+// Stations block lines drawn through them: a station's collider (radius 0.9 about a point 0.6
+// above the floor) meets a line along the floor this close to its centre, plus a finger's slack.
+constexpr float kStationBlockRadius = 0.8f;
+
+// Whether the straight line from station a to station b keeps clear of every other station.
+bool ClearOfStations(const std::vector<GenStation>& stations, int a, int b) {
+  const glm::vec2 from(stations[static_cast<size_t>(a)].plan.position.x, stations[static_cast<size_t>(a)].plan.position.z);
+  const glm::vec2 to(stations[static_cast<size_t>(b)].plan.position.x, stations[static_cast<size_t>(b)].plan.position.z);
+  const glm::vec2 d = to - from;
+  const float length2 = glm::dot(d, d);
+  for (size_t i = 0; i < stations.size(); ++i) {
+    if (static_cast<int>(i) == a || static_cast<int>(i) == b) continue;
+    const glm::vec2 c(stations[i].plan.position.x, stations[i].plan.position.z);
+    const float t = length2 > 0.0f ? std::clamp(glm::dot(c - from, d) / length2, 0.0f, 1.0f) : 0.0f;
+    if (glm::distance(from + d * t, c) < kStationBlockRadius) return false;
+  }
+  return true;
 }
 
 // Station slots in front of the plates: three columns, four rows.
@@ -142,9 +164,6 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
     stations.insert(stations.end(), chain.begin(), chain.end());
     break;
   }
-  std::vector<glm::vec3> slots = allSlots;
-  Shuffle(slots, random);
-  for (size_t i = 0; i < stations.size(); ++i) stations[i].plan.position = slots[i];
   const float plateX[2][2] = {{0.0f, 0.0f}, {-3.0f, 3.0f}};
   for (size_t d = 0; d < board.dishes.size(); ++d) {
     GenStation plate;
@@ -157,6 +176,19 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   for (GenStation& s : stations) {
     s.plan.outLimit = s.plan.type == NodeType::Plate ? 0 : s.plan.type == NodeType::Cook ? s.lines : 1;
   }
+  // Stations stand in the way of lines, so shuffle the slots until the chains can be drawn
+  // around them (a few tries; the planner below says so when none could).
+  const size_t placed = stations.size() - board.dishes.size();
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::vector<glm::vec3> slots = allSlots;
+    Shuffle(slots, random);
+    for (size_t i = 0; i < placed; ++i) stations[i].plan.position = slots[i];
+    std::vector<PlanStation> plan;
+    for (const GenStation& s : stations) plan.push_back(s.plan);
+    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return ClearOfStations(stations, a, b); })
+            .problems.empty())
+      break;
+  }
 
   // What the generator knows before play: dishes no plate can hold, then what the planner says.
   for (int food : board.dishes) {
@@ -166,7 +198,8 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   if (board.impossible.empty()) {
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
-    const BoardPlan p = PlanBoard(catalogue, plan, board.dishes, [](int, int) { return true; });
+    const BoardPlan p = PlanBoard(catalogue, plan, board.dishes,
+                                  [&](int a, int b) { return ClearOfStations(stations, a, b); });
     for (const std::string& problem : p.problems) board.impossible += "planner: " + problem + "; ";
   }
 

@@ -65,6 +65,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     report.error = "the game scene has no Game";
     return report;
   }
+  if (options.startCoins >= 0) game->SetCoins(options.startCoins);
   if (!game->PlayBoard(options.board)) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;

@@ -274,6 +274,9 @@ void ValidateCoins(const CoinsStatsScriptable& coins, const std::string& file, e
   c.Count("rewindCost", coins.rewindCost, 0, bounds::kMaxCoins);
   c.Count("extra3Cost", coins.extra3Cost, 0, bounds::kMaxCoins);
   c.Count("levelReward", coins.levelReward, 0, bounds::kMaxCoins);
+  c.Count("hintCost", coins.hintCost, 0, bounds::kMaxCoins);
+  c.Count("freeHintsPerBoard", coins.freeHintsPerBoard, 0, bounds::kMaxCount);
+  c.Count("freeHintDays", coins.freeHintDays, 0, bounds::kMaxLevels);
 }
 
 void ValidateSoundFiles(const SoundsScriptable& sounds, const std::string& contentRoot, const std::string& file,

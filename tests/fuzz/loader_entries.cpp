@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -67,9 +66,7 @@ void RunTemplate(const uint8_t* data, size_t size) {
   auto& library = engine::TemplateLibrary::Get();
   library.Put("_Levels/Fuzz", std::move(*root));
   auto properties = engine::AssetDatabase::Get().Load<Properties>("Properties", errors);
-  const bool sound = board::CheckBoardTemplate("_Levels/Fuzz", properties.get(), errors);
-  if (std::getenv("BRIGADE_FUZZ_DEBUG")) for (const auto& l : errors.lines()) std::fprintf(stderr, "%s\n", l.c_str());
-  if (sound) {
+  if (board::CheckBoardTemplate("_Levels/Fuzz", properties.get(), errors)) {
     RunOptions options;
     options.board = "Fuzz";
     options.step = 1.0f / 20.0f;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_database.h"
@@ -34,7 +36,6 @@ using nlohmann::json;
 // Customers wait this many times longer than the shipped dishes ask: the boards test whether the
 // bot finds the lines, not how fast it draws them.
 constexpr float kPatienceScale = 2.0f;
-
 class BotInput : public RunInput {
  public:
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
