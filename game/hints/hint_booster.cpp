@@ -72,8 +72,12 @@ void HintBooster::Awake() { current = this; }
 
 void HintBooster::Start() {
   if (engine::Button* button = booster.button.get()) {
-    button->onClick.AddListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
-    listening_ = true;
+    // A lasting listener: the animated button clears run-time handlers whenever the HUD hides.
+    // It holds the booster weakly, so a button that outlives it does nothing.
+    engine::Ref<HintBooster> self(this);
+    button->onClick.AddPersistentListener(engine::Callback<>::Keyed(this, "HintBooster.OnHintPressed", [self] {
+      if (HintBooster* booster = self.get()) booster->OnHintPressed();
+    }));
   }
   if (TutorialHand* h = hand.get()) h->gameObject().SetActive(false);
   if (engine::RectTransform* dot = trailDot.get()) {
@@ -102,8 +106,6 @@ void HintBooster::LayTrail(bool shown) {
 }
 
 void HintBooster::OnDestroy() {
-  if (engine::Button* button = booster.button.get(); button && listening_)
-    button->onClick.RemoveListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
   if (current.get() == this) current.reset();
 }
 

@@ -102,5 +102,4 @@ class HintBooster : public engine::Component {
   std::map<std::pair<int, int>, int> shows_;  // times each draw was shown on this board
   double messageUntil_ = -1;
   std::string face_;  // what RefreshFace wrote last
-  bool listening_ = false;
 };
