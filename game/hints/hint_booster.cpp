@@ -71,14 +71,9 @@ void HintBooster::VisitFields(engine::FieldVisitor& v) {
 void HintBooster::Awake() { current = this; }
 
 void HintBooster::Start() {
-  if (engine::Button* button = booster.button.get()) {
-    // A lasting listener: the animated button clears run-time handlers whenever the HUD hides.
-    // It holds the booster weakly, so a button that outlives it does nothing.
-    engine::Ref<HintBooster> self(this);
-    button->onClick.AddPersistentListener(engine::Callback<>::Keyed(this, "HintBooster.OnHintPressed", [self] {
-      if (HintBooster* booster = self.get()) booster->OnHintPressed();
-    }));
-  }
+  // A lasting listener: the animated button clears the run-time ones whenever it is switched off.
+  if (engine::Button* button = booster.button.get())
+    button->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
   if (TutorialHand* h = hand.get()) h->gameObject().SetActive(false);
   if (engine::RectTransform* dot = trailDot.get()) {
     trail_.push_back(dot);
