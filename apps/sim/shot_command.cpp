@@ -104,7 +104,16 @@ int ShotCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  if (!game->PlayBoard(board) || !Level::current.get()) {
+  if (!game->PlayBoard(board)) {
+    // The picture is then of the notice the player sees over the board they stay on.
+    for (const std::string& line : game->refusedBoard().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    session.Step(2);
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas))
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+    return 2;
+  }
+  if (!Level::current.get()) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
   }

@@ -53,8 +53,8 @@ class Checker {
   void Between(const std::string& path, float value, float low, float high, bool aboveLow = false) {
     const bool ok = (aboveLow ? value > low : value >= low) && value <= high;
     if (!ok)
-      Fault(path, Number(value) + " is outside " +
-                      (aboveLow ? "above " + Number(low) + " up to " + Number(high) : Number(low) + ".." + Number(high)));
+      Fault(path, aboveLow ? Number(value) + " must be above " + Number(low) + " and at most " + Number(high)
+                           : Number(value) + " is outside " + Number(low) + ".." + Number(high));
   }
   // A whole number within [low, high].
   void Count(const std::string& path, int value, int low, int high) {

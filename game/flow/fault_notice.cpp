@@ -41,9 +41,10 @@ json FaultCanvasDescription(const std::string& title, const engine::DataErrors& 
   const auto& lines = faults.errors();
   for (size_t i = 0; i < lines.size() && i < kShownFaults; ++i) {
     const engine::DataError& e = lines[i];
-    children.push_back(
-        Label("Fault " + std::to_string(i + 1), e.file + "\n" + e.path + ": " + e.message, top, 170, 34, false, "#f4ece0ff"));
-    top += 180;
+    children.push_back(Label("Fault " + std::to_string(i + 1) + " file", e.file, top, 50, 32, false, "#c8bfb2ff"));
+    children.push_back(Label("Fault " + std::to_string(i + 1), e.path + ": " + e.message, top + 48, 110, 40, true,
+                             "#f4ece0ff"));
+    top += 175;
   }
   if (lines.size() > kShownFaults)
     children.push_back(Label("More", "... and " + std::to_string(lines.size() - kShownFaults) + " more faults", top, 60,

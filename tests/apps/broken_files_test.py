@@ -89,7 +89,7 @@ CASES = [
     ("station template broken", "templates/Nodes/CookNode.json", "raw:truncate",
      r"templates/Nodes/CookNode\.json: line \d+, column \d+: syntax error", ["play", "Day1_2", "--bot"], "refused"),
     ("catalogue negative speed", "Properties.json", set_property(["nodes", "cooks", 0, "speed"], -3),
-     r"Properties\.json: nodes\.cooks\[0\]\.speed: -3 is outside above 0", ["play", "Day1_1", "--bot"], "refused"),
+     r"Properties\.json: nodes\.cooks\[0\]\.speed: -3 must be above 0", ["play", "Day1_1", "--bot"], "refused"),
     ("catalogue recipe index outside", "Properties.json",
      set_property(["nodes", "foods", 0, "foodIngredients", 0, "ingredientIndex"], 42),
      r"Properties\.json: nodes\.foods\[0\]\.foodIngredients\[0\]\.ingredientIndex: 42 is outside ingredients",
