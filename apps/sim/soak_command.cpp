@@ -29,12 +29,6 @@ constexpr float kPatienceScale = 2.0f;
 // The shipped board whose camera, floor and holders every generated board takes.
 constexpr const char* kBaseBoard = "_Levels/Day2_1";
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 // Resident memory of this process in megabytes (0 where /proc is not there).
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -92,7 +86,7 @@ int SoakCommand(int argc, char** argv) {
     options.step = 1.0f / 30.0f;
     options.speed = 4.0f;
     options.maxSeconds = 300.0f;
-    BotInput bot;
+    BotRunInput bot;
     const RunReport report = PlayBoardRun(options, bot);
     library.Forget("_Levels/" + name);
     const bool canWin = board.impossible.empty();

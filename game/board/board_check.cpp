@@ -75,7 +75,7 @@ class BoardChecker {
     if (!properties_) return;
     const auto& list = properties_->nodes.List(node.type);
     if (node.productIndex < 0 || static_cast<size_t>(node.productIndex) >= list.size()) {
-      Fault(at + ".productIndex", std::to_string(node.productIndex) + " is outside " + ListName(node.type) + " (" +
+      Fault(at + ".productIndex", std::to_string(node.productIndex) + " is outside " + std::string(NodeListName(node.type)) + " (" +
                                       Entries(list.size()) + ")");
       return;
     }
@@ -86,17 +86,6 @@ class BoardChecker {
     if (powered && (node.startPower < 0 || node.startPower > record.maxPower))
       Fault(at + ".startPower", std::to_string(node.startPower) + " is outside 0.." + std::to_string(record.maxPower) +
                                     " (the maxPower of '" + record.name + "')");
-  }
-
-  static std::string ListName(NodeType type) {
-    switch (type) {
-      case NodeType::Cook: return "cooks";
-      case NodeType::Ingredient: return "ingredients";
-      case NodeType::Tool: return "tools";
-      case NodeType::Plate: return "plates";
-      case NodeType::Table: return "tables";
-    }
-    return "?";
   }
 
  private:

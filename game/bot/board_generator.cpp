@@ -44,17 +44,6 @@ const char* TemplateOf(NodeType type) {
   return "";
 }
 
-const char* TypeName(NodeType type) {
-  switch (type) {
-    case NodeType::Cook: return "Cook";
-    case NodeType::Ingredient: return "Ingredient";
-    case NodeType::Tool: return "Tool";
-    case NodeType::Plate: return "Plate";
-    case NodeType::Table: return "Table";
-  }
-  return "";
-}
-
 struct GenStation {
   PlanStation plan;
   int power = 1;
@@ -67,7 +56,7 @@ json Instance(const GenStation& s, const std::string& name) {
           {"position", {s.plan.position.x, 0, s.plan.position.z}},
           {"fields",
            {{"NodeController",
-             {{"type", TypeName(s.plan.type)},
+             {{"type", std::string(NodeTypeName(s.plan.type))},
               {"productIndex", s.plan.productIndex},
               {"startActive", false},
               {"startPower", s.power}}}}}};

@@ -21,16 +21,7 @@ std::string Number(float value) {
 
 std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
 
-std::string ListName(NodeType type) {
-  switch (type) {
-    case NodeType::Cook: return "cooks";
-    case NodeType::Ingredient: return "ingredients";
-    case NodeType::Tool: return "tools";
-    case NodeType::Plate: return "plates";
-    case NodeType::Table: return "tables";
-  }
-  return "?";
-}
+std::string ListName(NodeType type) { return std::string(NodeListName(type)); }
 
 class Checker {
  public:

@@ -51,12 +51,6 @@ void RunAsset(const uint8_t* data, size_t size) {
   (void)errors.lines();
 }
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 // A board template: built and checked as the game checks a board before opening it; a board that
 // passes is played by the bot for a few seconds, as the game would play it.
 void RunTemplate(const uint8_t* data, size_t size) {
@@ -72,7 +66,7 @@ void RunTemplate(const uint8_t* data, size_t size) {
     options.step = 1.0f / 20.0f;
     options.speed = 4.0f;
     options.maxSeconds = 4.0f;
-    BotInput bot;
+    BotRunInput bot;
     PlayBoardRun(options, bot);
   }
   library.Forget("_Levels/Fuzz");

@@ -36,12 +36,6 @@ using nlohmann::json;
 // Customers wait this many times longer than the shipped dishes ask: the boards test whether the
 // bot finds the lines, not how fast it draws them.
 constexpr float kPatienceScale = 2.0f;
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 json ReadJson(const fs::path& file) {
   std::ifstream in(file);
   return json::parse(in);
@@ -103,7 +97,7 @@ TEST_F(GeneratedBoards, TheBotWinsEveryBoardThatCanBeWon) {
     o.step = 1.0f / 30.0f;
     o.speed = 4.0f;
     o.maxSeconds = 300.0f;
-    BotInput bot;
+    BotRunInput bot;
     const RunReport r = PlayBoardRun(o, bot);
     std::cout << name << ": dishes";
     for (int d : board.dishes) std::cout << " " << catalogue.foods[static_cast<size_t>(d)].name;
