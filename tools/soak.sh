@@ -20,6 +20,8 @@ done
 brigade_ensure_packages "${BRIGADE_BUILD_PACKAGES[@]}" || exit 1
 cmake --preset debug >/dev/null || exit 1
 cmake --build --preset debug -j "$jobs" --target brigade-sim || exit 1
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# A small quarantine, so that the resident figures show the game's memory rather than the
+# sanitizer's store of freed blocks (256 MB by default).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 exec build/debug/bin/brigade-sim soak --boards 300 "${args[@]}"
