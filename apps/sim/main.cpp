@@ -22,14 +22,16 @@ void PrintHelp() {
       "  validate [--content DIR]\n"
       "      check all content; last line 'content ok: ...' (exit 0) or 'content: K faults' (exit 2)\n"
       "  run [--frames N | --seconds S] [--save FILE] [--seed N]\n"
-      "      run the game scene headless from a fresh or a given save\n"
+      "      run the game headless from the loading scene, with a fresh or a given save;\n"
+      "      prints 'scene: NAME' at every scene entered\n"
       "  play BOARD [--script FILE | --bot] [--seed N] [--speed X] [--record FILE] [--max-seconds T]\n"
       "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T'\n"
       "      exit 0 won, 1 lost, 3 timeout\n"
       "  replay FILE          play a recorded run back and check it gives the same result and hash\n"
       "  campaign --bot [--days N]   play the level catalogue in order from a fresh save\n"
       "  shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n"
-      "      render one frame without a window\n"
+      "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"
+      "      render one frame without a window (of a board, or of a scene such as Loading)\n"
       "  bench                print the performance figures\n"
       "  --help               this text");
 }

@@ -1,5 +1,6 @@
 // `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
 // moment with the script's pointer events, then one offscreen frame with the game's icons.
+// `--scene NAME` starts in that scene instead (the loading scene's logo) and needs no board.
 #include "apps/sim/shot_command.h"
 
 #include <cstdio>
@@ -32,14 +33,27 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n"
+               "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
+}
+
+// One offscreen frame of the session's scene, with the game's icons and look, written to out.
+int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) return 1;
+  const engine::OffscreenShot shot =
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  if (!shot.ok) return 1;
+  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
+  return 0;
 }
 
 }  // namespace
 
 int ShotCommand(int argc, char** argv) {
-  std::string board, script, out;
+  std::string board, script, out, sceneName;
   double at = 3.0;
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
@@ -53,6 +67,8 @@ int ShotCommand(int argc, char** argv) {
       script = argv[++i];
     } else if (arg == "--size" && hasValue) {
       if (!ParseSize(argv[++i], size)) return Usage();
+    } else if (arg == "--scene" && hasValue) {
+      sceneName = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
@@ -62,7 +78,7 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
-  if (board.empty() || out.empty()) return Usage();
+  if ((board.empty() == sceneName.empty()) || out.empty()) return Usage();
 
   InputScript parsed;
   if (!script.empty()) {
@@ -76,6 +92,13 @@ int ShotCommand(int argc, char** argv) {
 
   // The widgets lay out for the picture's size.
   engine::screen().SetSize(glm::vec2(size));
+  if (!sceneName.empty()) {
+    GameSession session(nullptr, 1, sceneName);
+    session.Step(1);
+    const double start = engine::clock().realtimePrecise();
+    while (engine::clock().realtimePrecise() - start < at) session.Step(1);
+    return RenderShot(session, size, out);
+  }
   GameSession session(nullptr, 1);
   session.Step(1);
   Game* game = session.game();
@@ -99,11 +122,5 @@ int ShotCommand(int argc, char** argv) {
     if (engine::clock().realtime() > at + 600.0) break;
   }
 
-  engine::SpriteAtlas atlas;
-  if (!art::BuildGameAtlas(atlas)) return 1;
-  const engine::OffscreenShot shot =
-      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
-  if (!shot.ok) return 1;
-  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
-  return 0;
+  return RenderShot(session, size, out);
 }
