@@ -438,6 +438,20 @@ void Hand(Bitmap& b) {
   b.FillRoundedRect({40, 104}, {96, 122}, 6, Hex(0x42a5f5));
 }
 
+// The game's logo for the loading scene: a chef's hat on a tomato-red badge.
+void Logo(Bitmap& b) {
+  b.FillCircle({64, 64}, 60, Hex(0xe8553d));
+  b.StrokeCircle({64, 64}, 52, 3, Hex(0xffffff, 0.55f));
+  b.FillCircle({42, 54}, 17, kWhite);
+  b.FillCircle({64, 42}, 22, kWhite);
+  b.FillCircle({86, 54}, 17, kWhite);
+  b.FillRoundedRect({42, 56}, {86, 86}, 4, kWhite);
+  b.FillRoundedRect({40, 84}, {88, 98}, 5, Hex(0xe0dcd4));
+  b.StrokeLine({54, 66}, {54, 82}, 3, Hex(0xe0dcd4));
+  b.StrokeLine({74, 66}, {74, 82}, 3, Hex(0xe0dcd4));
+  b.FillEllipse({52, 38}, {8, 5}, Hex(0xffffff, 0.6f), -30);
+}
+
 // A light bulb with rays: the hint button.
 void Bulb(Bitmap& b) {
   const vec4 glass = Hex(0xffd54f), ray = Hex(0xffb300), metal = Hex(0x90a4ae);
@@ -561,7 +575,7 @@ std::vector<Entry> BuildEntries() {
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
-      {"bulb", Bulb},
+      {"bulb", Bulb},         {"logo", Logo},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);
