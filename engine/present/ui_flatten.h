@@ -53,6 +53,10 @@ struct FlatGraphic {
   bool wrap = false;
   bool bold = false;
 
+  // The RectMasks above it: the part of the canvas (canvas units) it may show in.
+  bool clipped = false;
+  glm::vec2 clipMin{0.0f}, clipMax{0.0f};
+
   // An Outline on the same object.
   bool outlined = false;
   glm::vec4 outlineColour{0.0f};

@@ -76,6 +76,7 @@ struct ScreenQuad {
   bool fillClockwise = true;       // radial sweep direction
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};     // rotation centre in units of the rect (0,0 bottom-left)
+  std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
 };
 
 // A string laid out in a rectangle. The characters are stored in the DrawList (see AddText).
@@ -91,6 +92,7 @@ struct ScreenText {
   float outlineWidth = 0.0f;       // pixels; 0 draws no outline
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};
+  std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
   std::uint32_t textOffset = 0;    // set by DrawList::AddText: bytes in DrawList::textBytes
   std::uint32_t textLength = 0;
 };
