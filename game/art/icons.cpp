@@ -355,6 +355,14 @@ void Cross(Bitmap& b) {
   b.StrokeLine({98, 30}, {30, 98}, 20, Hex(0xe53935));
 }
 
+// A customer about to run out of patience: a red warning disc with a white exclamation mark.
+void Alarm(Bitmap& b) {
+  b.FillCircle({64, 64}, 58, Hex(0xd32f2f));
+  b.StrokeCircle({64, 64}, 58, 6, kWhite);
+  b.FillRoundedRect({55, 22}, {73, 80}, 9, kWhite);
+  b.FillCircle({64, 98}, 10, kWhite);
+}
+
 void Check(Bitmap& b) { b.StrokePolyline({{24, 66}, {52, 94}, {104, 36}}, 20, Hex(0x43a047)); }
 
 void Play(Bitmap& b) { b.FillPolygon({{36, 22}, {108, 64}, {36, 106}}, Hex(0x43a047)); }
@@ -545,7 +553,7 @@ std::vector<Entry> BuildEntries() {
       {"cross", Cross},       {"check", Check},             {"play", Play},              {"fast_forward", FastForward},
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
-      {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
+      {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);
