@@ -160,7 +160,7 @@ void SceneDrawer::AddWidgets(const Scene& scene, DrawList& list) {
     // World canvases need a camera to be placed; without one they are not drawn.
     if (canvas.world && !counts_.hasCamera) continue;
     if (canvas.world && g.canvas != openBillboard) {
-      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit);
+      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit, canvas.sortingOrder);
       openBillboard = g.canvas;
       ++counts_.billboards;
     }

@@ -36,6 +36,7 @@ FlatCanvas Describe(const Canvas& canvas) {
     flat.anchor = canvas.transform().position();
     flat.worldUnitsPerUnit = std::fabs(canvas.transform().lossyScale().x);
     flat.pivot = -canvas.rootFrame().rect.min();
+    flat.sortingOrder = canvas.sortingOrder;
   } else {
     flat.pixelsPerUnit = canvas.scaleFactor();
   }

@@ -24,6 +24,7 @@ struct FlatCanvas {
   glm::vec3 anchor{0.0f};          // world canvases: world position of the canvas pivot
   float worldUnitsPerUnit = 0.01f; // world canvases: world size of one canvas unit
   glm::vec2 pivot{0.0f};           // the canvas pivot in canvas units from its bottom-left
+  int sortingOrder = 0;            // world canvases: drawn over those of a lower order
 };
 
 struct FlatGraphic {

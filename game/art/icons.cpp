@@ -398,10 +398,12 @@ void Dots(Bitmap& b) {
   for (const float x : {28.0f, 64.0f, 100.0f}) b.FillCircle({x, 64}, 14, Hex(0x5d4037));
 }
 
-void Switch(Bitmap& b) {
-  b.FillRoundedRect({10, 38}, {118, 90}, 26, kWhite);
-  b.FillCircle({92, 64}, 20, Hex(0xbdbdbd));
-}
+// The track of an on/off switch; its handles are widgets of their own, so it carries no knob.
+void Switch(Bitmap& b) { b.FillRoundedRect({10, 38}, {118, 90}, 26, kWhite); }
+
+// A label's backing: a rounded block over the whole picture, so that stretched under a short
+// text it frames the text rather than running through it.
+void Badge(Bitmap& b) { b.FillRoundedRect({2, 2}, {126, 126}, 46, kWhite); }
 
 void Restart(Bitmap& b) {
   std::vector<vec2> arc;
@@ -561,7 +563,7 @@ std::vector<Entry> BuildEntries() {
   }
   // Plain white shapes that widgets tint; no rim, so the tint is the whole colour.
   const std::pair<const char*, Draw> tintable[] = {
-      {"dot", Dot}, {"switch", Switch}, {"bubble", Bubble}, {"patience_bar", PatienceBar}};
+      {"dot", Dot}, {"switch", Switch}, {"bubble", Bubble}, {"patience_bar", PatienceBar}, {"badge", Badge}};
   for (const auto& [name, draw] : tintable) {
     add(name, draw, false);
     add(std::string("icons/") + name, draw, false);
