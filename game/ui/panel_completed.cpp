@@ -24,9 +24,11 @@ void PanelCompleted::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, txtReward);
 }
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void PanelCompleted::Start() {
   if (btnNextLevel)
-    btnNextLevel->onClick.AddListener(engine::Callback<>::Bind(this, &PanelCompleted::OnNextLevelClicked));
+    btnNextLevel->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelCompleted::OnNextLevelClicked));
 }
 
 void PanelCompleted::OnEnable() {
