@@ -89,9 +89,9 @@ int ShotCommand(int argc, char** argv) {
     return 2;
   }
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
-  const double start = engine::clock().timePrecise();
+  ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   for (;;) {
-    const double played = engine::clock().timePrecise() - start;
+    const double played = playClock.Read();
     if (played >= at) break;
     if (auto* pointer = session.scene().GetService<engine::Pointer>()) player.Advance(static_cast<float>(played), *pointer);
     session.Step(1);

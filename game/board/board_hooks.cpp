@@ -8,7 +8,6 @@
 #include "game/ui/ui_cook_book.h"
 
 #include "game/tutorial/tutorial_handler.h"
-#include "game/tutorial/tutorial_step.h"
 
 namespace board_hooks {
 
@@ -22,8 +21,7 @@ void OpenCookBook() {
 }
 
 void PerformTutorialStep() {
-  if (TutorialHandler* handler = TutorialHandler::current.get())
-    if (TutorialStep* step = handler->activeStep.get()) step->PerformStep();
+  if (TutorialHandler* handler = TutorialHandler::current.get()) handler->OnBoardPairDone();
 }
 
 }  // namespace board_hooks

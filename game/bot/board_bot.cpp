@@ -132,6 +132,14 @@ void BoardBot::Tick(engine::Scene& scene, engine::Pointer& pointer) {
     return;
   }
   if (TapCoins(scene, *level)) return;
+  // A shown step that any tap performs (the board's clock waits for it): tap before drawing.
+  if (const TutorialHandler* tutorial = TutorialHandler::current.get()) {
+    const TutorialStep* step = tutorial->activeStep.get();
+    if (step && step->dontForce && step->gameObject().activeInHierarchy() && frame_ - lastNeutralTap_ > 20) {
+      lastNeutralTap_ = frame_;
+      if (NeutralTap(scene)) return;
+    }
+  }
   if (FollowTutorial(scene, *level)) return;
   FollowPlan(scene, *level);
 }
@@ -176,7 +184,9 @@ bool BoardBot::NeutralTap(engine::Scene& scene) {
   for (float fy : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
     for (float fx : {0.08f, 0.92f, 0.5f}) {
       const glm::vec2 p(size.x * fx, size.y * fy);
-      if (!NodeUnder(scene, p) && !CutTargetUnder(scene, p) && !CoinUnder(scene, p)) {
+      // The floor answers the cut query too; only a line there would be cut.
+      const engine::GameObject* cut = CutTargetUnder(scene, p);
+      if (!NodeUnder(scene, p) && !(cut && cut->CompareTag(Level::kLineTag)) && !CoinUnder(scene, p)) {
         Tap(p, true);
         return true;
       }
@@ -209,8 +219,8 @@ bool BoardBot::FollowTutorial(engine::Scene& scene, Level& level) {
   if (index < 0 || index >= static_cast<int>(level.tutorialNodes.size())) return false;
   const TutorialNodePair& pair = level.tutorialNodes[static_cast<size_t>(index)];
   if (pair.deleteLineIndex >= 0) {
-    Line* line = pair.deleteLineIndex < static_cast<int>(level.lines.size())
-                     ? level.lines[static_cast<size_t>(pair.deleteLineIndex)].get()
+    Line* line = pair.deleteLineIndex < static_cast<int>(level.connectedLines.size())
+                     ? level.connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                      : nullptr;
     return line && CutLine(scene, level, *line);
   }

@@ -1,10 +1,14 @@
 // SpeechBubble (see speech_bubble.h).
 #include "game/tutorial/speech_bubble.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
+#include "game/tutorial/tutorial_room.h"
 
 namespace {
 
@@ -56,10 +60,33 @@ void SpeechBubble::SetPosition(engine::GameObject* _effector) {
   engine::CameraComponent* camera = engine::CameraComponent::main(scene());
   if (!r || !camera) return;
   const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
+  // The shifts and offsets are canvas units (the 1080-wide layout); the screen point is pixels.
+  const engine::Canvas* canvas = r->canvas();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const glm::vec2 size = r->size();
   const float shift = HorizontalShift(anchor, direction, size.x);
   // Screen rectangles are flat: the depth (z) of the placement has nothing to move.
-  r->SetPosition({screen.x + shift, screen.y + offset.y + size.y});
+  glm::vec2 pivot = glm::vec2(screen.x, screen.y) + glm::vec2(shift, offset.y + size.y) * scale;
+  r->SetPosition(Fit(pivot, glm::vec2(screen.x, screen.y), scale));
+}
+
+glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale) {
+  engine::RectTransform* r = Rect();
+  const engine::Rect local = r->rect();  // canvas units around the pivot
+  const glm::vec2 lo = local.min() * scale, hi = local.max() * scale;
+  engine::Rect room = tutorial_room::FreeScreenRect();
+  const float margin = kScreenMargin * scale;
+  room = {room.x + margin, room.y + margin, std::max(0.0f, room.width - 2 * margin),
+          std::max(0.0f, room.height - 2 * margin)};
+  // No room above the target (it sits under the HUD's top bar): hang the bubble below it, and
+  // drop the tails that would point away from it.
+  if (pivot.y + hi.y > room.y + room.height) {
+    pivot.y = target.y - offset.y * scale - hi.y;
+    DisableAll();
+  }
+  pivot.x = std::clamp(pivot.x, room.x - lo.x, std::max(room.x - lo.x, room.x + room.width - hi.x));
+  pivot.y = std::clamp(pivot.y, room.y - lo.y, std::max(room.y - lo.y, room.y + room.height - hi.y));
+  return pivot;
 }
 
 void SpeechBubble::SetAnchor() {

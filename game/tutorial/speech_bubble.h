@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
@@ -54,7 +55,11 @@ class SpeechBubble : public engine::Component {
   // Horizontal shift from the effector's screen point for a bubble of width w (screen units).
   [[nodiscard]] static float HorizontalShift(Anchor anchor, Directon direction, float w);
 
-  // Places the bubble beside _effector's screen position (remembered); nothing when manual.
+  // Canvas units kept free between a bubble and the screen's or the HUD's edge.
+  static constexpr float kScreenMargin = 16.0f;
+
+  // Places the bubble beside _effector's screen position (remembered), kept inside the screen
+  // and clear of the HUD's bars (tutorial_room.h); nothing when manual.
   void SetPosition(engine::GameObject* _effector);
   // Shows the decorations of the anchor and direction (none when closeDirection).
   void SetAnchor();
@@ -69,4 +74,6 @@ class SpeechBubble : public engine::Component {
  private:
   // rect, or the own rectangle when the template left it empty (parts may awake in any order).
   engine::RectTransform* Rect();
+  // The pivot (pixels) moved so that the bubble lies in the free part of the screen.
+  glm::vec2 Fit(glm::vec2 pivot, glm::vec2 target, float scale);
 };

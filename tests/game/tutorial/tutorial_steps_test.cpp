@@ -68,7 +68,7 @@ TEST_F(TutorialTest, DontForceStepLetsTheGameRunAndAnyTapPerformsItWithoutItsEve
   Game::state = GameState::pause;
   Frames(1);
   EXPECT_EQ(Game::state, GameState::play);
-  EXPECT_TRUE(button->gameObject().activeSelf()) << "the button shows whenever the step may pause";
+  EXPECT_FALSE(button->gameObject().activeSelf()) << "any press performs it: no button swallows one";
 
   TapAnywhere();
   EXPECT_FALSE(Shown(0));
