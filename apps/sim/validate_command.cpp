@@ -11,12 +11,15 @@
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
+#include "game/board/level.h"
 #include "game/board/node_controller.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/config/sounds_scriptable.h"
+#include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_step.h"
 
 namespace {
 
@@ -46,6 +49,30 @@ void CheckBoard(engine::GameObject& root, const NodesScriptable* nodes, const st
       errors.Add(file, PathOf(node->gameObject()) + ".NodeController.productIndex",
                  "the record " + record.name + " has no station template '" + record.towerPrefab.name + "'");
   }
+}
+
+// A tutorial's steps that wait for the board stand for its tutorial pairs one by one: the two
+// counts must agree, or a pair would never be asked for (or a step never be performed).
+void CheckTutorial(engine::GameObject& root, const std::string& file, engine::DataErrors& errors) {
+  const Level* level = root.GetComponent<Level>();
+  if (!level) return;
+  const size_t pairs = level->tutorialNodes.size();
+  const TutorialHandler* handler = root.GetComponentInChildren<TutorialHandler>(true);
+  if (!handler) {
+    if (pairs > 0)
+      errors.Add(file, "Level.tutorialNodes",
+                 std::to_string(pairs) + " pairs, but the board has no tutorial (TutorialHandler) to ask for them");
+    return;
+  }
+  // Counted from the steps holder: a checked tree never awakes, so the handler has not collected.
+  size_t waiting = 0;
+  if (const engine::GameObject* holder = handler->stepsHolder.get())
+    for (engine::Transform* child : holder->transform().children())
+      if (const auto* step = child->gameObject().GetComponent<TutorialStep>(); step && step->WaitsForBoard()) ++waiting;
+  if (waiting != pairs)
+    errors.Add(file, "Level.tutorialNodes",
+               std::to_string(pairs) + " pairs, but the tutorial has " + std::to_string(waiting) +
+                   " steps that wait for the board (dontPause without dontForce); they go one for one");
 }
 
 }  // namespace
@@ -82,7 +109,10 @@ int ValidateCommand(int argc, char** argv) {
     engine::GameObject* root = templates.Check(scratch, name, errors);
     if (name.rfind("_Levels/", 0) == 0) {
       ++boards;
-      if (root) CheckBoard(*root, nodes, templates.PathOf(name), errors);
+      if (root) {
+        CheckBoard(*root, nodes, templates.PathOf(name), errors);
+        CheckTutorial(*root, templates.PathOf(name), errors);
+      }
     }
   }
   for (const auto& line : errors.lines()) std::printf("%s\n", line.c_str());
