@@ -2,6 +2,9 @@
 #include "game/tutorial/speech_bubble.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <glm/geometric.hpp>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -66,11 +69,13 @@ void SpeechBubble::SetPosition(engine::GameObject* _effector) {
   const glm::vec2 size = r->size();
   const float shift = HorizontalShift(anchor, direction, size.x);
   // Screen rectangles are flat: the depth (z) of the placement has nothing to move.
-  glm::vec2 pivot = glm::vec2(screen.x, screen.y) + glm::vec2(shift, offset.y + size.y) * scale;
-  r->SetPosition(Fit(pivot, glm::vec2(screen.x, screen.y), scale));
+  const glm::vec2 pivot = glm::vec2(screen.x, screen.y) + glm::vec2(shift, offset.y + size.y) * scale;
+  bool laidOut = true;
+  r->SetPosition(Fit(pivot, glm::vec2(screen.x, screen.y), scale, laidOut));
+  if (!laidOut) DisableAll();
 }
 
-glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale) {
+glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool& laidOut) {
   engine::RectTransform* r = Rect();
   const engine::Rect local = r->rect();  // canvas units around the pivot
   const glm::vec2 lo = local.min() * scale, hi = local.max() * scale;
@@ -78,15 +83,42 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale) {
   const float margin = kScreenMargin * scale;
   room = {room.x + margin, room.y + margin, std::max(0.0f, room.width - 2 * margin),
           std::max(0.0f, room.height - 2 * margin)};
-  // No room above the target (it sits under the HUD's top bar): hang the bubble below it, and
-  // drop the tails that would point away from it.
-  if (pivot.y + hi.y > room.y + room.height) {
-    pivot.y = target.y - offset.y * scale - hi.y;
-    DisableAll();
+  const std::vector<glm::vec2> stations = tutorial_room::StationScreenPoints(scene());
+  const float clearance = kStationClearance * scale;
+
+  auto clamp = [&](glm::vec2 p) {
+    p.x = std::clamp(p.x, room.x - lo.x, std::max(room.x - lo.x, room.x + room.width - hi.x));
+    p.y = std::clamp(p.y, room.y - lo.y, std::max(room.y - lo.y, room.y + room.height - hi.y));
+    return p;
+  };
+  auto hidden = [&](glm::vec2 p) {
+    int count = 0;
+    for (const glm::vec2 s : stations) {
+      const glm::vec2 nearest = glm::clamp(s, p + lo, p + hi);
+      if (glm::dot(nearest - s, nearest - s) < clearance * clearance) ++count;
+    }
+    return count;
+  };
+  // Laid out above the target; else below it; else beside it, to the right or to the left.
+  const float gap = offset.y * scale;
+  const float below = target.y - gap - hi.y;
+  const float right = target.x + clearance - lo.x, left = target.x - clearance - hi.x;
+  const float middle = target.y - 0.5f * (lo.y + hi.y);
+  const glm::vec2 places[] = {pivot, {pivot.x, below}, {right, middle}, {left, middle}};
+  glm::vec2 best = clamp(places[0]);
+  int bestHidden = hidden(best);
+  laidOut = true;
+  for (size_t i = 1; i < std::size(places) && bestHidden > 0; ++i) {
+    const glm::vec2 p = clamp(places[i]);
+      if (const int h = hidden(p); h < bestHidden) {
+      best = p;
+      bestHidden = h;
+      laidOut = false;
+    }
   }
-  pivot.x = std::clamp(pivot.x, room.x - lo.x, std::max(room.x - lo.x, room.x + room.width - hi.x));
-  pivot.y = std::clamp(pivot.y, room.y - lo.y, std::max(room.y - lo.y, room.y + room.height - hi.y));
-  return pivot;
+  // Pushed off its place by the screen's edge or the HUD: the tails no longer point at it.
+  if (laidOut && glm::dot(best - pivot, best - pivot) > 1.0f && best.y < pivot.y) laidOut = false;
+  return best;
 }
 
 void SpeechBubble::SetAnchor() {

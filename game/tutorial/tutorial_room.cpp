@@ -7,7 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/board/node_controller.h"
 #include "game/flow/game.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
@@ -54,12 +58,30 @@ engine::Rect FreeScreenRect() {
                                        hud->heartsHolder.get(),   widget(hud->timerText)};
   const engine::GameObject* lower[] = {widget(hud->fastSpeedButton), widget(hud->normalSpeedButton),
                                        widget(hud->cookBookButton)};
+  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows.
+  const TutorialHandler* tutorial = TutorialHandler::current.get();
+  const engine::GameObject* hint =
+      tutorial && tutorial->handAnimationTransform ? &tutorial->handAnimationTransform->gameObject() : nullptr;
   engine::Rect r;
+  if (ShownRect(hint, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
   for (const engine::GameObject* o : upper)
     if (ShownRect(o, r) && r.y > middle) top = std::min(top, r.y);
   for (const engine::GameObject* o : lower)
     if (ShownRect(o, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
   return {safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
+}
+
+std::vector<glm::vec2> StationScreenPoints(engine::Scene& scene) {
+  std::vector<glm::vec2> points;
+  const Level* level = Level::current.get();
+  const engine::CameraComponent* camera = level && level->mainCamera ? level->mainCamera.get() : engine::CameraComponent::main(scene);
+  if (!level || !camera) return points;
+  // From the board's tree, not Level::nodes: the first step is laid out before the board's set-up.
+  for (const NodeController* node : level->gameObject().GetComponentsInChildren<NodeController>(false)) {
+    const glm::vec3 p = camera->WorldToScreenPoint(node->transform().position());
+    points.emplace_back(p.x, p.y);
+  }
+  return points;
 }
 
 }  // namespace tutorial_room

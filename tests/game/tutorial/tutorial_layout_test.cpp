@@ -1,6 +1,6 @@
 // Every step of every shipped tutorial, laid out on phone screens: the bubble stays inside the
-// screen, clear of the HUD's hearts, counters and buttons, its text fits its box (measured with
-// the font the game draws with), and the hand stays on screen. Also: the tutorial hides under the
+// screen, clear of the HUD's hearts, counters and buttons and of what it points at, its text fits
+// its box (measured with the font the game draws with), and the hand stays on screen. Also: the tutorial hides under the
 // cookbook and a result panel, and writes nothing to the play state meanwhile.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
+#include "engine/world/camera_component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -122,6 +123,10 @@ TEST_F(TutorialLayout, EveryStepFitsOnPhoneScreensClearOfTheHud) {
         EXPECT_TRUE(Inside(box, screen)) << "bubble at " << box.x << "," << box.y << " size " << box.width << "x"
                                          << box.height;
         for (const auto& [name, rect] : hud) EXPECT_FALSE(Overlap(box, rect)) << "the bubble covers the " << name;
+        if (const engine::GameObject* target = bubble.effector.get()) {
+          const glm::vec3 p = session.level()->mainCamera->WorldToScreenPoint(target->transform().position());
+          EXPECT_FALSE(box.Contains({p.x, p.y})) << "the bubble hides what it points at, " << target->name;
+        }
 
         const engine::Text& text = *bubble.speech_text;
         const glm::vec2 room = text.gameObject().GetComponent<engine::RectTransform>()->size();
