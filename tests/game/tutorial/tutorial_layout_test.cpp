@@ -1,7 +1,8 @@
 // Every step of every shipped tutorial, laid out on phone screens: the bubble stays inside the
 // screen, clear of the HUD's hearts, counters and buttons and of what it points at, its text fits
-// its box (measured with the font the game draws with), and the hand stays on screen. Also: the tutorial hides under the
-// cookbook and a result panel, and writes nothing to the play state meanwhile.
+// its box (measured with the font the game draws with), and the hand stays on screen. Also: the
+// tutorial hides under the cookbook and a result panel, and writes nothing to the play state
+// meanwhile.
 #include <gtest/gtest.h>
 
 #include <filesystem>
