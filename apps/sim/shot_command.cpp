@@ -1,5 +1,6 @@
 // `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
-// moment with the script's pointer events, then one offscreen frame with the game's icons.
+// moment with the script's pointer events (or the bot's), then one offscreen frame with the game's
+// icons. The bot stops at the first result panel, so that a picture can show it.
 #include "apps/sim/shot_command.h"
 
 #include <cstdio>
@@ -14,14 +15,24 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
+#include "game/bot/board_bot.h"
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
 #include "game/service/input_script.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
+#include "game/ui/panel_failed.h"
 
 namespace {
+
+// Whether the level-complete or level-failed panel is up.
+bool ResultPanelShown() {
+  const auto shown = [](const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); };
+  return shown(MenuManager::PanelCompleted()) || shown(MenuManager::PanelFailed());
+}
 
 bool ParseSize(const char* text, glm::ivec2& size) {
   int w = 0, h = 0;
@@ -32,7 +43,7 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n");
+  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n");
   return 2;
 }
 
@@ -40,6 +51,7 @@ int Usage() {
 
 int ShotCommand(int argc, char** argv) {
   std::string board, script, out;
+  bool bot = false;
   double at = 3.0;
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
@@ -51,6 +63,8 @@ int ShotCommand(int argc, char** argv) {
       if (end == argv[i] || *end || at < 0) return Usage();
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
+    } else if (arg == "--bot") {
+      bot = true;
     } else if (arg == "--size" && hasValue) {
       if (!ParseSize(argv[++i], size)) return Usage();
     } else if (arg == "--out" && hasValue) {
@@ -62,7 +76,7 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
-  if (board.empty() || out.empty()) return Usage();
+  if (board.empty() || out.empty() || (bot && !script.empty())) return Usage();
 
   InputScript parsed;
   if (!script.empty()) {
@@ -90,10 +104,21 @@ int ShotCommand(int argc, char** argv) {
   }
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
   ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
+  BoardBot boardBot;
+  double panelSince = -1.0;  // real time the result panel came up, when it has
   for (;;) {
     const double played = playClock.Read();
     if (played >= at) break;
-    if (auto* pointer = session.scene().GetService<engine::Pointer>()) player.Advance(static_cast<float>(played), *pointer);
+    if (bot && ResultPanelShown()) {
+      // Let the panel's own entrance and burst play out, then take the picture.
+      if (panelSince < 0) panelSince = engine::clock().realtime();
+      if (engine::clock().realtime() - panelSince > 1.0) break;
+    } else if (auto* pointer = session.scene().GetService<engine::Pointer>()) {
+      if (bot)
+        boardBot.Tick(session.scene(), *pointer);
+      else
+        player.Advance(static_cast<float>(played), *pointer);
+    }
     session.Step(1);
     // A board that stops the clock (won, lost) still ends the wait in real time.
     if (engine::clock().realtime() > at + 600.0) break;

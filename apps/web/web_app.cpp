@@ -20,8 +20,9 @@
 
 namespace {
 
-// The font is packed beside the content (see apps/web/CMakeLists.txt).
-constexpr const char* kWebFontPath = "/fonts/DejaVuSans-Bold.ttf";
+// The font's two faces are packed beside the content (see apps/web/CMakeLists.txt).
+constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
+constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
 
 }  // namespace
@@ -34,6 +35,7 @@ WebApp& TheWebApp() {
 bool WebApp::Start() {
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
+  options.boldFontPath = kWebBoldFontPath;
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;

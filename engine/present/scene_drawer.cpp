@@ -112,6 +112,10 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
       if (ribbon.indices.empty()) continue;
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
+      const RibbonMesh& arrows = path->arrows();
+      if (!arrows.indices.empty()) {
+        list.AddDynamicMesh(arrows.positions, arrows.normals, arrows.indices, path->arrowColor, MeshInstance::kUnlit);
+      }
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
       for (const Particle& p : particles->particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
@@ -207,13 +211,10 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.vertical = kVertical[alignment / 3];
   text.wrap = g.wrap;
   text.rotation = g.rotation;
+  text.bold = g.bold;
   if (g.outlined) {
     text.outlineColour = g.outlineColour;
     text.outlineWidth = std::max(std::fabs(g.outlineDistance.x), std::fabs(g.outlineDistance.y)) * at.scale;
-  } else if (g.bold) {
-    // Bold as a thin outline in the text's own colour.
-    text.outlineColour = g.colour;
-    text.outlineWidth = std::max(1.0f, text.pixelSize * 0.04f);
   }
   if (billboard) {
     list.AddBillboardText(text, g.text);

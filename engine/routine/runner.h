@@ -11,7 +11,7 @@ namespace engine {
 
 class RoutineRunner {
  public:
-  RoutineRunner() = default;
+  RoutineRunner() { routines_.reserve(256); }  // busy boards run a few hundred at once
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
   ~RoutineRunner();

@@ -30,6 +30,7 @@ void Scene::SetActive(Scene* scene) { g_active = scene; }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  ++objectsMade_;
   GameObject* o = objects_.back().get();
   if (parent) {
     o->transform_.parent_ = &parent->transform();
@@ -75,6 +76,24 @@ void Scene::DisableComponent(Component& c) {
   c.OnDisable();
 }
 
+namespace {
+// A copy of a child list pushed on the shared walk stack, popped when the walk ends. Nested walks
+// push above it and pop back before it reads on, so indexes stay valid if the stack grows.
+struct ChildWalk {
+  ChildWalk(std::vector<Transform*>& stack, const std::vector<Transform*>& children)
+      : stack(stack), begin(stack.size()) {
+    stack.insert(stack.end(), children.begin(), children.end());
+    end = stack.size();
+  }
+  ~ChildWalk() { stack.resize(begin); }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  std::vector<Transform*>& stack;
+  size_t begin;
+  size_t end = 0;
+};
+}  // namespace
+
 void Scene::Activate(GameObject& object) {
   Ref<GameObject> keep(&object);
   for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -87,8 +106,9 @@ void Scene::Activate(GameObject& object) {
     if (!keep || !object.activeInHierarchy()) return;  // a handler switched it off again
     if (c->enabled_) EnableComponent(*c);
   }
-  std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) {
+  const ChildWalk walk(childWalk_, object.transform().children());
+  for (size_t i = walk.begin; i < walk.end; ++i) {
+    Transform* child = childWalk_[i];
     if (!keep) return;
     if (child->parent() == &object.transform() && child->gameObject().activeSelf_ && object.activeInHierarchy())
       Activate(child->gameObject());
@@ -102,9 +122,11 @@ void Scene::Deactivate(GameObject& object) {
     routines_.StopAll(c);
     CancelCallsOf(c, nullptr);
   }
-  std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children)
+  const ChildWalk walk(childWalk_, object.transform().children());
+  for (size_t i = walk.begin; i < walk.end; ++i) {
+    Transform* child = childWalk_[i];
     if (child->parent() == &object.transform() && child->gameObject().activeSelf_) Deactivate(child->gameObject());
+  }
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
@@ -330,6 +352,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::FreeObject(GameObject* object) {
+  ++objectsFreed_;
   // Detach whatever still hangs below (objects parented in during destruction handlers).
   for (Transform* child : std::vector<Transform*>(object->transform().children())) {
     child->parent_ = nullptr;

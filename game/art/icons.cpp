@@ -438,6 +438,21 @@ void Hand(Bitmap& b) {
   b.FillRoundedRect({40, 104}, {96, 122}, 6, Hex(0x42a5f5));
 }
 
+// A light bulb with rays: the hint button.
+void Bulb(Bitmap& b) {
+  const vec4 glass = Hex(0xffd54f), ray = Hex(0xffb300), metal = Hex(0x90a4ae);
+  for (const float degrees : {-160.0f, -125.0f, -90.0f, -55.0f, -20.0f}) {
+    const float angle = degrees * kPi / 180.0f;
+    const vec2 d(std::cos(angle), std::sin(angle));
+    b.StrokeLine(vec2(64, 52) + d * 44.0f, vec2(64, 52) + d * 58.0f, 8, ray);
+  }
+  b.FillCircle({64, 52}, 33, glass);
+  b.FillPolygon({{40, 66}, {88, 66}, {78, 92}, {50, 92}}, glass);
+  b.FillCircle({52, 42}, 9, Hex(0xfff8e1));
+  b.FillRoundedRect({48, 90}, {80, 114}, 5, metal);
+  for (const float y : {98.0f, 106.0f}) b.StrokeLine({48, y}, {80, y}, 3, Hex(0x607d8b));
+}
+
 struct Entry {
   std::string name;
   Draw draw;
@@ -546,6 +561,7 @@ std::vector<Entry> BuildEntries() {
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
+      {"bulb", Bulb},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);

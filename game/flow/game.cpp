@@ -225,7 +225,9 @@ void Game::PlayBoard(const std::string& subLevelName) {
 }
 
 void Game::CheckNewLevelSettings() {
-  state = GameState::play;
+  // A new board starts at normal speed: whatever stopped the clock (a result panel, the old
+  // board's lesson) went with the old board.
+  Play();
   menu_calls::RefreshHud(DataManager::GetUILevelText(), CurrentSubLevelsCount(), currentSubLevelIndex);
 }
 

@@ -83,6 +83,8 @@ void Level::SpawnNewCustomer() {
 
   ++currentForcedIndex;
   customersInLine.push_back(customer);
+  // Room at the tables for everyone in line, made now rather than in the frame one sits down.
+  customersAtTable.reserve(customersAtTable.size() + customersInLine.size());
 }
 
 std::string Level::GetRandomCustomer() {

@@ -28,9 +28,7 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
     effector = _effector;
     if (engine::CameraComponent* camera = engine::CameraComponent::main(scene())) {
       const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
-      // Size and offset are canvas units; the screen point and the placement are pixels.
-      const glm::vec2 shift = (0.5f * r->size() + glm::vec2(offset.x, offset.y)) * scale;
-      r->SetPosition(glm::vec2(screen.x, screen.y) - shift);
+      PlaceFingertip(*r, {screen.x, screen.y});
     }
   }
   if (_animate) {
@@ -48,6 +46,33 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
         .SetDelay(kNudgeDelay)
         .SetIgnoreTimeScale();  // the board's clock stands while a step is shown
   }
+}
+
+void TutorialHand::Glide(glm::vec2 from, glm::vec2 to, float seconds) {
+  constexpr float kRestShare = 0.4f;  // of the glide: the finger stays at the end, then starts over
+  engine::RectTransform* r = Rect();
+  if (!r) return;
+  engine::DOKill(r);
+  PlaceFingertip(*r, from);
+  engine::Ref<TutorialHand> self(this);
+  engine::DOValue(
+      r, 0.0f, 1.0f + kRestShare, seconds * (1.0f + kRestShare),
+      [self, from, to](float v) {
+        if (!self || !self->Rect()) return;
+        const float t = v < 1.0f ? v : 1.0f;
+        const float eased = t * t * (3.0f - 2.0f * t);  // smooth start and stop
+        self->PlaceFingertip(*self->Rect(), from + (to - from) * eased);
+      })
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(engine::kLoopForever, engine::LoopType::Restart)
+      .SetIgnoreTimeScale(true);
+}
+
+void TutorialHand::PlaceFingertip(engine::RectTransform& r, glm::vec2 screen) {
+  // Size and offset are canvas units; the screen point and the placement are pixels.
+  const engine::Canvas* canvas = r.canvas();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  r.SetPosition(screen - (0.5f * r.size() + glm::vec2(offset.x, offset.y)) * scale);
 }
 
 engine::RectTransform* TutorialHand::Rect() {

@@ -77,6 +77,30 @@ TEST(BotRun, WinsEveryShippedBoard) {
   }
 }
 
+// A player who presses the hint button whenever the board idles and draws exactly what the hand
+// shows, through the pointer, at the game's own speed and with coins for the hints: a sample of
+// the boards (the tutorial, boards that need many cuts, the largest); `brigade-sim campaign
+// --follow-hints` plays them all.
+TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
+  for (const char* board : {"Day1_1", "Day4_3", "Day7_2", "Day10_4"}) {
+    SCOPED_TRACE(board);
+    BoardBot player(true);
+    RunOptions o = Fast(board);
+    o.speed = 1.0f;
+    o.startCoins = 100;
+    class Input : public RunInput {
+     public:
+      explicit Input(BoardBot& b) : bot(b) {}
+      void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
+      BoardBot& bot;
+    } input(player);
+    const RunReport r = PlayBoardRun(o, input);
+    EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
+    EXPECT_GT(player.hintsAsked(), 0);
+    EXPECT_GT(player.linesDrawn(), 0);
+  }
+}
+
 TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
   BotInput bot;
   const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
