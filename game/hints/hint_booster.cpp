@@ -71,10 +71,9 @@ void HintBooster::VisitFields(engine::FieldVisitor& v) {
 void HintBooster::Awake() { current = this; }
 
 void HintBooster::Start() {
-  if (engine::Button* button = booster.button.get()) {
-    button->onClick.AddListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
-    listening_ = true;
-  }
+  // A lasting listener: the animated button clears the run-time ones whenever it is switched off.
+  if (engine::Button* button = booster.button.get())
+    button->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
   if (TutorialHand* h = hand.get()) h->gameObject().SetActive(false);
   if (engine::RectTransform* dot = trailDot.get()) {
     trail_.push_back(dot);
@@ -102,8 +101,6 @@ void HintBooster::LayTrail(bool shown) {
 }
 
 void HintBooster::OnDestroy() {
-  if (engine::Button* button = booster.button.get(); button && listening_)
-    button->onClick.RemoveListener(engine::Callback<>::Bind(this, &HintBooster::OnHintPressed));
   if (current.get() == this) current.reset();
 }
 

@@ -51,7 +51,7 @@ class HintBooster : public engine::Component {
 
   void VisitFields(engine::FieldVisitor& v) override;
 
-  // The button's click: shows the next move, charging for it unless it is free; refuses (and
+  // The button's click (the button lives on this component's object): shows the next move, charging for it unless it is free; refuses (and
   // says why) when the board is not in play, nothing is left to do, or coins are short.
   void OnHintPressed();
   // What the next press costs on the current board: 0 during its tutorial or while free hints
@@ -102,5 +102,4 @@ class HintBooster : public engine::Component {
   std::map<std::pair<int, int>, int> shows_;  // times each draw was shown on this board
   double messageUntil_ = -1;
   std::string face_;  // what RefreshFace wrote last
-  bool listening_ = false;
 };

@@ -15,6 +15,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_input.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
@@ -105,6 +107,26 @@ TEST_F(HintTest, APressOfTheButtonShowsThePlannersMoveAndChangesNothingOnTheBoar
   EXPECT_TRUE(hint->showing());
 }
 
+TEST_F(HintTest, OnAPhoneTheButtonIsBigEnoughForAFingerAndNothingCoversIt) {
+  Open("Day2_1", 1, 0);
+  for (const glm::vec2 size : {glm::vec2(390, 844), glm::vec2(360, 640), glm::vec2(540, 960)}) {
+    SCOPED_TRACE(size.x);
+    engine::screen().SetSize(size);
+    session->Step();
+    auto* rect = hint->booster.button->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect r = rect->screenRect();
+    EXPECT_GE(r.width, 44.0f);
+    EXPECT_GE(r.height, 44.0f);
+    // The widget a press at its centre meets is the button's own picture.
+    auto* ui = session->scene().GetService<engine::UiInput>();
+    ASSERT_NE(ui, nullptr);
+    const engine::Graphic* top = ui->Raycast(glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(&top->gameObject(), &hint->booster.button->gameObject());
+  }
+  engine::screen().Reset();
+}
+
 TEST_F(HintTest, DrawingTheHintHidesItAndTheNextPressAnswersTheNewBoard) {
   Open("Day10_4", 1, 0);
   hint->OnHintPressed();
@@ -187,6 +209,32 @@ TEST_F(HintTest, PricesFreeHintsAndRefusals) {
   session->Step(static_cast<int>(hint->messageSeconds * 60.0f) + 2);
   EXPECT_EQ(hint->label->text, "Hint");
   EXPECT_EQ(hint->booster.txtPrice->text, std::to_string(prices.HintCost()));
+}
+
+TEST_F(HintTest, WhileTheTutorialWaitsForALineItsHintIsFreeAndIsTheTutorialsLine) {
+  Open("Day1_1", 1, 0);
+  DataManager::SetUILevelText(Prices().FreeHintDays());  // even past the free days
+  Level& level = *Level::current;
+  // The tutorial may first hold the game for a tap: take its steps until it waits for a line.
+  for (int i = 0; i < 600 && (Game::state != GameState::play || level.currentTutorialNodeIndex != 0); ++i) {
+    if (Game::state != GameState::play) {
+      auto* pointer = session->scene().GetService<engine::Pointer>();
+      const glm::vec2 middle = engine::screen().size() * 0.5f;
+      pointer->Queue({engine::Pointer::EventKind::Press, middle});
+      pointer->Queue({engine::Pointer::EventKind::Release, middle});
+    }
+    session->Step();
+  }
+  ASSERT_EQ(Game::state, GameState::play);
+  ASSERT_EQ(level.currentTutorialNodeIndex, 0);
+  EXPECT_EQ(hint->PriceNow(), 0);
+  hint->OnHintPressed();
+  ASSERT_TRUE(hint->showing());
+  EXPECT_EQ(hint->coinsSpentOnBoard(), 0);
+  EXPECT_EQ(hint->shownMove().from, static_cast<int>(std::find(level.nodes.begin(), level.nodes.end(),
+                                                               level.tutorialNodes[0].startNode) - level.nodes.begin()));
+  EXPECT_EQ(hint->shownMove().to, static_cast<int>(std::find(level.nodes.begin(), level.nodes.end(),
+                                                             level.tutorialNodes[0].endNode) - level.nodes.begin()));
 }
 
 TEST_F(HintTest, AskingAgainForTheHintOnScreenIsFreeAndAPausedGameGetsNone) {
