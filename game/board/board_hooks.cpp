@@ -20,6 +20,11 @@ void OpenCookBook() {
   if (PanelGame* hud = MenuManager::PanelGame()) hud->OpenCookBook();
 }
 
+bool TutorialHoldsTheBoard(const Level& level) {
+  const TutorialHandler* handler = TutorialHandler::current.get();
+  return handler && handler->board() == &level && handler->HoldsTheBoard();
+}
+
 void PerformTutorialStep() {
   if (TutorialHandler* handler = TutorialHandler::current.get()) handler->OnBoardPairDone();
 }

@@ -12,5 +12,7 @@ void FillCookBook(Level& level);
 void OpenCookBook();
 // Tells the running tutorial that one of its expected lines was drawn or cut.
 void PerformTutorialStep();
+// True while the board's tutorial runs: no customer takes a seat meanwhile.
+[[nodiscard]] bool TutorialHoldsTheBoard(const Level& level);
 
 }  // namespace board_hooks

@@ -86,7 +86,7 @@ void BoardBot::Tick(engine::Scene& scene, engine::Pointer& pointer) {
   if (Game::state != GameState::play) {
     // A tutorial step that waits for a tap anywhere holds the game.
     if (frame_ - lastNeutralTap_ > 20 && TutorialHandler::current.get() &&
-        TutorialHandler::current->activeStep.get()) {
+        TutorialHandler::current->BoardIsCurrent() && TutorialHandler::current->activeStep.get()) {
       lastNeutralTap_ = frame_;
       NeutralTap(scene);
     }

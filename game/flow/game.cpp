@@ -225,9 +225,7 @@ void Game::PlayBoard(const std::string& subLevelName) {
 }
 
 void Game::CheckNewLevelSettings() {
-  // A new board starts at normal speed: whatever stopped the clock (a result panel, the old
-  // board's lesson) went with the old board.
-  Play();
+  state = GameState::play;
   menu_calls::RefreshHud(DataManager::GetUILevelText(), CurrentSubLevelsCount(), currentSubLevelIndex);
 }
 

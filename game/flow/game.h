@@ -91,7 +91,7 @@ class Game : public Singleton<Game> {
   void NextLevel(bool withReward, bool checkLastSublevel);
   // Back one sub-level (wrapping to the last sub-level of the last level).
   void PrevLevel();
-  // State play at time scale 1, and the HUD refreshed for the board just created.
+  // State play and the HUD refreshed for the board just created.
   void CheckNewLevelSettings();
   // Pauses at once and shows the complete panel one second of real time later; once per board.
   void GameWin();

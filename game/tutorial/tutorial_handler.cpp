@@ -68,6 +68,8 @@ bool TutorialHandler::BoardIsCurrent() const {
   return mine && mine == Level::current.get() && !mine->gameObject().destroyed();
 }
 
+bool TutorialHandler::HoldsTheBoard() const { return isActiveAndEnabled() && BoardIsCurrent(); }
+
 void TutorialHandler::Update() {
   const bool covered = tutorial_room::BoardCovered();
   if (covered == covered_) return;
@@ -113,7 +115,7 @@ void TutorialHandler::DeactivateHandAnimation(bool& _followLine) {
 
 void TutorialHandler::OnTutorialCompleted() {
   engine::log::Info("Tutorial Completed");
-  Game::Play();
+  Game::state = GameState::play;
   activeStep.reset();
   if (Game* game = Game::Instance.get()) game->isTutorialActive = false;
   gameObject().SetActive(false);

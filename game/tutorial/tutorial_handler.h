@@ -42,8 +42,8 @@ class TutorialHandler : public engine::Component {
   // Sets the flag and shows / clears it and hides the line-following hand animation.
   void ActivateHandAnimation(bool& _followLine);
   void DeactivateHandAnimation(bool& _followLine);
-  // Logs "Tutorial Completed", lets the game play (its clock runs again), clears activeStep and
-  // hides the handler.
+  // Logs "Tutorial Completed", lets the game play, clears activeStep and hides the handler (the
+  // board's customers may then take their seats).
   void OnTutorialCompleted();
   // The board finished one of its tutorial pairs: performs the shown step when it waits for
   // exactly that; otherwise the step that does is performed when it is entered.
@@ -55,6 +55,9 @@ class TutorialHandler : public engine::Component {
   // False once another board has replaced ours or ours is on its way out: the tutorial then
   // touches nothing (it must not stop the next board's clock in its last frame).
   [[nodiscard]] bool BoardIsCurrent() const;
+  // True while this lesson runs on the current board: its customers wait at the door meanwhile,
+  // so a player who reads cannot lose, and the board cannot be won before the lesson is over.
+  [[nodiscard]] bool HoldsTheBoard() const;
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/time/clock.h"
+#include "engine/ui/image.h"
 #include "engine/world/tweens.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
@@ -62,9 +62,12 @@ void TutorialStep::OnStepEnter() {
     return;
   }
   engine::Button* button = h->forcedButton.get();
-  // A tap-anywhere step needs no button: over its target it would only swallow the press that
-  // starts the drag the bubble asks for ("Draw it again").
-  if (button) button->gameObject().SetActive(!dontPause && !dontForce);
+  if (button) {
+    button->gameObject().SetActive(!dontPause);
+    // Any press performs a tap-anywhere step, so its button lets presses through to the board:
+    // over its target it would otherwise swallow the drag the bubble asks for ("Draw it again").
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->raycastTarget = !dontForce;
+  }
 
   h->activeStep = this;
   isCompleted = false;
@@ -111,9 +114,8 @@ void TutorialStep::Update() {
   // A panel over the board (or the board's end) owns the play state and the clock meanwhile.
   if (tutorial_room::BoardCovered()) return;
   // A step that needs the forced button holds the board's input; a tap-anywhere step lets it
-  // take presses. Either way the board's clock waits for the player.
+  // take presses.
   if (!dontPause) Game::state = dontForce ? GameState::play : GameState::pause;
-  engine::clock().SetTimeScale(0.0f);
   if (BoardPairDone()) {
     PerformStep();
     return;

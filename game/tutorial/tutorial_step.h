@@ -1,9 +1,9 @@
 // TutorialStep: one step of a tutorial, on an object under the handler's stepsHolder that also
 // carries the step's SpeechBubble. Entering lays out the bubble, the hand and the forced button;
-// while the step is shown the board's clock stands (a player who reads cannot lose, and the board
-// cannot finish before the lesson does), and the step holds the board's input or lets it take
-// the drags it asks for; a tap, the forced button or the board (an expected line drawn or cut)
-// performs it, and the next step follows after `delay` seconds of real time.
+// while the step is shown it holds the board's input or lets it take the drags it asks for (and
+// while the lesson runs no customer takes a seat: TutorialHandler::HoldsTheBoard); a tap, the
+// forced button or the board (an expected line drawn or cut) performs it, and the next step
+// follows after `delay` seconds of real time.
 // A step that waits for the board (dontPause without dontForce) stands for one of the board's
 // tutorial pairs, in order; a pair the player finished early (during a delay, or before the
 // bubble asked) performs its step as soon as it is entered, so the two never fall out of step.
@@ -32,7 +32,7 @@ class TutorialStep : public engine::Component {
   bool dontPause = false;           // never holds the board's input; the forced button stays hidden
   engine::Ref<SpeechBubble> bubble;  // on this step's own object
   engine::Ref<TutorialStep> nextStep;  // set by the handler; empty for the last step
-  bool dontForce = false;           // any tap performs it (no forced button), StepEvent not raised
+  bool dontForce = false;           // any tap performs it (the forced button lets presses through), StepEvent not raised
   bool dontShowHand = false;
   bool followLine = false;          // show the handler's line-following hand animation
   float delay = 0.0f;               // seconds of real time between leaving and the next entry

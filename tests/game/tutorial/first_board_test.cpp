@@ -104,12 +104,12 @@ TEST_F(FirstBoardTest, TheScriptFollowsTheTutorialAndWinsTheBoard) {
   ASSERT_EQ(level->connectedLines.size(), 2u);
   EXPECT_FALSE(level->connectedLines[0]) << "the first line was cut";
   EXPECT_TRUE(level->connectedLines[1]);
-  EXPECT_EQ(engine::clock().time(), boardTime) << "the board waits while the lesson is shown";
+  EXPECT_TRUE(level->customersAtTable.empty()) << "the customers wait at the door while the lesson is shown";
+  EXPECT_GT(engine::clock().time(), boardTime) << "the kitchen itself runs";
   play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 4.5);
   EXPECT_FALSE(handler.gameObject().activeSelf());
   EXPECT_TRUE(log.Contains("Tutorial Completed", engine::LogLevel::Info));
   EXPECT_EQ(Game::state, GameState::play);
-  EXPECT_EQ(engine::clock().timeScale(), 1.0f);
   EXPECT_FALSE(session.game()->isTutorialActive);
 
   // The kitchen runs on until every customer is served.

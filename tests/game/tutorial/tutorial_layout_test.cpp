@@ -164,7 +164,7 @@ TEST_F(TutorialLayout, HidesUnderTheCookbookAndAResultPanelAndLeavesThePlayState
   hud->cookBook->CloseCookBook();
   session.Step(2);
   EXPECT_TRUE(canvas->isActiveAndEnabled());
-  EXPECT_EQ(engine::clock().timeScale(), 0.0f) << "the board waits for the lesson again";
+  EXPECT_EQ(Game::state, GameState::play) << "the tap-anywhere step lets the board take presses again";
 
   session.game()->GameFail();
   for (int i = 0; i < 30; ++i) {

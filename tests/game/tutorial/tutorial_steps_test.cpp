@@ -68,7 +68,9 @@ TEST_F(TutorialTest, DontForceStepLetsTheGameRunAndAnyTapPerformsItWithoutItsEve
   Game::state = GameState::pause;
   Frames(1);
   EXPECT_EQ(Game::state, GameState::play);
-  EXPECT_FALSE(button->gameObject().activeSelf()) << "any press performs it: no button swallows one";
+  EXPECT_TRUE(button->gameObject().activeSelf()) << "the button shows whenever the step may pause";
+  EXPECT_FALSE(button->gameObject().GetComponent<engine::Image>()->raycastTarget)
+      << "any press performs it: the button lets presses through to the board";
 
   TapAnywhere();
   EXPECT_FALSE(Shown(0));
