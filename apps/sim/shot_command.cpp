@@ -1,6 +1,7 @@
 // `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
 // moment with the script's pointer events (or the bot's), then one offscreen frame with the game's
 // icons. The bot stops at the first result panel, so that a picture can show it.
+// `--scene NAME` starts in that scene instead (the loading scene's logo) and needs no board.
 #include "apps/sim/shot_command.h"
 
 #include <cstdio>
@@ -43,14 +44,27 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+               "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
+}
+
+// One offscreen frame of the session's scene, with the game's icons and look, written to out.
+int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) return 1;
+  const engine::OffscreenShot shot =
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  if (!shot.ok) return 1;
+  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
+  return 0;
 }
 
 }  // namespace
 
 int ShotCommand(int argc, char** argv) {
-  std::string board, script, out;
+  std::string board, script, out, sceneName;
   bool bot = false;
   double at = 3.0;
   glm::ivec2 size{1080, 1920};
@@ -67,6 +81,8 @@ int ShotCommand(int argc, char** argv) {
       bot = true;
     } else if (arg == "--size" && hasValue) {
       if (!ParseSize(argv[++i], size)) return Usage();
+    } else if (arg == "--scene" && hasValue) {
+      sceneName = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
@@ -76,7 +92,7 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
-  if (board.empty() || out.empty() || (bot && !script.empty())) return Usage();
+  if (board.empty() == sceneName.empty() || out.empty() || (bot && !script.empty())) return Usage();
 
   InputScript parsed;
   if (!script.empty()) {
@@ -90,6 +106,13 @@ int ShotCommand(int argc, char** argv) {
 
   // The widgets lay out for the picture's size.
   engine::screen().SetSize(glm::vec2(size));
+  if (!sceneName.empty()) {
+    GameSession session(nullptr, 1, sceneName);
+    session.Step(1);
+    const double start = engine::clock().realtimePrecise();
+    while (engine::clock().realtimePrecise() - start < at) session.Step(1);
+    return RenderShot(session, size, out);
+  }
   GameSession session(nullptr, 1);
   session.Step(1);
   Game* game = session.game();
@@ -124,11 +147,5 @@ int ShotCommand(int argc, char** argv) {
     if (engine::clock().realtime() > at + 600.0) break;
   }
 
-  engine::SpriteAtlas atlas;
-  if (!art::BuildGameAtlas(atlas)) return 1;
-  const engine::OffscreenShot shot =
-      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
-  if (!shot.ok) return 1;
-  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
-  return 0;
+  return RenderShot(session, size, out);
 }

@@ -15,6 +15,7 @@
 #include "game/service/coin.h"
 #include "game/service/customer.h"
 #include "game/service/hud_calls.h"
+#include "game/service/order_bubble_layout.h"
 #include "game/service/waiter.h"
 #include "engine/ui/canvas.h"
 #include "game/board/elements.h"
@@ -49,6 +50,8 @@ glm::vec3 QueuePlace(const Level& level, int index) {
 }  // namespace
 
 void Level::SpawnCustomers() {
+  // The seated customers' bubbles are kept apart and off the HUD.
+  if (!gameObject().GetComponent<OrderBubbleLayout>()) gameObject().AddComponent<OrderBubbleLayout>();
   currentForcedIndex = 0;
   for (int i = 0; i < customerCount; ++i) SpawnNewCustomer();
   service_hud::SetCustomersText(completedCustomersCount, customerCount);
