@@ -56,6 +56,10 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t, uint64_t)>& onHash) {
   RunReport report;
   GameSession session(nullptr, options.seed);
+  if (!session.started()) {
+    report.error = session.FaultText();
+    return report;
+  }
   session.Step(1, options.step);  // the game starts and builds the board the save points at
   Game* game = session.game();
   if (!game) {
@@ -63,7 +67,11 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
-  game->PlayBoard(options.board);
+  if (!game->PlayBoard(options.board)) {
+    report.error = "board '" + options.board + "' cannot be opened:";
+    for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;
+    return report;
+  }
   Level* level = Level::current.get();
   if (!level || game->currentBoard() != &level->gameObject()) {
     report.error = "board '" + options.board + "' could not be created (is there a template _Levels/" +

@@ -1,6 +1,7 @@
 // Input scripts: reading the text format and playing it into the pointer.
 #include "game/service/input_script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,7 +48,8 @@ bool ParseFloat(const std::string& word, float& out) {
   if (word.empty()) return false;
   char* end = nullptr;
   out = std::strtof(word.c_str(), &end);
-  return end == word.c_str() + word.size();
+  // "nan", "inf" and numbers past the float range (read as infinity) are not times or pixels.
+  return end == word.c_str() + word.size() && std::isfinite(out);
 }
 
 }  // namespace
