@@ -141,11 +141,11 @@ int ShotCommand(int argc, char** argv) {
     return 2;
   }
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
+  ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   BoardBot boardBot;
-  const double start = engine::clock().timePrecise();
   double panelSince = -1.0;  // real time the result panel came up, when it has
   for (;;) {
-    const double played = engine::clock().timePrecise() - start;
+    const double played = playClock.Read();
     if (played >= at) break;
     if (bot && ResultPanelShown()) {
       // Let the panel's own entrance and burst play out, then take the picture.

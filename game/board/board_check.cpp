@@ -11,6 +11,8 @@
 #include "game/board/node_controller.h"
 #include "game/board/tutorial_node_pair.h"
 #include "game/config/properties.h"
+#include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_step.h"
 
 namespace board {
 namespace {
@@ -94,6 +96,26 @@ class BoardChecker {
   engine::DataErrors& errors_;
 };
 
+// A tutorial's steps that wait for the board stand for its tutorial pairs one by one: the two
+// counts must agree, or a pair would never be asked for (or a step never be performed).
+void TutorialSteps(BoardChecker& c, const engine::GameObject& root, const Level& level, const std::string& at) {
+  const size_t pairs = level.tutorialNodes.size();
+  const TutorialHandler* handler = root.GetComponentInChildren<TutorialHandler>(true);
+  if (!handler) {
+    if (pairs > 0)
+      c.Fault(at + ".tutorialNodes", std::to_string(pairs) + " pairs, but the board has no tutorial (TutorialHandler) to ask for them");
+    return;
+  }
+  // Counted from the steps holder: a checked tree never wakes, so the handler has not collected.
+  size_t waiting = 0;
+  if (const engine::GameObject* holder = handler->stepsHolder.get())
+    for (engine::Transform* child : holder->transform().children())
+      if (const auto* step = child->gameObject().GetComponent<TutorialStep>(); step && step->WaitsForBoard()) ++waiting;
+  if (waiting != pairs)
+    c.Fault(at + ".tutorialNodes", std::to_string(pairs) + " pairs, but the tutorial has " + std::to_string(waiting) +
+                                       " steps that wait for the board (dontPause without dontForce); they go one for one");
+}
+
 // The nodes below a holder, each child of it needing a NodeController.
 std::vector<NodeController*> HolderNodes(BoardChecker& c, const engine::GameObject* holder) {
   std::vector<NodeController*> nodes;
@@ -118,6 +140,7 @@ void CheckBoard(engine::GameObject& root, const Properties* properties, const st
     return;
   }
   c.LevelFields(*level, rootPath + ".Level");
+  TutorialSteps(c, root, *level, rootPath + ".Level");
   const auto* elements = root.GetComponentInChildren<Elements>(true);
   const auto* mechanics = root.GetComponentInChildren<Mechanics>(true);
   if (!elements) c.Fault(rootPath, "a board needs an Elements component below its root (the holders of its stations)");

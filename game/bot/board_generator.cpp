@@ -211,6 +211,10 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   fields["possibleOrderIndexes"] = board.dishes;
   fields["unlockedFoodIndex"] = -1;
   fields["tutorialNodes"] = json::array();
+  // No lesson on a generated board: the base board's tutorial names stations that are gone.
+  json& children = board.level["children"];
+  children.erase(std::remove_if(children.begin(), children.end(), [](const json& c) { return c["name"] == "Tutorial"; }),
+                 children.end());
   for (json& child : board.level["children"]) {
     if (child["name"] != "Elements") continue;
     for (json& holder : child["children"]) {

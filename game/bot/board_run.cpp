@@ -12,6 +12,7 @@
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/service/input_script.h"
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
@@ -78,6 +79,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   const double start = engine::clock().timePrecise();
+  ScriptClock playClock;  // scripts act on paused screens too (a tutorial step, the cookbook)
   // A stalled board (paused for ever) still ends: real time is capped as well.
   const double realCap = options.maxSeconds / std::fmax(1.0, options.speed) + 120.0;
   for (int64_t frame = 0;; ++frame) {
@@ -87,7 +89,8 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     if (report.seconds >= options.maxSeconds || frame * options.step >= realCap) break;
     engine::Scene& scene = session.scene();
     auto* pointer = scene.GetService<engine::Pointer>();
-    if (pointer) input.Feed(frame, report.seconds, scene, *pointer);
+    const auto played = static_cast<float>(playClock.Read());
+    if (pointer) input.Feed(frame, played, scene, *pointer);
     // The fast-forward button, held down whenever the game plays at normal speed.
     if (options.speed != 1.0f && Game::state == GameState::play && engine::clock().timeScale() == 1.0f) {
       engine::clock().SetTimeScale(options.speed);

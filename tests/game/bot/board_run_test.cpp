@@ -165,7 +165,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     ScriptInput input(InputScript::Load(c.file, errors));
     ASSERT_TRUE(errors.ok());
     RunOptions o = Fast("Day1_1");
-    o.speed = 1.0f;  // scripts are timed in game seconds; keep the fast-forward off
+    o.speed = 1.0f;  // scripts are timed in seconds of play; keep the fast-forward off
     const RunReport r = PlayBoardRun(o, input);
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
