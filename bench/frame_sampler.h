@@ -1,6 +1,5 @@
 // Measures frames of a StressWorld: the wall time of each frame and the heap allocations of the
-// steady ones (frames in which the scene's object count did not change: nothing was created or
-// destroyed). Header only: shared by the benchmark programs and `brigade-sim bench`.
+// steady ones (frames in which no scene object was created or destroyed). Header only: shared by the benchmark programs and `brigade-sim bench`.
 // Relies on a counting operator new (bench/counting_allocator.h) linked into the program.
 #pragma once
 
@@ -38,7 +37,7 @@ inline std::vector<FrameSample> SampleFrames(StressWorld& world, int frames, Boa
   double cooks = 0, customers = 0, coins = 0, lines = 0, objects = 0;
   for (int i = 0; i < frames; ++i) {
     world.Maintain();
-    const size_t objectsBefore = world.scene().objectCount();
+    const uint64_t madeBefore = world.scene().objectsMade(), freedBefore = world.scene().objectsFreed();
     const uint64_t allocsBefore = AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     world.Step();
@@ -46,7 +45,7 @@ inline std::vector<FrameSample> SampleFrames(StressWorld& world, int frames, Boa
     FrameSample s;
     s.allocations = AllocationCount() - allocsBefore;
     s.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    s.steady = world.scene().objectCount() == objectsBefore;
+    s.steady = world.scene().objectsMade() == madeBefore && world.scene().objectsFreed() == freedBefore;
     samples.push_back(s);
     const BoardLoad load = world.Load();
     cooks += load.cooksInFlight;

@@ -141,6 +141,34 @@ async function connect(page, cdp, from, to) {
   }
 }
 
+// The first board by touch, as its lesson asks: a tap to start, the cook to the tomatoes, the
+// tomatoes to the plate, a swipe across the first line, a tap to play, the first line again; then
+// the customers are served. Returns the HUD's numbers at the end (or when it gave up waiting).
+async function playFirstBoard(page, cdp) {
+  const size = page.viewportSize();
+  const neutral = { x: size.width * 0.5, y: size.height * 0.42 };
+  const pause = () => page.waitForTimeout(900);
+  await tapWithFinger(cdp, neutral);
+  await pause();
+  await connect(page, cdp, "cook", "ingredient");
+  await pause();
+  await connect(page, cdp, "ingredient", "plate");
+  await pause();
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const a = stations.find((st) => st.kind === "cook"), b = stations.find((st) => st.kind === "ingredient");
+  const mid = { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+  const len = Math.hypot(b.x - a.x, b.y - a.y) || 1;
+  const across = { x: -(b.y - a.y) / len * 60, y: (b.x - a.x) / len * 60 };
+  await dragWithFinger(page, cdp, { x: mid.x - across.x, y: mid.y - across.y }, { x: mid.x + across.x, y: mid.y + across.y });
+  await pause();
+  await tapWithFinger(cdp, neutral);
+  await pause();
+  await connect(page, cdp, "cook", "ingredient");
+  await waitFor(page, () => { const h = window.brigade.hud(); return h.served === h.customers; }, "every customer served", 60000)
+    .catch(() => {});
+  return page.evaluate(() => window.brigade.hud());
+}
+
 const failures = [];
 const started = Date.now();
 function check(ok, what) {
@@ -414,17 +442,9 @@ try {
   await page.reload();
   await gameReady(page, "the game to start offline");
   check(true, "with the server stopped and the browser offline, the game starts");
-  const played = await connect(page, cdp, "cook", "ingredient");
-  check(played, "offline, a finger lays the first board's first line");
-  if (played) {
-    await connect(page, cdp, "ingredient", "plate");
-    try {
-      await waitFor(page, () => { const h = window.brigade.hud(); return h.served === h.customers; }, "every customer served", 60000);
-      check(true, `offline, the first board is played to its end by touch (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
-    } catch (e) {
-      check(false, `offline, the first board is played to its end by touch (${JSON.stringify(await page.evaluate(() => window.brigade.hud()))})`);
-    }
-  }
+  const end = await playFirstBoard(page, cdp);
+  check(end.served === end.customers && end.customers > 0,
+        `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
   await page.screenshot({ path: path.join(shots, "offline.png") });
   await context.setOffline(false);
 } catch (e) {

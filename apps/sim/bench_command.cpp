@@ -24,6 +24,7 @@
 // This program's operator new counts allocations (one relaxed atomic add each).
 #include "bench/counting_allocator.h"
 #include "bench/frame_sampler.h"
+#include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
 #include "engine/ui/screen.h"
 #include "engine/present/offscreen_shot.h"
@@ -53,6 +54,8 @@ struct Figures {
   std::string startupNote;
   std::optional<long long> webBytes;
   std::string webFiles;
+  std::optional<double> hintMs;  // one hint on the largest shipped board, median
+  int hintPresses = 0;
 };
 
 std::string Fixed(double v, int digits) {
@@ -119,6 +122,18 @@ void MeasureDraw(Figures& f) {
   fs::remove(png, ec);
   if (shot.ok) f.draw = std::make_pair(shot.stats.drawCalls, shot.stats.triangles);
   else f.drawNote = "offscreen rendering failed";
+}
+
+// Presses of the hint button on the largest shipped board kept busy: the planner's next move.
+void MeasureHint(Figures& f) {
+  constexpr int kPresses = 200;
+  bench::StressWorld world(bench::LargestShippedBoard(), true);
+  if (!world.ok()) return;
+  bench::SampleFrames(world, 180);  // lines fill with cooks, customers order
+  const double ms = bench::MedianHintMs(world, kPresses);
+  if (ms < 0) return;
+  f.hintMs = ms;
+  f.hintPresses = kPresses;
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {
@@ -221,6 +236,12 @@ std::vector<std::string> Lines(const Figures& f) {
                   Verdict(f.draw->first <= kTargetDrawCalls && f.draw->second <= kTargetTriangles));
   else
     out.push_back("draw calls: not measured (" + f.drawNote + ")");
+  if (f.hintMs)
+    out.push_back("one hint (the planner's next move, one press of the hint button) on " + f.largestBoard + ": " +
+                  Fixed(*f.hintMs, 3) + " ms, " + Fixed(*f.hintMs / kFrameBudgetMs * 100.0, 1) + "% of a 16.7 ms frame (median of " +
+                  std::to_string(f.hintPresses) + " presses on the busy board; it runs once per press, never per frame)");
+  else
+    out.push_back("one hint: not measured (the largest board could not be played)");
   if (f.startupSeconds)
     out.push_back("desktop start-up to first frame: " + Fixed(*f.startupSeconds, 3) + " s (whole process; target 0.5 s) " +
                   Verdict(*f.startupSeconds <= kTargetStartupSeconds));
@@ -264,10 +285,12 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << ") after three seconds of busy play, with the game's look and sprites.\n"
      << "- **Start-up and memory**: `build/bin/brigade --frames 1` under a private Xvfb display: wall time of the whole "
         "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`).\n"
+     << "- **One hint**: wall time of `BoardPlanner::Next` with a fresh plan on the largest shipped board (" << f.largestBoard
+     << ") kept busy as above, one press per frame of play: what a press of the hint button computes.\n"
      << "- **Web size**: every file of `build/web/dist`, gzip -9 compressed, summed.\n\n"
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
-        "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, the bot's "
-        "whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
+        "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, one hint on "
+        "the largest and the stress board, the bot's whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
         "trigger contacts, path finding, tween updates, widget layout).\n\n";
   // The analysis (where the time goes, what was done) is written by hand beside the figures.
   std::ifstream analysis("docs/performance_analysis.md");
@@ -307,6 +330,7 @@ int BenchCommand(int argc, char** argv) {
     return 2;
   }
   MeasureDraw(f);
+  MeasureHint(f);
   MeasureStartup(f);
   MeasureWeb(webDist, f);
 

@@ -22,8 +22,9 @@
 
 namespace {
 
-// The font is packed beside the content (see apps/web/CMakeLists.txt).
-constexpr const char* kWebFontPath = "/fonts/DejaVuSans-Bold.ttf";
+// The font's two faces are packed beside the content (see apps/web/CMakeLists.txt).
+constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
+constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
 
 // Asks the page for the safe-area insets now (it calls brigade_safe_insets back).
@@ -41,6 +42,7 @@ WebApp& TheWebApp() {
 bool WebApp::Start() {
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
+  options.boldFontPath = kWebBoldFontPath;
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;
@@ -61,7 +63,7 @@ bool WebApp::Start() {
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-  session_ = std::make_unique<GameSession>(store_.get(), seed);
+  session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
   engine::log::Info("web: game started");
   return true;
 }

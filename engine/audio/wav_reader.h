@@ -1,4 +1,4 @@
-// Reads RIFF/WAVE files of 16-bit PCM (mono or stereo, any sample rate) into AudioClips.
+// Reads RIFF/WAVE files of 16-bit PCM or IMA ADPCM (mono or stereo, any sample rate) into AudioClips.
 // Bad files are data errors: they are logged as "audio: <path>: <reason>" and give the
 // empty clip, never a crash. Relies on engine/core/log.h.
 #pragma once

@@ -24,7 +24,9 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 NavAgent::NavAgent(NavFloor& floor, glm::vec3 position)
-    : floor_(&floor), position_(position), destination_(position) {}
+    : floor_(&floor), position_(position), destination_(position) {
+  corners_.reserve(kReservedCorners);  // re-plans reuse it; only an unusually winding path grows it
+}
 
 void NavAgent::SetSpeed(float unitsPerSecond) {
   assert(unitsPerSecond >= 0.0f);

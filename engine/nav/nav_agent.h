@@ -99,6 +99,7 @@ class NavAgent {
   bool stopped_ = false;
   bool pending_ = false;
   bool hasPath_ = false;
+  static constexpr size_t kReservedCorners = 32;
   std::vector<glm::vec3> corners_;
   size_t nextCorner_ = 0;  // index in corners_ of the corner being walked to
   NavPathStatus status_ = NavPathStatus::None;

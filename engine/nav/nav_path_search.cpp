@@ -22,6 +22,8 @@ float Octile(int dx, int dz) {
 void NavPathSearch::Prepare(int cellCount) {
   const auto n = static_cast<size_t>(cellCount);
   if (cost_.size() != n) {
+    // Room for the largest search up front: later searches on this grid never allocate.
+    open_.reserve(n);
     cost_.assign(n, 0.0f);
     parent_.assign(n, -1);
     seen_.assign(n, 0);
@@ -41,6 +43,7 @@ bool NavPathSearch::Find(const NavGrid& grid, int start, int goal, std::vector<i
   outCells.clear();
   if (!grid.Walkable(start) || !grid.Walkable(goal)) return false;
   Prepare(grid.cellCount());
+  outCells.reserve(static_cast<size_t>(grid.cellCount()));
 
   const int width = grid.width();
   const int goalX = goal % width;

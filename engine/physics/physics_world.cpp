@@ -61,6 +61,16 @@ ColliderId PhysicsWorld::Add(const ColliderDesc& desc) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    // The contact pass's lists get room for this many colliders now, while objects are being
+    // made, rather than in a later frame where nothing else allocates.
+    const size_t room = slots_.size() * 2;
+    if (touching_.capacity() < room) {
+      touching_.reserve(room * 2);
+      touchingNow_.reserve(room * 2);
+      entered_.reserve(room * 2);
+      sweepTriggers_.reserve(room);
+      sweepOthers_.reserve(room);
+    }
   }
   Slot& slot = slots_[index];
   slot.desc = desc;

@@ -65,6 +65,14 @@ PixelRect Centred(glm::vec2 centre, glm::vec2 size) {
   return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
+// A graphic's mask rectangle in the space its quads are placed in (as Place does for the centre).
+std::optional<PixelRect> ClipOf(const FlatGraphic& g, const FlatCanvas& canvas, bool billboard) {
+  if (!g.clipped) return std::nullopt;
+  const glm::vec2 lo = billboard ? g.clipMin - canvas.pivot : g.clipMin * canvas.pixelsPerUnit;
+  const glm::vec2 hi = billboard ? g.clipMax - canvas.pivot : g.clipMax * canvas.pixelsPerUnit;
+  return PixelRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
 
 void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
@@ -113,6 +121,10 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
       if (ribbon.indices.empty()) continue;
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
+      const RibbonMesh& arrows = path->arrows();
+      if (!arrows.indices.empty()) {
+        list.AddDynamicMesh(arrows.positions, arrows.normals, arrows.indices, path->arrowColor, MeshInstance::kUnlit);
+      }
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
       for (const Particle& p : particles->particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
@@ -149,7 +161,7 @@ void SceneDrawer::AddWidgets(const Scene& scene, DrawList& list) {
     // World canvases need a camera to be placed; without one they are not drawn.
     if (canvas.world && !counts_.hasCamera) continue;
     if (canvas.world && g.canvas != openBillboard) {
-      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit);
+      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit, canvas.sortingOrder);
       openBillboard = g.canvas;
       ++counts_.billboards;
     }
@@ -175,6 +187,7 @@ void SceneDrawer::AddImage(const FlatGraphic& g, const FlatCanvas& canvas, DrawL
   quad.fillOrigin = RenderOrigin(g.fill, g.fillOrigin);
   quad.fillClockwise = g.fillClockwise;
   quad.rotation = g.rotation;
+  quad.clip = ClipOf(g, canvas, billboard);
   const auto add = [&](const ScreenQuad& q) {
     if (billboard) {
       list.AddBillboardQuad(q);
@@ -209,13 +222,11 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.vertical = kVertical[alignment / 3];
   text.wrap = g.wrap;
   text.rotation = g.rotation;
+  text.bold = g.bold;
+  text.clip = ClipOf(g, canvas, billboard);
   if (g.outlined) {
     text.outlineColour = g.outlineColour;
     text.outlineWidth = std::max(std::fabs(g.outlineDistance.x), std::fabs(g.outlineDistance.y)) * at.scale;
-  } else if (g.bold) {
-    // Bold as a thin outline in the text's own colour.
-    text.outlineColour = g.colour;
-    text.outlineWidth = std::max(1.0f, text.pixelSize * 0.04f);
   }
   if (billboard) {
     list.AddBillboardText(text, g.text);

@@ -1,6 +1,7 @@
 // Turns a scene into the renderer's draw list each frame: the main camera's matrices, every
-// shape of an active MeshRenderer, the ribbon of every PathGenerator, live particles as small
-// spheres, world canvases as billboards facing the camera and screen canvases in pixels.
+// shape of an active MeshRenderer, the ribbon of every PathGenerator with its arrows, live
+// particles as small spheres, world canvases as billboards facing the camera and screen
+// canvases in pixels.
 // Relies on engine/render (DrawList, SpriteAtlas), engine/world, engine/fx and engine/ui.
 // The list is reused: once it has seen its largest frame, filling it allocates nothing.
 #pragma once

@@ -128,11 +128,16 @@ bool Font::Load(const std::string& path, float bakePixelSize) {
       int x = 0, y = 0;
     };
     std::vector<Baked> baked;
+    std::vector<char32_t> absent;  // not in the font (a subset of it): drawn as '?'
     glyphs_ = {};
     for (char32_t c = 0; c <= kLast; ++c) {
       Glyph& glyph = glyphs_[c];
       if (!IsPrintable(c)) continue;
       glyph.glyphIndex = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+      if (glyph.glyphIndex == 0 && c != '?') {
+        absent.push_back(c);
+        continue;
+      }
       int advance = 0, bearing = 0;
       stbtt_GetGlyphHMetrics(&info, glyph.glyphIndex, &advance, &bearing);
       glyph.advance = static_cast<float>(advance) * scale;
@@ -180,6 +185,7 @@ bool Font::Load(const std::string& path, float bakePixelSize) {
       glyph.uv.bottomLeft = {static_cast<float>(b.x) * invW, static_cast<float>(b.y + b.height) * invH};
       glyph.uv.topRight = {static_cast<float>(b.x + b.width) * invW, static_cast<float>(b.y) * invH};
     }
+    for (char32_t c : absent) glyphs_[c] = glyphs_['?'];
     StoreBake(bakeKey);
   }
   impl_->asciiKerning.assign(kTableSide * kTableSide, 0.0f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct ScreenVertex {
   glm::vec2 uv;
   std::uint8_t colour[4];       // straight alpha
   std::uint8_t outlineColour[4];
-  float kind;                   // 0: sprite texture, 1: font distance field
+  float kind;                   // 0: sprite texture, 1: plain font's distance field, 2: bold font's
   float outlineEdge;            // distance value where a text's outline ends; 0.5 without outline
 };
 
@@ -28,7 +29,8 @@ class ScreenBatch {
   void Clear() { vertices_.clear(); }
   // Adds a quad placed at offset + rect * scale; white is the sprite region used without a sprite.
   void AddQuad(const ScreenQuad& quad, const UvRect& white, glm::vec2 offset = glm::vec2(0.0f), float scale = 1.0f);
-  // Adds a text placed at offset + rect * scale. Does nothing if the font is not loaded.
+  // Adds a text placed at offset + rect * scale, in font (the plain face, or the bold one when
+  // text.bold). Does nothing if that font is not loaded.
   void AddText(const ScreenText& text, std::string_view utf8, const Font& font, glm::vec2 offset = glm::vec2(0.0f),
                float scale = 1.0f);
 
@@ -38,6 +40,9 @@ class ScreenBatch {
  private:
   // How much of text.grow the text can take and still fit its rectangle (1 when none).
   float GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font);
+  // Appends a convex polygon (at most 8 points) as a fan, cut to clip when given.
+  void AddPolygon(const ScreenVertex* polygon, int count, const std::optional<PixelRect>& clip, glm::vec2 offset,
+                  float scale);
 
   std::vector<ScreenVertex> vertices_;
   std::vector<GlyphQuad> glyphs_;

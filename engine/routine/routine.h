@@ -8,12 +8,16 @@
 //   a RoutineHandle        in the routine phase once that routine has finished or was stopped
 //   WaitUntil(pred)        in the routine phase of the first later frame where pred() is true
 // Routines are owned by a component (see Component::StartRoutine) and end with it.
+// A routine's coroutine frame and its shared state come from the block pool, so starting one in a
+// steady frame does not touch the heap.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/coro.h"
 
 namespace engine {
@@ -80,7 +84,11 @@ class Routine {
     struct State : RoutineState {
       void Suspend() { MarkSuspended(*this); }
     };
-    std::shared_ptr<State> state = std::make_shared<State>();
+    std::shared_ptr<State> state = std::allocate_shared<State>(block_pool::Allocator<State>());
+
+    // The coroutine frame itself.
+    static void* operator new(std::size_t bytes) { return block_pool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { block_pool::Free(frame, bytes); }
 
     Routine get_return_object() {
       state->handle = coro::coroutine_handle<promise_type>::from_promise(*this);

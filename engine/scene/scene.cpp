@@ -30,6 +30,7 @@ void Scene::SetActive(Scene* scene) { g_active = scene; }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  ++objectsMade_;
   GameObject* o = objects_.back().get();
   if (parent) {
     o->transform_.parent_ = &parent->transform();
@@ -75,6 +76,24 @@ void Scene::DisableComponent(Component& c) {
   c.OnDisable();
 }
 
+namespace {
+// A copy of a child list pushed on the shared walk stack, popped when the walk ends. Nested walks
+// push above it and pop back before it reads on, so indexes stay valid if the stack grows.
+struct ChildWalk {
+  ChildWalk(std::vector<Transform*>& stack, const std::vector<Transform*>& children)
+      : stack(stack), begin(stack.size()) {
+    stack.insert(stack.end(), children.begin(), children.end());
+    end = stack.size();
+  }
+  ~ChildWalk() { stack.resize(begin); }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  std::vector<Transform*>& stack;
+  size_t begin;
+  size_t end = 0;
+};
+}  // namespace
+
 void Scene::Activate(GameObject& object) {
   Ref<GameObject> keep(&object);
   for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -87,8 +106,9 @@ void Scene::Activate(GameObject& object) {
     if (!keep || !object.activeInHierarchy()) return;  // a handler switched it off again
     if (c->enabled_) EnableComponent(*c);
   }
-  std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) {
+  const ChildWalk walk(childWalk_, object.transform().children());
+  for (size_t i = walk.begin; i < walk.end; ++i) {
+    Transform* child = childWalk_[i];
     if (!keep) return;
     if (child->parent() == &object.transform() && child->gameObject().activeSelf_ && object.activeInHierarchy())
       Activate(child->gameObject());
@@ -102,9 +122,11 @@ void Scene::Deactivate(GameObject& object) {
     routines_.StopAll(c);
     CancelCallsOf(c, nullptr);
   }
-  std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children)
+  const ChildWalk walk(childWalk_, object.transform().children());
+  for (size_t i = walk.begin; i < walk.end; ++i) {
+    Transform* child = childWalk_[i];
     if (child->parent() == &object.transform() && child->gameObject().activeSelf_) Deactivate(child->gameObject());
+  }
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
@@ -330,6 +352,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::FreeObject(GameObject* object) {
+  ++objectsFreed_;
   // Detach whatever still hangs below (objects parented in during destruction handlers).
   for (Transform* child : std::vector<Transform*>(object->transform().children())) {
     child->parent_ = nullptr;
@@ -346,6 +369,51 @@ void Scene::FreeObject(GameObject* object) {
   assert(it != objects_.end());
   std::swap(*it, objects_.back());
   objects_.pop_back();
+}
+
+void Scene::MoveKeptObjectsTo(Scene& next) {
+  assert(!inFrame_ && !next.inFrame_ && "scene change inside a frame");
+  std::vector<GameObject*> moving;
+  for (Transform* root : std::vector<Transform*>(roots_)) {
+    GameObject& o = root->gameObject();
+    if (!o.keptAcrossScenes_ || o.destroyed_) continue;
+    RemoveRoot(&o);
+    next.AddRoot(&o);
+    CollectSubtree(o, moving);
+  }
+  if (moving.empty()) return;
+  auto isMoving = [&moving](const GameObject* o) { return std::find(moving.begin(), moving.end(), o) != moving.end(); };
+  for (GameObject* o : moving) {
+    o->scene_ = &next;
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    assert(it != objects_.end());
+    next.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+  }
+  for (Component*& c : components_) {
+    if (!c || !isMoving(c->owner_)) continue;
+    next.components_.push_back(c);
+    routines_.MoveOwnerTo(c, next.routines_);
+    c = nullptr;
+  }
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  auto pendingOfMoved = [&](const Ref<Component>& r) { return r.get() && isMoving(r->owner_); };
+  for (const Ref<Component>& r : pendingStart_)
+    if (pendingOfMoved(r)) next.pendingStart_.push_back(r);
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), pendingOfMoved), pendingStart_.end());
+  auto callOfMoved = [&](const DelayedCall& call) {
+    auto* owner = static_cast<Component*>(Object::Resolve(call.owner));
+    return owner && owner == call.ownerPtr && isMoving(owner->owner_);
+  };
+  for (DelayedCall& call : calls_)
+    if (!call.cancelled && callOfMoved(call)) next.calls_.push_back(call);
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), callOfMoved), calls_.end());
+  auto timedOfMoved = [&](const TimedDestroy& t) {
+    return isMoving(static_cast<GameObject*>(Object::Resolve(t.object)));
+  };
+  for (const TimedDestroy& t : timedDestroys_)
+    if (timedOfMoved(t)) next.timedDestroys_.push_back(t);
+  timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(), timedOfMoved), timedDestroys_.end());
 }
 
 void Scene::Clear() {

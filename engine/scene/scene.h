@@ -14,6 +14,7 @@
 // The clock advances at the start of Step, before phase 1.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ class Scene {
   void Destroy(GameObject* object, float delaySeconds);
   // Marks one component for destruction at the end of this frame.
   void Destroy(Component* component);
+  // Moves every root object marked KeepAcrossScenes (and not being destroyed) into next, with
+  // its subtree, its components (in creation order, after next's own), their pending starts,
+  // routines, delayed calls and timed destruction. What per-scene services keep for an object
+  // (tweens, registered colliders) stays behind and ends with this scene. Between frames only.
+  void MoveKeptObjectsTo(Scene& next);
   // Destroys everything now (teardown between tests or scenes).
   void Clear();
 
@@ -88,6 +94,9 @@ class Scene {
           if (!f(t)) return;
   }
   [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+  // Objects made and freed since the scene began (a frame that changes neither made or freed none).
+  [[nodiscard]] uint64_t objectsMade() const { return objectsMade_; }
+  [[nodiscard]] uint64_t objectsFreed() const { return objectsFreed_; }
 
   // Hooks that engine services run in their phase; returns an id for RemoveHook.
   int AddHook(Phase phase, std::function<void()> hook);
@@ -171,6 +180,11 @@ class Scene {
   std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   RoutineRunner routines_;
+  // Children being walked by Activate/Deactivate, a stack shared by the nested calls so that a
+  // walk copies the child list (handlers may reparent) without a heap allocation once it is warm.
+  std::vector<Transform*> childWalk_;
+  uint64_t objectsMade_ = 0;
+  uint64_t objectsFreed_ = 0;
   int nextHookId_ = 1;
   int constructing_ = 0;
   bool inFrame_ = false;

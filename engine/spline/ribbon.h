@@ -28,4 +28,20 @@ void BuildRibbon(const Spline& spline, float width, const glm::vec3& up, int seg
 // As above, returning a new mesh.
 [[nodiscard]] RibbonMesh BuildRibbon(const Spline& spline, float width, const glm::vec3& up, int segments);
 
+// How chevrons are laid along a spline: one every `spacing` world units, the first at
+// `phase` x spacing from the start (phase in [0, 1)), each `size` long and wide, its arms
+// `thickness` thick, pointing the way the spline runs. None closer than `margin` to either end.
+struct ChevronPattern {
+  float spacing = 1.0f;
+  float phase = 0.0f;
+  float size = 0.3f;
+  float thickness = 0.07f;
+  float margin = 0.0f;
+  float lift = 0.0f;  // along `up`, above the spline
+};
+
+// Fills `out` (reusing its storage) with the chevrons of `pattern` lying across `up`: two quads
+// per chevron, meeting at its tip. A spline without length, or a spacing of 0, gives none.
+void BuildChevrons(const Spline& spline, const ChevronPattern& pattern, const glm::vec3& up, RibbonMesh& out);
+
 }  // namespace engine

@@ -15,7 +15,13 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() {
+  // Slots made up front are handed out in index order before any is recycled, exactly as if
+  // they were made on demand, so a busy frame reaching a new high of live tweens allocates nothing.
+  slots_.resize(kReservedSlots);
+  free_.reserve(kReservedSlots * 2);
+  freed_.reserve(kReservedSlots * 2);
+}
 TweenManager::~TweenManager() = default;
 
 TweenManager::DispatchScope::~DispatchScope() {
@@ -34,11 +40,11 @@ Tween TweenManager::Allocate() {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
+    index = used_++;
+    if (index == slots_.size()) slots_.emplace_back();
     // Keep room for every slot in both recycle lists, so that ending tweens never allocates.
-    if (free_.capacity() < slots_.size()) free_.reserve(slots_.size() * 2);
-    if (freed_.capacity() < slots_.size()) freed_.reserve(slots_.size() * 2);
+    if (free_.capacity() < used_) free_.reserve(used_ * 2);
+    if (freed_.capacity() < used_) freed_.reserve(used_ * 2);
   }
   TweenSlot& s = slots_[index];
   s.alive = true;
@@ -100,7 +106,7 @@ void TweenManager::Update(float gameDt, float realDt) {
   assert(gameDt >= 0 && realDt >= 0);
   DispatchScope scope(*this);
   const uint64_t bornBefore = creationSerial_;
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
+  for (uint32_t i = 0; i < used_; ++i) {
     const TweenSlot& s = slots_[i];
     if (!s.alive || s.born > bornBefore) continue;
     Step(i, s.realTime ? realDt : gameDt);
@@ -234,7 +240,7 @@ int TweenManager::Complete(const void* target, bool withCallbacks) {
   DispatchScope scope(*this);
   const uint64_t bornBefore = creationSerial_;
   int count = 0;
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
+  for (uint32_t i = 0; i < used_; ++i) {
     const TweenSlot& s = slots_[i];
     if (!s.alive || s.finished || s.target != target || s.born > bornBefore) continue;
     CompleteSlot(i, withCallbacks, false);
@@ -247,7 +253,7 @@ int TweenManager::Kill(const void* target, bool complete) {
   DispatchScope scope(*this);
   const uint64_t bornBefore = creationSerial_;
   int count = 0;
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
+  for (uint32_t i = 0; i < used_; ++i) {
     const TweenSlot& s = slots_[i];
     if (!s.alive || s.target != target || s.born > bornBefore) continue;
     if (complete)
@@ -262,13 +268,15 @@ int TweenManager::Kill(const void* target, bool complete) {
 void TweenManager::KillAll() {
   DispatchScope scope(*this);
   const uint64_t bornBefore = creationSerial_;
-  for (uint32_t i = 0; i < slots_.size(); ++i)
+  for (uint32_t i = 0; i < used_; ++i)
     if (slots_[i].alive && slots_[i].born <= bornBefore) KillSlot(i);
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-  for (const TweenSlot& s : slots_)
+  for (uint32_t i = 0; i < used_; ++i) {
+    const TweenSlot& s = slots_[i];
     if (s.alive && !s.finished && s.target == target) return true;
+  }
   return false;
 }
 

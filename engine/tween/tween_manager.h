@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <glm/vec4.hpp>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,6 @@ struct TweenNoDeduce {
   using type = T;
 };
 template <class T>
-using TweenGetter = typename TweenNoDeduce<std::function<T()>>::type;
-template <class T>
-using TweenSetter = typename TweenNoDeduce<std::function<void(T)>>::type;
-template <class T>
 using TweenArg = typename TweenNoDeduce<T>::type;
 
 class TweenManager {
@@ -50,21 +47,26 @@ class TweenManager {
 
   // Tweens the value behind get/set to end over duration seconds (>= 0). The start value is read
   // from get when the tween starts (after its delay). T: float, int, glm::vec2, glm::vec3, glm::vec4.
-  template <class T>
-  Tween To(const void* target, TweenGetter<T> get, TweenSetter<T> set, TweenArg<T> end, float duration) {
+  // get and set are kept as given inside the tween's slot: small lambdas (a reference or two) fit
+  // in its callbacks without a heap allocation.
+  template <class T, class Get, class Set>
+  Tween To(const void* target, Get get, Set set, TweenArg<T> end, float duration) {
     using Traits = TweenValueTraits<T>;
+    static_assert(std::is_convertible_v<std::invoke_result_t<Get&>, T>, "the getter must give a T");
+    static_assert(std::is_invocable_v<Set&, T>, "the setter must take a T");
     return Make(target,
-                [get = std::move(get)] { return Traits::ToVec4(get()); },
-                [set = std::move(set)](const glm::vec4& v) { set(Traits::FromVec4(v)); },
+                [get = std::move(get)]() mutable { return Traits::ToVec4(static_cast<T>(get())); },
+                [set = std::move(set)](const glm::vec4& v) mutable { set(Traits::FromVec4(v)); },
                 Traits::ToVec4(end), duration);
   }
 
   // Tweens from a given value to another, handing each step to set (no getter: e.g. a counter
   // shown as text). With SetRelative the end is from + to.
-  template <class T>
-  Tween FromTo(const void* target, TweenArg<T> from, TweenArg<T> to, float duration, TweenSetter<T> set) {
+  template <class T, class Set>
+  Tween FromTo(const void* target, TweenArg<T> from, TweenArg<T> to, float duration, Set set) {
     using Traits = TweenValueTraits<T>;
-    Tween t = Make(target, {}, [set = std::move(set)](const glm::vec4& v) { set(Traits::FromVec4(v)); },
+    static_assert(std::is_invocable_v<Set&, T>, "the setter must take a T");
+    Tween t = Make(target, {}, [set = std::move(set)](const glm::vec4& v) mutable { set(Traits::FromVec4(v)); },
                    Traits::ToVec4(to), duration);
     FixStart(t, Traits::ToVec4(from));
     return t;
@@ -123,7 +125,9 @@ class TweenManager {
     TweenManager& manager;
   };
 
+  static constexpr uint32_t kReservedSlots = 256;
   std::deque<TweenSlot> slots_;   // deque: a slot never moves while its callback runs
+  uint32_t used_ = 0;              // slots handed out at least once: [0, used_)
   std::vector<uint32_t> free_;     // slots ready for reuse
   std::vector<uint32_t> freed_;    // killed during a callback, recycled when it returns
   uint64_t creationSerial_ = 0;

@@ -82,4 +82,30 @@ const RibbonMesh& PathGenerator::mesh() {
   return mesh_;
 }
 
+const RibbonMesh& PathGenerator::arrows() {
+  auto* s = gameObject().GetComponent<SplineComputer>();
+  if (!s || arrowSpacing <= 0.0f) {
+    arrows_.positions.clear();
+    arrows_.normals.clear();
+    arrows_.uvs.clear();
+    arrows_.indices.clear();
+    arrowsRevision_ = ~0u;
+    return arrows_;
+  }
+  if (s->revision() != arrowsRevision_ || textureOffset != arrowsOffset_) {
+    ChevronPattern pattern;
+    pattern.spacing = arrowSpacing;
+    // A chevron sits where the tile's v is a whole number: s / spacing + offset.v = k.
+    pattern.phase = -textureOffset.y;
+    pattern.size = width * 0.7f;
+    pattern.thickness = width * 0.2f;
+    pattern.margin = arrowMargin;
+    pattern.lift = height + 0.01f;
+    BuildChevrons(s->spline(), pattern, glm::vec3(0, 1, 0), arrows_);
+    arrowsRevision_ = s->revision();
+    arrowsOffset_ = textureOffset;
+  }
+  return arrows_;
+}
+
 }  // namespace engine

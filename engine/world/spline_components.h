@@ -78,15 +78,30 @@ class PathGenerator final : public Component {
   bool dashed = false;   // drawn as dashes of kDashLength with gaps as long (a state shown by shape)
 
   static constexpr float kDashLength = 0.4f;  // world units
+  // The ribbon's arrow pattern: chevrons pointing the way the spline runs, one every
+  // arrowSpacing world units (0: none), in arrowColor, kept arrowMargin away from both ends.
+  float arrowSpacing = 0.0f;
+  glm::vec4 arrowColor{0.0f, 0.0f, 0.0f, 0.35f};
+  float arrowMargin = 0.0f;
+  // Offset of the pattern, in lengths of one tile (v runs along the spline): lowering v moves
+  // the chevrons towards the end. What a scrolling material offset is to a textured ribbon.
+  glm::vec2 textureOffset{0.0f};
 
   // The ribbon along the spline of this object (rebuilt when the spline changed).
   const RibbonMesh& mesh();
+  // The chevrons on top of the ribbon (rebuilt when the spline or the offset changed); empty
+  // when arrowSpacing is 0.
+  const RibbonMesh& arrows();
   void VisitFields(FieldVisitor& v) override {
     BRIGADE_FIELD(v, width);
     BRIGADE_FIELD(v, color);
     BRIGADE_FIELD(v, segmentsPerUnit);
     BRIGADE_FIELD(v, height);
     BRIGADE_FIELD(v, dashed);
+    BRIGADE_FIELD(v, arrowSpacing);
+    BRIGADE_FIELD(v, arrowColor);
+    BRIGADE_FIELD(v, arrowMargin);
+    BRIGADE_FIELD(v, textureOffset);
   }
 
  private:
@@ -94,6 +109,9 @@ class PathGenerator final : public Component {
   unsigned builtRevision_ = ~0u;
   float builtWidth_ = -1;
   bool builtDashed_ = false;
+  RibbonMesh arrows_;
+  unsigned arrowsRevision_ = ~0u;
+  glm::vec2 arrowsOffset_{-1.0f};
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 // The one place that registers every game component type (each folder lists its own).
 #include "game/app/register_game_components.h"
 
+#include "engine/templates/template_library.h"
 #include "engine/world/world.h"
+#include "game/board/component_bounds.h"
 #include "game/feedback/register.h"
 #include "game/flow/register.h"
+#include "game/hints/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -25,4 +28,8 @@ void RegisterGameComponents() {
   RegisterUiComponents();
   RegisterTutorialComponents();
   RegisterUtilComponents();
+  RegisterHintsComponents();
+  // Every tree built from a template gets its component values checked (and out-of-range ones
+  // read as their nearest bound), whoever builds it.
+  engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);
 }

@@ -26,13 +26,15 @@ struct RunOptions {
   float step = 1.0f / 60.0f;       // seconds of real time per frame
   float maxSeconds = 600.0f;       // game seconds before the run counts as a timeout
   int hashEvery = 0;               // frames between two recorded hashes; 0: none
+  int startCoins = -1;             // the balance the board starts with; -1: the fresh save's
 };
 
 // Whatever moves the pointer: called once per frame before the scene steps.
 class RunInput {
  public:
   virtual ~RunInput() = default;
-  // frame counts from 0 at the board's first frame; playSeconds is game time since then.
+  // frame counts from 0 at the board's first frame; playSeconds is play time since then
+  // (ScriptClock: game time, and real time while the game's clock stands).
   virtual void Feed(int64_t frame, float playSeconds, engine::Scene& scene, engine::Pointer& pointer) = 0;
 };
 

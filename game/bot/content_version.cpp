@@ -14,6 +14,8 @@ namespace {
 
 // Bump when a change to the game makes old recordings play differently.
 constexpr const char* kRulesVersion = "brigade-rules-1";
+// The file of a packed content folder that names the version of the content it was packed from.
+constexpr const char* kPackedFrom = "packed_from.txt";
 
 void Mix(uint64_t& h, const char* data, size_t size) {
   for (size_t i = 0; i < size; ++i) {
@@ -28,6 +30,12 @@ std::string ContentVersion(const std::string& contentRoot) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(contentRoot, ec)) return "missing";
+  // A packed folder (the browser build's, web/pack_content.py) names its source's version.
+  if (std::ifstream packed(fs::path(contentRoot) / kPackedFrom); packed) {
+    std::string version;
+    packed >> version;
+    if (version.size() == 16) return version;
+  }
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(contentRoot, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {

@@ -8,7 +8,8 @@
 
 // Hash of the files under contentRoot as 16 hexadecimal digits; "missing" when the folder cannot
 // be read. Input scripts (scripts/) and notes (*.md) are left out: the game never reads them and
-// the browser build does not ship them.
+// the browser build does not ship them. A folder packed for the browser (web/pack_content.py,
+// compacted) answers with the version of the content it was packed from (its packed_from.txt).
 std::string ContentVersion(const std::string& contentRoot);
 
 // The simulator's rules version, compiler and build type, as one word.

@@ -1,27 +1,22 @@
-// ArrowController: scrolls an arrow texture along -v by one texture length per second of game
-// time. The engine's mesh renderer has no material offset yet, so the offset is kept here for
-// the renderer to read (see textureOffset).
+// ArrowController: scrolls the arrow pattern of a ribbon along -v by one tile length per second
+// of game time, so the chevrons drawn on a line move the way its spline runs (the way cooks
+// travel on it). The ribbon keeps the offset; the drawer lays the chevrons from it.
 #pragma once
 
-#include <glm/vec2.hpp>
-
-#include "engine/world/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/templates/component_registry.h"
+#include "engine/world/spline_components.h"
 
 class ArrowController : public engine::Component {
  public:
   BRIGADE_COMPONENT(ArrowController)
 
-  engine::Ref<engine::MeshRenderer> meshRenderer;  // the renderer showing the arrow texture
-  glm::vec2 textureOffset{0.0f};                   // (u, v) of the arrow texture
+  engine::Ref<engine::PathGenerator> meshRenderer;  // the ribbon showing the arrows; its own when left empty
 
-  void VisitFields(engine::FieldVisitor& v) override {
-    BRIGADE_FIELD(v, meshRenderer);
-    BRIGADE_FIELD(v, textureOffset);
-  }
+  void VisitFields(engine::FieldVisitor& v) override { BRIGADE_FIELD(v, meshRenderer); }
 
  protected:
+  void Awake() override;
   void Update() override;
 };

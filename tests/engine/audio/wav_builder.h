@@ -19,6 +19,8 @@ struct WavFields {
   bool dataChunk = true;
   bool extensible = false;       // write the 40-byte extensible 'fmt ' layout
   std::string extraChunkBefore;  // body of a 'LIST' chunk placed before 'data' (odd sizes get padded)
+  int samplesPerBlock = -1;      // >= 0: a 20-byte 'fmt ' with this count (IMA ADPCM)
+  std::vector<uint8_t> rawData;  // when not empty: the 'data' body as it stands (samples unused)
 };
 
 inline void PutU16(std::vector<uint8_t>& b, uint32_t v) {
@@ -37,13 +39,17 @@ inline std::vector<uint8_t> BuildWav(const WavFields& f) {
   if (f.fmtChunk) {
     const uint16_t align = f.blockAlign < 0 ? static_cast<uint16_t>(f.channels * 2) : static_cast<uint16_t>(f.blockAlign);
     PutTag(body, "fmt ");
-    PutU32(body, f.extensible ? 40 : 16);
+    PutU32(body, f.extensible ? 40 : f.samplesPerBlock >= 0 ? 20 : 16);
     PutU16(body, f.extensible ? 0xFFFE : f.format);
     PutU16(body, f.channels);
     PutU32(body, f.sampleRate);
     PutU32(body, f.sampleRate * align);
     PutU16(body, align);
     PutU16(body, f.bitsPerSample);
+    if (f.samplesPerBlock >= 0 && !f.extensible) {
+      PutU16(body, 2);  // extension size
+      PutU16(body, static_cast<uint32_t>(f.samplesPerBlock));
+    }
     if (f.extensible) {
       PutU16(body, 22);               // extension size
       PutU16(body, f.bitsPerSample);  // valid bits
@@ -61,8 +67,14 @@ inline std::vector<uint8_t> BuildWav(const WavFields& f) {
   }
   if (f.dataChunk) {
     PutTag(body, "data");
-    PutU32(body, static_cast<uint32_t>(f.samples.size() * 2));
-    for (int16_t s : f.samples) PutU16(body, static_cast<uint16_t>(s));
+    if (!f.rawData.empty()) {
+      PutU32(body, static_cast<uint32_t>(f.rawData.size()));
+      body.insert(body.end(), f.rawData.begin(), f.rawData.end());
+      if (f.rawData.size() % 2) body.push_back(0);
+    } else {
+      PutU32(body, static_cast<uint32_t>(f.samples.size() * 2));
+      for (int16_t s : f.samples) PutU16(body, static_cast<uint16_t>(s));
+    }
   }
   std::vector<uint8_t> file;
   PutTag(file, "RIFF");

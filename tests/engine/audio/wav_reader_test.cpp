@@ -90,6 +90,32 @@ WavFields With(void (*change)(WavFields&)) {
   return f;
 }
 
+// IMA ADPCM as the browser build ships it: a block header holds each channel's first sample and
+// step index, then 4-byte groups of eight 4-bit codes per channel, low nibble first.
+TEST(WavReader, ExpandsImaAdpcmBlocksMonoAndStereo) {
+  WavFields mono;
+  mono.format = 0x11;
+  mono.bitsPerSample = 4;
+  mono.blockAlign = 8;
+  mono.samplesPerBlock = 9;
+  mono.rawData = {0xE8, 0x03, 0, 0, 0x07, 0x08, 0x00, 0x00};  // starts at 1000, step index 0
+  const AudioClip a = DecodeWav(BuildWav(mono), "mono.wav");
+  const std::vector<int16_t> expected = {1000, 1011, 1013, 1012, 1013, 1014, 1015, 1016, 1017};
+  ASSERT_EQ(a.frameCount(), expected.size());
+  EXPECT_EQ(std::vector<int16_t>(a.samples().begin(), a.samples().end()), expected);
+
+  WavFields stereo = mono;
+  stereo.channels = 2;
+  stereo.blockAlign = 16;
+  stereo.rawData = {0, 0, 0, 0, 0x9C, 0xFF, 0, 0,  // left starts at 0, right at -100
+                    0, 0, 0, 0, 0x77, 0x77, 0x77, 0x77};
+  const AudioClip b = DecodeWav(BuildWav(stereo), "stereo.wav");
+  ASSERT_EQ(b.channels(), 2);
+  ASSERT_EQ(b.frameCount(), 9u);
+  const std::span<const int16_t> s = b.samples();
+  EXPECT_EQ(std::vector<int16_t>(s.begin(), s.begin() + 6), (std::vector<int16_t>{0, -100, 0, -89, 0, -59}));
+}
+
 TEST(WavReader, CorruptFilesGiveTheEmptyClipAndSayWhy) {
   std::vector<uint8_t> notRiff = BuildWav({});
   notRiff[0] = 'X';
@@ -107,6 +133,10 @@ TEST(WavReader, CorruptFilesGiveTheEmptyClipAndSayWhy) {
       {"fmt cut off", cutFmt, "'fmt ' chunk runs past the end"},
       {"8-bit", BuildWav(With([](WavFields& f) { f.bitsPerSample = 8; })), "bits per sample is 8"},
       {"float samples", BuildWav(With([](WavFields& f) { f.format = 3; })), "format 3 is not PCM"},
+      {"ADPCM block too small", BuildWav(With([](WavFields& f) { f.format = 0x11; f.bitsPerSample = 4; f.blockAlign = 4; f.samplesPerBlock = 1; })),
+       "block align 4 does not fit"},
+      {"ADPCM too many samples", BuildWav(With([](WavFields& f) { f.format = 0x11; f.bitsPerSample = 4; f.blockAlign = 8; f.samplesPerBlock = 10; })),
+       "samples per block 10 is out of range (1..9)"},
       {"extensible float", BuildWav(With([](WavFields& f) { f.format = 3; f.extensible = true; })), "format 3 is not PCM"},
       {"three channels", BuildWav(With([](WavFields& f) { f.channels = 3; })), "channel count is 3"},
       {"no channels", BuildWav(With([](WavFields& f) { f.channels = 0; })), "channel count is 0"},

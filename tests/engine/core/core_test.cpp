@@ -1,6 +1,10 @@
-// Core pieces: random ranges, callback equality, events, log capture, the clock.
+// Core pieces: random ranges, callback equality, events, log capture, the clock, the block pool.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/block_pool.h"
 #include "engine/core/callback.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -91,3 +95,25 @@ TEST(Clock, ScaleAffectsGameTimeOnly) {
 }
 
 }  // namespace
+
+// The block pool hands a freed block out again for the same size class, keeps classes apart,
+// and serves blocks beyond its largest class from the heap (sanitizer builds pass all through).
+TEST(BlockPool, FreedBlocksAreReusedPerSizeClass) {
+  namespace pool = engine::block_pool;
+  void* a = pool::Allocate(40);
+  std::memset(a, 0xab, 40);
+  pool::Free(a, 40);
+  void* b = pool::Allocate(33);  // the same 48-byte class
+  void* other = pool::Allocate(200);
+  void* big = pool::Allocate(pool::kMaxPooled + 1);
+  std::memset(big, 0, pool::kMaxPooled + 1);
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(a, b);
+  EXPECT_GE(pool::reservedBytes(), 48u);
+#endif
+  EXPECT_NE(other, b);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(other) % alignof(std::max_align_t), 0u);
+  pool::Free(b, 33);
+  pool::Free(other, 200);
+  pool::Free(big, pool::kMaxPooled + 1);
+}

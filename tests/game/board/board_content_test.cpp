@@ -66,8 +66,7 @@ TEST_P(ShippedBoard, LoadsWithEveryPartInPlace) {
 INSTANTIATE_TEST_SUITE_P(Day1, ShippedBoard, ::testing::Values("Day1_1", "Day1_2"));
 
 TEST(ShippedLine, IsTaggedAndCuttable) {
-  engine::RegisterWorldComponents();
-  RegisterBoardComponents();
+  RegisterGameComponents();  // the line carries its arrows' scroller too
   engine::TemplateLibrary library("content");
   engine::Scene scene;
   engine::DataErrors errors;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/world/camera_component.h"
+#include "engine/world/spline_components.h"
 #include "game/util/arrow_controller.h"
 #include "game/util/destroy_game_object.h"
 #include "game/util/disabler.h"
@@ -133,13 +134,28 @@ TEST_F(UtilTest, LabelFacesTheCameraMirroredThroughTheOrigin) {
   EXPECT_NEAR(glm::dot(forward, expected), 1.0f, 1e-4f);
 }
 
-TEST_F(UtilTest, ArrowScrollsOneTextureLengthPerSecond) {
-  engine::GameObject* o = scene->CreateObject("Arrow");
-  auto* arrow = o->AddComponent<ArrowController>();
-  arrow->textureOffset = {0.25f, 0.0f};
-  Frames(60);
-  EXPECT_FLOAT_EQ(arrow->textureOffset.x, 0.25f);
-  EXPECT_NEAR(arrow->textureOffset.y, -1.0f, 1e-3f);
+TEST_F(UtilTest, ArrowScrollsOneTextureLengthPerSecondAlongTheLine) {
+  scene->BeginConstruction();
+  engine::GameObject* o = scene->CreateObject("Line");
+  auto* spline = o->AddComponent<engine::SplineComputer>();
+  auto* ribbon = o->AddComponent<engine::PathGenerator>();
+  o->AddComponent<ArrowController>();  // finds the ribbon on its own object
+  scene->EndConstruction(o);
+  spline->SetPoints({{0, 0, 0}, {0, 0, 10}});
+  ribbon->arrowSpacing = 2.0f;
+  ribbon->textureOffset = {0.25f, -0.1f};  // the first chevron 0.2 from the start
+  auto firstChevronZ = [&] {
+    const engine::RibbonMesh& arrows = ribbon->arrows();
+    EXPECT_FALSE(arrows.positions.empty());
+    return arrows.positions.empty() ? 0.0f : arrows.positions[0].z;
+  };
+  const float before = firstChevronZ();
+  Frames(15);  // a quarter of a second: a quarter tile, half a unit towards the end
+  EXPECT_FLOAT_EQ(ribbon->textureOffset.x, 0.25f);
+  EXPECT_NEAR(ribbon->textureOffset.y, -0.35f, 1e-3f);
+  EXPECT_NEAR(firstChevronZ() - before, 0.5f, 1e-2f);
+  Frames(45);
+  EXPECT_NEAR(ribbon->textureOffset.y, -1.1f, 1e-3f);
 }
 
 TEST_F(UtilTest, EditingAidsRemoveThemselves) {
