@@ -139,9 +139,11 @@ TEST_F(MenuTest, ReadingSwitchesSaveUnderTheirOwnKeysWhenThePanelHides) {
   EXPECT_EQ(DataManager::LoadInt("enableSound", -1), 0);
 
   // Shown again, the switches read the saved values; switched off, texts are drawn as authored.
+  Run(0.5f);  // the buttons' press animations end
   settings->SetEnabled(true, true, true);
   EXPECT_TRUE(settings->btnToggleLargeText->GetValue());
   settings->btnToggleLargeText->button->Click();
+  Run(0.5f);
   settings->btnClose->Click();
   EXPECT_EQ(DataManager::LoadInt("largeText", -1), 0);
   EXPECT_EQ(engine::screen().textScale(), 1.0f);
