@@ -32,7 +32,7 @@ void PrintHelp() {
       "  campaign --bot | --follow-hints [--coins N] [--days N]\n"
       "      play the level catalogue in order from a fresh save, by the bot or by a player who\n"
       "      presses the hint button whenever the board idles and draws what it shows\n"
-      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
       "      render one frame without a window; the bot stops at the first result panel\n"
       "  bench                print the performance figures\n"
       "  --help               this text");

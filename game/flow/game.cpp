@@ -219,6 +219,7 @@ void Game::PrevLevel() {
 }
 
 void Game::PlayBoard(const std::string& subLevelName) {
+  menu_calls::CloseWelcomeCard(scene());
   DestroyCurrentLevel();
   CreateBoard(kLevelsFolder + subLevelName);
   CheckNewLevelSettings();

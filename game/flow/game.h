@@ -102,6 +102,7 @@ class Game : public Singleton<Game> {
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
+  // A board opened this way starts at once: a welcome card on the screen is closed first.
   void PlayBoard(const std::string& subLevelName);
 
   // Catalogue walk: each moves the indexes and returns the board template name to create.

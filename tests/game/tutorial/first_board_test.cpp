@@ -1,6 +1,6 @@
-// The first board of the first day played headless with the shipped input script: the tutorial
-// walks the player through drawing cook -> tomatoes -> plate and cutting a line, then the board
-// is played to its win.
+// The first board of the first day played headless with the shipped input script, as a new game
+// opens it: the welcome card is closed, the tutorial walks the player through drawing cook ->
+// tomatoes -> plate and cutting a line, then the board is played to its win.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +28,7 @@
 #include "game/tutorial/register.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
+#include "game/ui/panel_blocker_welcome.h"
 #include "game/util/register.h"
 
 namespace fs = std::filesystem;
@@ -84,21 +85,28 @@ TEST_F(FirstBoardTest, TheScriptFollowsTheTutorialAndWinsTheBoard) {
   ASSERT_EQ(level->tutorialNodes.size(), 3u);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[0].get());
 
+  // A new game opens on the welcome card, which holds the game until its button is pressed.
+  PanelBlockerWelcome* card = session.scene().FindObjectOfType<PanelBlockerWelcome>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->entered);
+  play.RunUntil([&] { return !card->entered; }, 1.0f);
+  EXPECT_FALSE(card->entered) << "the card's button let the game go";
+
   // Each expected drag or cut moves the tutorial on by one step.
-  play.RunUntil([&] { return handler.activeStep == handler.steps[1]; }, 1.0f);
+  play.RunUntil([&] { return handler.activeStep == handler.steps[1]; }, 1.8f);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[1].get()) << "the welcome tap";
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 1; }, 2.0f);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 1; }, 2.8f);
   EXPECT_EQ(level->currentTutorialNodeIndex, 1) << "cook to tomatoes";
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.0f);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.8f);
   EXPECT_EQ(level->currentTutorialNodeIndex, 2) << "tomatoes to plate";
-  play.RunUntil([&] { return handler.activeStep == handler.steps[3]; }, 3.0f);
+  play.RunUntil([&] { return handler.activeStep == handler.steps[3]; }, 3.8f);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[3].get());
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.0f);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.8f);
   EXPECT_EQ(level->currentTutorialNodeIndex, 3) << "the cut";
   ASSERT_GE(level->lines.size(), 2u);
   EXPECT_FALSE(level->lines[0]) << "the first line was cut";
   EXPECT_TRUE(level->lines[1]);
-  play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 4.5f);
+  play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 5.3f);
   EXPECT_FALSE(handler.gameObject().activeSelf());
   EXPECT_TRUE(log.Contains("Tutorial Completed", engine::LogLevel::Info));
   EXPECT_EQ(Game::state, GameState::play);
