@@ -11,6 +11,7 @@
 #include "apps/sim/campaign_command.h"
 #include "apps/sim/shot_command.h"
 #include "apps/sim/bench_command.h"
+#include "apps/sim/soak_command.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void PrintHelp() {
       "  validate [--content DIR]\n"
       "      check all content; last line 'content ok: ...' (exit 0) or 'content: K faults' (exit 2)\n"
       "  run [--frames N | --seconds S] [--save FILE] [--seed N]\n"
-      "      run the game scene headless from a fresh or a given save\n"
+      "      run the game headless from the loading scene, with a fresh or a given save;\n"
+      "      prints 'scene: NAME' at every scene entered\n"
       "  play BOARD [--script FILE | --bot | --follow-hints] [--coins N] [--seed N] [--speed X] [--record FILE]\n"
       "       [--max-seconds T]\n"
       "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T'\n"
@@ -33,8 +35,12 @@ void PrintHelp() {
       "      play the level catalogue in order from a fresh save, by the bot or by a player who\n"
       "      presses the hint button whenever the board idles and draws what it shows\n"
       "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
-      "      render one frame without a window; the bot stops at the first result panel\n"
+      "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"
+      "      render one frame without a window (of a board, or of a scene such as Loading);\n"
+      "      the bot stops at the first result panel; --welcome shows a new game's welcome card\n"
       "  bench                print the performance figures\n"
+      "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
+      "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
       "  --help               this text");
 }
 
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
   if (command == "campaign") return CampaignCommand(rest, args);
   if (command == "shot") return ShotCommand(rest, args);
   if (command == "bench") return BenchCommand(rest, args);
+  if (command == "soak") return SoakCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }

@@ -130,6 +130,7 @@ int PlayCommand(int argc, char** argv) {
     rec.speed = options.speed;
     rec.step = options.step;
     rec.maxSeconds = options.maxSeconds;
+    rec.startCoins = options.startCoins;
     rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
     rec.build = BuildIdentity();
     rec.events = report.events;

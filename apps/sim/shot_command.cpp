@@ -1,6 +1,7 @@
 // `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
 // moment with the script's pointer events (or the bot's), then one offscreen frame with the game's
 // icons. The bot stops at the first result panel, so that a picture can show it.
+// `--scene NAME` starts in that scene instead (the loading scene's logo) and needs no board.
 #include "apps/sim/shot_command.h"
 
 #include <cstdio>
@@ -44,14 +45,28 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
+               "                          --out FILE.png\n"
+               "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
+}
+
+// One offscreen frame of the session's scene, with the game's icons and look, written to out.
+int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) return 1;
+  const engine::OffscreenShot shot =
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  if (!shot.ok) return 1;
+  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
+  return 0;
 }
 
 }  // namespace
 
 int ShotCommand(int argc, char** argv) {
-  std::string board, script, out;
+  std::string board, script, out, sceneName;
   bool bot = false;
   double at = 3.0;
   bool welcome = false;  // show the welcome card of a new game over the board
@@ -71,6 +86,8 @@ int ShotCommand(int argc, char** argv) {
       bot = true;
     } else if (arg == "--size" && hasValue) {
       if (!ParseSize(argv[++i], size)) return Usage();
+    } else if (arg == "--scene" && hasValue) {
+      sceneName = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
@@ -80,7 +97,7 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
-  if (board.empty() || out.empty() || (bot && !script.empty())) return Usage();
+  if (board.empty() == sceneName.empty() || out.empty() || (bot && !script.empty())) return Usage();
 
   InputScript parsed;
   if (!script.empty()) {
@@ -94,14 +111,36 @@ int ShotCommand(int argc, char** argv) {
 
   // The widgets lay out for the picture's size.
   engine::screen().SetSize(glm::vec2(size));
+  if (!sceneName.empty()) {
+    GameSession session(nullptr, 1, sceneName);
+    session.Step(1);
+    const double start = engine::clock().realtimePrecise();
+    while (engine::clock().realtimePrecise() - start < at) session.Step(1);
+    return RenderShot(session, size, out);
+  }
   GameSession session(nullptr, 1);
   session.Step(1);
+  if (!session.started()) {
+    // The picture is then of the fault screen the player would see.
+    std::fprintf(stderr, "%s\n", session.FaultText().c_str());
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas)) engine::RenderSceneToPng(session.scene(), size, &atlas, out, {});
+    return 2;
+  }
   Game* game = session.game();
   if (!game) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  game->PlayBoard(board);
+  if (!game->PlayBoard(board)) {
+    // The picture is then of the notice the player sees over the board they stay on.
+    for (const std::string& line : game->refusedBoard().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    session.Step(2);
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas))
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+    return 2;
+  }
   if (!Level::current.get()) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
@@ -109,11 +148,11 @@ int ShotCommand(int argc, char** argv) {
   // The board closed the card; showing it again asks it, as on a first launch, whether to stay.
   if (welcome) menu_calls::ReopenWelcomeCard(session.scene());
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
+  ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   BoardBot boardBot;
-  const double start = engine::clock().timePrecise();
   double panelSince = -1.0;  // real time the result panel came up, when it has
   for (;;) {
-    const double played = engine::clock().timePrecise() - start;
+    const double played = playClock.Read();
     if (played >= at) break;
     if (bot && ResultPanelShown()) {
       // Let the panel's own entrance and burst play out, then take the picture.
@@ -130,11 +169,5 @@ int ShotCommand(int argc, char** argv) {
     if (engine::clock().realtime() > at + 600.0) break;
   }
 
-  engine::SpriteAtlas atlas;
-  if (!art::BuildGameAtlas(atlas)) return 1;
-  const engine::OffscreenShot shot =
-      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
-  if (!shot.ok) return 1;
-  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
-  return 0;
+  return RenderShot(session, size, out);
 }

@@ -54,7 +54,7 @@ bool WebApp::Start() {
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-  session_ = std::make_unique<GameSession>(store_.get(), seed);
+  session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
   engine::log::Info("web: game started");
   return true;
 }

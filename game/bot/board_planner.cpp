@@ -75,18 +75,25 @@ bool FreeFloor(engine::Scene& scene, glm::vec2 p) {
   return !ui || !ui->Raycast(p);
 }
 
-// A swipe through finger along dir that cuts line at its middle and meets no other line.
-bool CleanSwipe(engine::Scene& scene, const Line& line, glm::vec2 finger, glm::vec2 dir, float length, glm::vec2& start,
-                glm::vec2& end) {
-  start = finger - dir * (0.5f * length);
-  end = finger + dir * (0.5f * length);
+// A swipe across line along the unit normal n (n.y >= 0: upwards) for the finger at `finger`,
+// whose press alone cuts the line at `onLine`. The board cuts a little above the finger
+// (kLiftPixels), so the swipe starts below `finger` and ends past the line itself: the hand is
+// seen to cross the line and the cut point crosses it too. Good when its start reaches the
+// floor, one of its points cuts the line and none meets another line.
+bool CleanSwipe(engine::Scene& scene, const Line& line, glm::vec2 finger, glm::vec2 onLine, glm::vec2 n, float margin,
+                glm::vec2& start, glm::vec2& end) {
+  const float across = glm::dot(onLine - finger, n);  // where the finger itself meets the line
+  start = finger + n * (std::min(0.0f, across) - margin);
+  end = finger + n * (std::max(0.0f, across) + margin);
   if (!FreeFloor(scene, start)) return false;
+  bool cuts = false;
   for (int i = 0; i <= kCutSwipeSteps; ++i) {
     const glm::vec2 p = start + (end - start) * (static_cast<float>(i) / kCutSwipeSteps);
     const Line* met = LineOf(CutTargetUnder(scene, p));
-    if (i == kCutSwipeSteps / 2 ? met != &line : met && met != &line) return false;
+    if (met && met != &line) return false;
+    cuts = cuts || met == &line;
   }
-  return true;
+  return cuts;
 }
 
 }  // namespace
@@ -183,8 +190,8 @@ bool BoardPlanner::TutorialMove(engine::Scene& scene, Level& level, BoardMove& o
   if (index < 0 || index >= static_cast<int>(level.tutorialNodes.size())) return false;
   const TutorialNodePair& pair = level.tutorialNodes[static_cast<size_t>(index)];
   if (pair.deleteLineIndex >= 0) {
-    Line* line = pair.deleteLineIndex < static_cast<int>(level.lines.size())
-                     ? level.lines[static_cast<size_t>(pair.deleteLineIndex)].get()
+    Line* line = pair.deleteLineIndex < static_cast<int>(level.connectedLines.size())
+                     ? level.connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                      : nullptr;
     return line && CutMove(scene, level, *line, out);
   }
@@ -223,9 +230,12 @@ bool BoardPlanner::CutMove(engine::Scene& scene, Level& level, Line& line, Board
   const glm::vec3 a = level.nodes[static_cast<size_t>(from)]->transform().position();
   const glm::vec3 b = level.nodes[static_cast<size_t>(to)]->transform().position();
   auto sa = WorldToScreen(scene, a), sb = WorldToScreen(scene, b);
-  glm::vec2 along = sa && sb && glm::distance(*sa, *sb) > 1.0f ? glm::normalize(*sb - *sa) : glm::vec2(1.0f, 0.0f);
-  const glm::vec2 directions[] = {{-along.y, along.x}, {0.0f, 1.0f}, {1.0f, 0.0f}};
-  const float length = CutSwipeLength(engine::screen().size().y);
+  const glm::vec2 along = sa && sb && glm::distance(*sa, *sb) > 1.0f ? glm::normalize(*sb - *sa) : glm::vec2(1.0f, 0.0f);
+  glm::vec2 normal(-along.y, along.x);
+  if (normal.y < 0.0f) normal = -normal;
+  const glm::vec2 tilted[] = {glm::normalize(normal + along * 0.5f), glm::normalize(normal - along * 0.5f)};
+  const glm::vec2 directions[] = {normal, tilted[0].y >= 0 ? tilted[0] : -tilted[0], tilted[1].y >= 0 ? tilted[1] : -tilted[1]};
+  const float margin = 0.5f * CutSwipeLength(engine::screen().size().y);
   bool found = false, swiped = false;
   for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f}) {
     auto screen = WorldToScreen(scene, a + (b - a) * t);
@@ -244,7 +254,7 @@ bool BoardPlanner::CutMove(engine::Scene& scene, Level& level, Line& line, Board
       out.start = out.end = finger;  // a press and hold on the line, until a clean swipe is found
     }
     for (glm::vec2 dir : directions) {
-      if (CleanSwipe(scene, line, finger, dir, length, out.start, out.end)) {
+      if (CleanSwipe(scene, line, finger, *screen, dir, margin, out.start, out.end)) {
         swiped = true;
         break;
       }

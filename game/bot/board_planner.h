@@ -27,8 +27,8 @@ struct BoardMove {
   Kind kind = Kind::None;
   int from = -1, to = -1;  // station indexes of the line to draw, or of the ends of the line to cut
   engine::Ref<Line> line;  // Cut: the line
-  // Draw: press on the start station, glide, release on the end station. Cut: a swipe whose
-  // middle point (halfway, exactly) is `point`; every point of it meets no other line.
+  // Draw: press on the start station, glide, release on the end station. Cut: a swipe across
+  // the line from the floor below it: one of its points cuts the line, none meets another.
   glm::vec2 start{0.0f}, end{0.0f};
   glm::vec2 point{0.0f};   // Cut: a finger pixel whose press alone cuts this line (and only it)
   std::string why;         // "tutorial step 2", "for Fries": for the log
@@ -65,8 +65,8 @@ class BoardPlanner {
 };
 
 // Steps of a cut swipe after its press: the finger visits start + (end - start) * i / steps for
-// i = 0..steps, and the middle one (i = steps / 2) is the move's cut point.
+// i = 0..steps; the planner checked each of those points.
 inline constexpr int kCutSwipeSteps = 12;
 
-// Pixels between the two ends of a cut swipe, for a screen of this height.
+// Pixels a cut swipe reaches beyond the line (half at each end), for a screen of this height.
 [[nodiscard]] float CutSwipeLength(float screenHeight);

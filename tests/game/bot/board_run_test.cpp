@@ -20,12 +20,6 @@
 
 namespace {
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 class ScriptInput : public RunInput {
  public:
   explicit ScriptInput(InputScript s) : script(std::move(s)) {}
@@ -71,7 +65,7 @@ TEST(BotRun, WinsEveryShippedBoard) {
   ASSERT_FALSE(boards.empty());
   for (const std::string& board : boards) {
     SCOPED_TRACE(board);
-    BotInput bot;
+    BotRunInput bot;
     const RunReport r = PlayBoardRun(Fast(board), bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
   }
@@ -98,11 +92,14 @@ TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
     EXPECT_GT(player.hintsAsked(), 0);
     EXPECT_GT(player.linesDrawn(), 0);
+    // Only pointer events went in: played back, they press the same hints and end the same way.
+    RecordedInput replay(r.events);
+    EXPECT_EQ(PlayBoardRun(o, replay).finalHash, r.finalHash);
   }
 }
 
 TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
   ASSERT_NE(recorded.outcome, RunOutcome::Error) << recorded.error;
   ASSERT_FALSE(recorded.events.empty());
@@ -143,6 +140,7 @@ TEST(BotRun, RecordsSurviveTheirTextForm) {
   RunRecord r;
   r.board = "Day1_2";
   r.seed = 7;
+  r.startCoins = 100;
   r.events = {{3, engine::Pointer::EventKind::Press, {10.5f, 20.25f}}, {5, engine::Pointer::EventKind::Release, {11, 21}}};
   r.resultLine = "result: won served=4/4 hearts=3 coins=20 time=30.00";
   r.finalHash = "00ff";
@@ -150,6 +148,7 @@ TEST(BotRun, RecordsSurviveTheirTextForm) {
   std::string error;
   ASSERT_TRUE(RunRecord::Parse(r.Write(), back, error)) << error;
   EXPECT_EQ(back.Write(), r.Write());
+  EXPECT_EQ(back.startCoins, 100);
   EXPECT_FALSE(RunRecord::Parse("brigade-run 1\nboard X\nevent 5 press 1 2\nevent 4 press 1 2\n", back, error));
   EXPECT_NE(error.find("line 4"), std::string::npos) << error;
 }
@@ -166,7 +165,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     ScriptInput input(InputScript::Load(c.file, errors));
     ASSERT_TRUE(errors.ok());
     RunOptions o = Fast("Day1_1");
-    o.speed = 1.0f;  // scripts are timed in game seconds; keep the fast-forward off
+    o.speed = 1.0f;  // scripts are timed in seconds of play; keep the fast-forward off
     const RunReport r = PlayBoardRun(o, input);
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
@@ -176,7 +175,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
 }
 
 TEST(BotRun, UnknownBoardIsAnError) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport r = PlayBoardRun(Fast("NoSuchBoard"), bot);
   EXPECT_EQ(r.outcome, RunOutcome::Error);
   EXPECT_EQ(r.ExitCode(), 2);
