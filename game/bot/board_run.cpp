@@ -12,13 +12,15 @@
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/service/game_timer.h"
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
   char text[160];
   std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", word, served, customers,
                 hearts, coins, static_cast<double>(seconds));
-  return text;
+  if (reason.empty()) return text;
+  return std::string(text) + " reason=" + reason;
 }
 
 int RunReport::ExitCode() const {
@@ -102,5 +104,11 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
   report.outcome = result == BoardResult::Won    ? RunOutcome::Won
                    : result == BoardResult::Lost ? RunOutcome::Lost
                                                  : RunOutcome::Timeout;
+  if (report.outcome == RunOutcome::Won) {
+    report.reason = "served";
+  } else if (report.outcome == RunOutcome::Lost) {
+    const GameTimer* timer = session.scene().FindObjectOfType<GameTimer>(true);
+    report.reason = timer && timer->ranOut() ? "timer" : "hearts";
+  }
   return report;
 }

@@ -74,7 +74,21 @@ TEST(BotRun, WinsEveryShippedBoard) {
     BotInput bot;
     const RunReport r = PlayBoardRun(Fast(board), bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
+    EXPECT_EQ(r.reason, "served");
   }
+}
+
+// A timed board left alone is lost on the clock before the hearts run out, and the result line
+// says so after its usual fields.
+TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
+  RecordedInput idle({});
+  const RunReport r = PlayBoardRun(Fast("Day9_1"), idle);
+  EXPECT_EQ(r.outcome, RunOutcome::Lost) << r.ResultLine();
+  EXPECT_EQ(r.reason, "timer");
+  EXPECT_GT(r.hearts, 0);
+  const std::string line = r.ResultLine();
+  EXPECT_EQ(line.rfind("result: lost served=0/4 hearts=", 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 13), " reason=timer") << line;
 }
 
 // A player who presses the hint button whenever the board idles and draws exactly what the hand
@@ -176,6 +190,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
       EXPECT_EQ(r.hearts, 0);
+      EXPECT_EQ(r.reason, "hearts");
     }
   }
 }
