@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/feedback/sound_manager.h"
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
@@ -150,6 +151,7 @@ Customer* Level::GetAvailableTableForFood(int foodIndex) {
 void Level::CustomerServed(Customer* customer, const FoodData* /*foodData*/) {
   if (customer) customer->StartRoutine(customer->PayAndLeaveEnum());
   ++completedCustomersCount;
+  SoundManager::Play(SoundEffectsEnum::DishServed);
   service_hud::SetCustomersText(completedCustomersCount, customerCount);
 }
 
@@ -178,6 +180,7 @@ void Level::SetHearts() {
 
 void Level::LoseHeart() {
   --currentHeartsCount;
+  SoundManager::Play(SoundEffectsEnum::HeartLost);
   service_hud::UpdateHearts(currentHeartsCount);
   if (currentHeartsCount <= 0) if (Game::Instance) Game::Instance->GameFail();
 }

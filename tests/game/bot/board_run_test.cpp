@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "engine/assets/data_errors.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/world/audio_service.h"
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/campaign_run.h"
@@ -193,6 +196,58 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
       EXPECT_EQ(r.reason, "hearts");
     }
   }
+}
+
+// The game's sounds play where their moments happen: every effect of the catalogue is heard in
+// one of three plays (a drawn, refused and cut road; a board lost on hearts; a board lost on
+// the clock, whose last ten seconds tick).
+TEST(BotRun, EverySoundEffectPlaysWhereItsMomentHappens) {
+  // The device of the run just played (a session may plug in a fresh one).
+  auto audio = [] { return dynamic_cast<engine::SilentAudioDevice*>(&engine::Audio()); };
+  auto heard = [&audio](const RunReport& r) {
+    std::multiset<std::string> clips;
+    if (engine::SilentAudioDevice* device = audio()) {
+      for (const engine::PlayedSound& p : device->played()) clips.insert(p.clip.substr(p.clip.rfind('/') + 1));
+      device->ClearPlayed();
+    }
+    return std::make_pair(r.outcome, clips);
+  };
+  engine::DataErrors errors;
+  ScriptInput road(InputScript::Parse(R"(
+at 0.5 drag "Chef" "Knife"
+at 1.5 drag "Knife" "Plate"
+at 2.2 drag "Tomato" "Knife"
+at 2.9 drag "Chef" "Tomato"
+at 4.0 cut "Knife" "Plate"
+at 5.0 drag "Knife" "Plate"
+)", "road", errors));
+  ASSERT_TRUE(errors.ok());
+  RunOptions slow = Fast("Day1_2");
+  slow.speed = 1.0f;  // the script is timed in game seconds
+  ASSERT_NE(audio(), nullptr);
+  audio()->ClearPlayed();
+  const auto [won, played] = heard(PlayBoardRun(slow, road));
+  EXPECT_EQ(won, RunOutcome::Won);
+  EXPECT_EQ(played.count("LineRefused.wav"), 1u) << "a cook cannot feed a knife";
+  EXPECT_EQ(played.count("LineConnect.wav"), 4u);
+  EXPECT_EQ(played.count("LineCut.wav"), 1u);
+  EXPECT_EQ(played.count("Press.wav"), 5u) << "one press on a station per drag (the cut starts on the floor)";
+  EXPECT_EQ(played.count("DishServed.wav"), 3u);
+  EXPECT_EQ(played.count("Coin.wav"), 3u);
+  EXPECT_EQ(played.count("HeartLost.wav"), 0u);
+
+  RecordedInput idle({});
+  const auto [lost, sad] = heard(PlayBoardRun(Fast("Day1_1"), idle));
+  EXPECT_EQ(lost, RunOutcome::Lost);
+  EXPECT_EQ(sad.count("HeartLost.wav"), 3u);
+  EXPECT_EQ(sad.count("Lose.wav"), 1u);
+  EXPECT_EQ(sad.count("TimerTick.wav"), 0u) << "an untimed board ticked";
+
+  RecordedInput idleAgain({});
+  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day9_1"), idleAgain));
+  EXPECT_EQ(late, RunOutcome::Lost);
+  EXPECT_EQ(ticking.count("TimerTick.wav"), 10u) << "one tick for each of the last ten seconds";
+  EXPECT_EQ(ticking.count("Lose.wav"), 1u);
 }
 
 TEST(BotRun, UnknownBoardIsAnError) {
