@@ -2,6 +2,7 @@
 #include "game/flow/register.h"
 
 #include "engine/templates/component_registry.h"
+#include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_event_responder.h"
 #include "game/flow/levels_loader.h"
@@ -11,4 +12,5 @@ void RegisterFlowComponents() {
   registry.Register<Game>("Game");
   registry.Register<GameEventResponder>("GameEventResponder");
   registry.Register<LevelsLoader>("LevelsLoader");
+  registry.Register<DismissOnTap>("DismissOnTap");
 }

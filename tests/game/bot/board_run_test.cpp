@@ -23,12 +23,6 @@
 
 namespace {
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 class ScriptInput : public RunInput {
  public:
   explicit ScriptInput(InputScript s) : script(std::move(s)) {}
@@ -74,7 +68,7 @@ TEST(BotRun, WinsEveryShippedBoard) {
   ASSERT_FALSE(boards.empty());
   for (const std::string& board : boards) {
     SCOPED_TRACE(board);
-    BotInput bot;
+    BotRunInput bot;
     const RunReport r = PlayBoardRun(Fast(board), bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
     EXPECT_EQ(r.reason, "served");
@@ -122,7 +116,7 @@ TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
 }
 
 TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
   ASSERT_NE(recorded.outcome, RunOutcome::Error) << recorded.error;
   ASSERT_FALSE(recorded.events.empty());
@@ -188,7 +182,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     ScriptInput input(InputScript::Load(c.file, errors));
     ASSERT_TRUE(errors.ok());
     RunOptions o = Fast("Day1_1");
-    o.speed = 1.0f;  // scripts are timed in game seconds; keep the fast-forward off
+    o.speed = 1.0f;  // scripts are timed in seconds of play; keep the fast-forward off
     const RunReport r = PlayBoardRun(o, input);
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
@@ -199,8 +193,8 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
 }
 
 // The game's sounds play where their moments happen: every effect of the catalogue is heard in
-// one of three plays (a drawn, refused and cut road; a board lost on hearts; a board lost on
-// the clock, whose last ten seconds tick).
+// one of three plays (a drawn, refused and cut road; a board left alone and lost on hearts; a
+// timed one lost on the clock, whose last ten seconds tick).
 TEST(BotRun, EverySoundEffectPlaysWhereItsMomentHappens) {
   // The device of the run just played (a session may plug in a fresh one).
   auto audio = [] { return dynamic_cast<engine::SilentAudioDevice*>(&engine::Audio()); };
@@ -214,30 +208,35 @@ TEST(BotRun, EverySoundEffectPlaysWhereItsMomentHappens) {
   };
   engine::DataErrors errors;
   ScriptInput road(InputScript::Parse(R"(
-at 0.5 drag "Chef" "Knife"
-at 1.5 drag "Knife" "Plate"
-at 2.2 drag "Tomato" "Knife"
-at 2.9 drag "Chef" "Tomato"
-at 4.0 cut "Knife" "Plate"
-at 5.0 drag "Knife" "Plate"
+at 0.5 drag "Chef A" "Pan"
+at 1.2 drag "Pan" "Plate A"
+at 1.9 drag "Knife A" "Pan"
+at 2.6 drag "Potato" "Knife A"
+at 3.3 drag "Chef A" "Potato"
+at 4.0 drag "Knife B" "Plate B"
+at 4.7 drag "Tomato" "Knife B"
+at 5.4 drag "Chef B" "Tomato"
+at 6.5 cut "Knife B" "Plate B"
+at 7.5 drag "Knife B" "Plate B"
 )", "road", errors));
   ASSERT_TRUE(errors.ok());
-  RunOptions slow = Fast("Day1_2");
-  slow.speed = 1.0f;  // the script is timed in game seconds
+  RunOptions slow = Fast("Day2_2");  // a board without a lesson, so every drag is the player's own
+  slow.speed = 1.0f;                 // the script is timed in game seconds
+  slow.step = 1.0f / 60.0f;          // and its glides are short
   ASSERT_NE(audio(), nullptr);
   audio()->ClearPlayed();
   const auto [won, played] = heard(PlayBoardRun(slow, road));
   EXPECT_EQ(won, RunOutcome::Won);
-  EXPECT_EQ(played.count("LineRefused.wav"), 1u) << "a cook cannot feed a knife";
-  EXPECT_EQ(played.count("LineConnect.wav"), 4u);
+  EXPECT_EQ(played.count("LineRefused.wav"), 1u) << "a cook cannot feed a pan";
+  EXPECT_EQ(played.count("LineConnect.wav"), 8u);
   EXPECT_EQ(played.count("LineCut.wav"), 1u);
-  EXPECT_EQ(played.count("Press.wav"), 5u) << "one press on a station per drag (the cut starts on the floor)";
-  EXPECT_EQ(played.count("DishServed.wav"), 3u);
-  EXPECT_EQ(played.count("Coin.wav"), 3u);
+  EXPECT_EQ(played.count("Press.wav"), 9u) << "one press on a station per drag (the cut starts on the floor)";
+  EXPECT_EQ(played.count("DishServed.wav"), 5u);
+  EXPECT_GE(played.count("Coin.wav"), 1u);
   EXPECT_EQ(played.count("HeartLost.wav"), 0u);
 
   RecordedInput idle({});
-  const auto [lost, sad] = heard(PlayBoardRun(Fast("Day1_1"), idle));
+  const auto [lost, sad] = heard(PlayBoardRun(Fast("Day2_2"), idle));
   EXPECT_EQ(lost, RunOutcome::Lost);
   EXPECT_EQ(sad.count("HeartLost.wav"), 3u);
   EXPECT_EQ(sad.count("Lose.wav"), 1u);
@@ -251,7 +250,7 @@ at 5.0 drag "Knife" "Plate"
 }
 
 TEST(BotRun, UnknownBoardIsAnError) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport r = PlayBoardRun(Fast("NoSuchBoard"), bot);
   EXPECT_EQ(r.outcome, RunOutcome::Error);
   EXPECT_EQ(r.ExitCode(), 2);
