@@ -111,6 +111,18 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // Counts the vibrations the page asks for before its first touch (browsers block and log them).
+  await context.addInitScript(() => {
+    window.brigadeTestVibrationsBeforeTouch = 0;
+    let touched = false;
+    addEventListener("pointerdown", () => { touched = true; }, true);
+    if (typeof navigator.vibrate !== "function") return;
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => {
+      if (!touched) window.brigadeTestVibrationsBeforeTouch += 1;
+      return vibrate(pattern);
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
   const consoleLines = [];
   const missing = [];
@@ -126,8 +138,20 @@ try {
   check(true, "the game loaded and reports ready");
   await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
   check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const link = document.querySelector('link[rel~="icon"]');
+    if (!link) return resolve("no icon link");
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+    image.onerror = () => resolve("the icon does not load");
+    image.src = link.href;
+  }));
+  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
   const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
-  check(vibration.length === 0, `no vibration is asked for before a touch${vibration.length ? ": " + vibration[0] : ""}`);
+  check(early === 0 && vibration.length === 0,
+        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
   if (process.env.BRIGADE_WEB_TEST_DEBUG) {
     await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
     console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));

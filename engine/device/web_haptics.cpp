@@ -5,12 +5,11 @@
 #include <emscripten/emscripten.h>
 
 // Vibrates with the pattern of count millisecond values at pattern; silent where unsupported and
-// until the player has touched the page (browsers block, and log, a vibration asked for before
-// that: the board's start buzz comes on load). window.brigadeTouched is set by the page.
+// until the player has touched the game (browsers block, and log, a vibration asked for before a
+// touch: the board's start buzz comes on load). page.js sets window.brigadeTouched on the first.
 EM_JS(void, brigade_vibrate, (const int* pattern, int count), {
   if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
-  const activation = navigator.userActivation;
-  if (activation ? !activation.hasBeenActive : !window.brigadeTouched) return;
+  if (!window.brigadeTouched) return;
   const times = [];
   for (let i = 0; i < count; ++i) times.push(HEAP32[(pattern >> 2) + i]);
   try {
