@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/board/board_hooks.h"
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
@@ -109,6 +110,9 @@ int Level::GetRandomFoodIndex() {
 void Level::CheckEmptySeatsForCustomers() { StartRoutine(CheckEmptySeatsForCustomersEnum()); }
 
 engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
+  // The first board's lesson first: a customer seated now would wait (and lose patience) for a
+  // player who is still reading, or be served before the lesson is over.
+  while (board_hooks::TutorialHoldsTheBoard(*this)) co_await engine::NextFrame();
   const size_t n = customersInLine.size();
   for (size_t step = 0; step < n; ++step) {
     DropDestroyed(customersInLine);
