@@ -138,6 +138,8 @@
         return {name: s.name, kind: s.kind, x: rect.left + s.x * sx, y: rect.bottom - s.y * sy};
       });
     },
+    // The scene the game is in ("Loading" while the logo shows, then "Game").
+    scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
     // The welcome card's button in CSS pixels once it takes a press, or null.
     welcomeButton: function () {
       if (!running) return null;

@@ -1,7 +1,7 @@
-// What the browser test reads from the running game: whether it is ready, where the stations
-// and the welcome card's button are on screen, how many lines connect two stations, the saved
-// progress, and a check that the localStorage store keeps values exactly. Read-only towards the
-// game; cheap enough to ship.
+// What the browser test reads from the running game: whether it is ready, the scene, where the
+// stations and the welcome card's button are on screen, how many lines connect two stations,
+// the saved progress, and a check that the localStorage store keeps values exactly. Read-only
+// towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -81,6 +81,12 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
     json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
   return json.c_str();
+}
+
+// The running scene's name ("Loading", "Game"); empty before the game has started.
+EMSCRIPTEN_KEEPALIVE const char* brigade_scene() {
+  WebApp& app = TheWebApp();
+  return app.started() ? app.session().scene().name().c_str() : "";
 }
 
 // JSON list of the board's stations: [{"name","kind","x","y"}], x and y in framebuffer pixels
