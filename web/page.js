@@ -78,6 +78,7 @@
   canvas.addEventListener("pointerdown", function (event) {
     event.preventDefault();
     resumeAudio();
+    window.brigadeTouched = true;  // vibration may be asked for from now on (web_haptics.cpp)
     if (activePointer !== null) return;
     if (event.pointerType === "mouse" && event.button !== 0) return;
     activePointer = event.pointerId;

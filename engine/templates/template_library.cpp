@@ -315,6 +315,7 @@ GameObject* TemplateLibrary::InstantiateJson(Scene& scene, const json& root, con
   scene.BeginConstruction();
   GameObject* o = b.Build(root, file, "", "", parent, std::make_shared<TemplateIds>(), 0);
   b.LoadFields();
+  if (o && valueCheck_) valueCheck_(*o, file, errors);
   scene.EndConstruction(o);
   return o;
 }

@@ -56,6 +56,11 @@ class TemplateLibrary {
   // no component awakes; faults go to errors. The tree stays in scene (destroy it with the scene).
   GameObject* Check(Scene& scene, const std::string& name, DataErrors& errors);
 
+  // A check run on every tree built from a template, after its fields are read (the game's
+  // bounds of component values): it reports into errors and may correct the values it reports.
+  using ValueCheck = void (*)(GameObject& root, const std::string& file, DataErrors& errors);
+  void SetValueCheck(ValueCheck check) { valueCheck_ = check; }
+
   // A template held in memory under name (generated boards, fuzzing): found before a file of the
   // same name until Forget(name).
   void Put(const std::string& name, nlohmann::json root);
@@ -69,6 +74,7 @@ class TemplateLibrary {
   std::string root_;
   std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> cache_;
   std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> memory_;
+  ValueCheck valueCheck_ = nullptr;
 };
 
 // A copy of a live object's subtree under parent: fresh components with the same field values;

@@ -86,6 +86,12 @@ CASES = [
      r"Day1_2/Elements/Nodes/Chef\.position: expected a list of 3 finite numbers", ["play", "Day1_2", "--bot"], "refused"),
     ("board with another board still sound", BOARD, set_level("customerCount", -3),
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
+    ("board walking grid a billionth wide", BOARD, "raw:cellSize",
+     r"Day1_2/Elements/Floor\.NavMeshSurface\.cellSize: 1e-09 is outside 0\.05\.\.5", ["play", "Day1_2", "--bot"], "refused"),
+    ("effect bursting two billion particles", "templates/UI/FoodServedCoins.json", "raw:bursts",
+     r"UiParticleEffect\.bursts\[0\]\.count: 2e\+09 is outside 0\.\.1000", ["run", "--frames", "10"], "plays"),
+    ("scene pool of two billion cooks", "scenes/Game.json", "raw:pool",
+     r"scenes/Game\.json: CookPool\.CookPool\.initialPoolSize: 2e\+09 is outside 0\.\.1000", ["run", "--frames", "10"], "refused"),
     ("station template broken", "templates/Nodes/CookNode.json", "raw:truncate",
      r"templates/Nodes/CookNode\.json: line \d+, column \d+: syntax error", ["play", "Day1_2", "--bot"], "refused"),
     ("catalogue negative speed", "Properties.json", set_property(["nodes", "cooks", 0, "speed"], -3),
@@ -148,6 +154,14 @@ def edit_file(path, edit):
             text = re.sub(r'"customerCount": \d+', '"customerCount": 1e400', text, count=1)
         elif kind == "truncate":
             text = text[: len(text) // 2]
+        elif kind == "cellSize":
+            text = re.sub(r'"cellSize": [0-9.]+', '"cellSize": 1e-9', text, count=1)
+            if "1e-9" not in text:  # the board's floor takes the default cell: name it
+                text = text.replace('"type": "NavMeshSurface",\n       "fields": {', '"type": "NavMeshSurface",\n       "fields": { "cellSize": 1e-9,', 1)
+        elif kind == "bursts":
+            text = text.replace('"destroyWhenDone": true', '"destroyWhenDone": true, "bursts": [ { "time": 0, "count": 2000000000 } ]', 1)
+        elif kind == "pool":
+            text = re.sub(r'"initialPoolSize": \d+', '"initialPoolSize": 2000000000', text, count=1)
         elif kind == "nan":
             text = "at nan press 540 900\n" + text
         open(path, "w").write(text)
