@@ -134,7 +134,19 @@ try {
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
 
   await page.goto(url);
+  // The scenes seen on the way in: the loading scene's logo first, then the game.
+  await page.evaluate(() => {
+    window.brigadeTestScenes = [];
+    const poll = setInterval(() => {
+      const scene = window.brigade && window.brigade.scene ? window.brigade.scene() : "";
+      const seen = window.brigadeTestScenes;
+      if (scene && seen[seen.length - 1] !== scene) seen.push(scene);
+      if (scene === "Game") clearInterval(poll);
+    }, 20);
+  });
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
   check(true, "the game loaded and reports ready");
   await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
   check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
