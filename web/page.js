@@ -145,6 +145,22 @@
     coins: function () { return running ? Module._brigade_coins() : -1; },
     levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
+    // The analytics records this browser kept (the last 500, across reloads), oldest first.
+    analytics: function () {
+      try { return JSON.parse(localStorage.getItem("brigade.analytics") || "[]"); } catch (e) { return []; }
+    },
+    // Saves those records as brigade-analytics.jsonl (one JSON report per line).
+    exportAnalytics: function () {
+      const blob = new Blob([hooks.analytics().map(function (l) { return l + "\n"; }).join("")],
+                            {type: "application/x-ndjson"});
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "brigade-analytics.jsonl";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }
       running = true;
