@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 // The browser test of the web build: serves dist/ on 127.0.0.1 and opens it in the system's
 // Chromium as a touch phone. It
 // - lays a line with a finger and checks the canvas, the localStorage store and the HUD's line for
@@ -12,6 +13,14 @@
 // - installs the offline copy, stops the server, goes offline, reloads and plays the first board
 //   by touch.
 // Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
+=======
+// The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
+// Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
+// to an ingredient station, and checks the game holds a connected line; checks that loading asks
+// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
+// store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
+// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
+>>>>>>> main
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -328,14 +337,69 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // Counts the vibrations the page asks for before its first touch (browsers block and log them).
+  await context.addInitScript(() => {
+    window.brigadeTestVibrationsBeforeTouch = 0;
+    let touched = false;
+    addEventListener("pointerdown", () => { touched = true; }, true);
+    if (typeof navigator.vibrate !== "function") return;
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => {
+      if (!touched) window.brigadeTestVibrationsBeforeTouch += 1;
+      return vibrate(pattern);
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
-  page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
+  const consoleLines = [];
+  const missing = [];
+  page.on("console", (m) => {
+    consoleLines.push(m.text());
+    if (m.type() === "error") console.log(`page: ${m.text()}`);
+  });
+  page.on("response", (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${r.url()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
   const cdp = await context.newCDPSession(page);
 
   await page.goto(url);
+<<<<<<< HEAD
   await gameReady(page, "the game to be ready");
   check(true, "the game loaded and reports ready");
+=======
+  // The scenes seen on the way in: the loading scene's logo first, then the game.
+  await page.evaluate(() => {
+    window.brigadeTestScenes = [];
+    const poll = setInterval(() => {
+      const scene = window.brigade && window.brigade.scene ? window.brigade.scene() : "";
+      const seen = window.brigadeTestScenes;
+      if (scene && seen[seen.length - 1] !== scene) seen.push(scene);
+      if (scene === "Game") clearInterval(poll);
+    }, 20);
+  });
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
+  check(true, "the game loaded and reports ready");
+  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const link = document.querySelector('link[rel~="icon"]');
+    if (!link) return resolve("no icon link");
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+    image.onerror = () => resolve("the icon does not load");
+    image.src = link.href;
+  }));
+  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+  check(early === 0 && vibration.length === 0,
+        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
+  if (process.env.BRIGADE_WEB_TEST_DEBUG) {
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
+    console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
+  }
+>>>>>>> main
 
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("canvas");
@@ -349,6 +413,7 @@ try {
   check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
         `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
 
+<<<<<<< HEAD
   check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
   await page.waitForTimeout(1500);  // cooks set off along the line
   await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
@@ -359,6 +424,42 @@ try {
                                             JSON.stringify(window.brigade.hud())]);
   check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
         `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
+=======
+  // A new game opens on the welcome card: a finger on its button lets the game go.
+  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  {
+    const cdp = await context.newCDPSession(page);
+    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await page.waitForTimeout(80);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+  check(true, "the welcome card's button lets the game go");
+
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const cook = stations.find((s) => s.kind === "cook");
+  const ingredient = stations.find((s) => s.kind === "ingredient");
+  check(cook && ingredient, `the board has a cook and an ingredient station (${stations.map((s) => s.kind).join(", ")})`);
+  if (cook && ingredient) {
+    const before = await page.evaluate(() => window.brigade.lineCount());
+    const cdp = await context.newCDPSession(page);
+    await dragWithFinger(page, cdp, cook, ingredient);
+    let connected = false;
+    try {
+      await waitFor(page, (n) => window.brigade.lineCount() > n, "a connected line", 10000, before);
+      connected = true;
+    } catch (e) {
+      connected = (await page.evaluate(() => window.brigade.lineCount())) > before;
+    }
+    check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
+    await page.waitForTimeout(1500);  // cooks set off along the line
+  }
+  mkdirSync(path.dirname(screenshot), { recursive: true });
+  await page.screenshot({ path: screenshot });
+  console.log(`screenshot: ${screenshot}`);
+>>>>>>> main
 
   // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
   await page.waitForTimeout(1000);
@@ -391,6 +492,11 @@ try {
   await page.goto(url);
   await gameReady(page, "the game to be ready on the phone again");
 
+  // The analytics records: each with a time and a session, kept by the page.
+  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+        `the page keeps analytics records with a time and a session (${records.length})`);
+
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());
@@ -402,6 +508,7 @@ try {
   await page.goto(url);
   await gameReady(page, "the game to be ready after the reload");
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
+<<<<<<< HEAD
   check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
 
   await replayChecks(context, url);
@@ -447,6 +554,13 @@ try {
         `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
   await page.screenshot({ path: path.join(shots, "offline.png") });
   await context.setOffline(false);
+=======
+  check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+        kept[kept.length - 1].session !== records[0].session,
+        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
+>>>>>>> main
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);

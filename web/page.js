@@ -99,6 +99,7 @@
   canvas.addEventListener("pointerdown", function (event) {
     event.preventDefault();
     resumeAudio();
+    window.brigadeTouched = true;  // vibration may be asked for from now on (web_haptics.cpp)
     if (activePointer !== null) return;
     if (event.pointerType === "mouse" && event.button !== 0) return;
     activePointer = event.pointerId;
@@ -235,6 +236,18 @@
         return {name: s.name, kind: s.kind, x: rect.left + s.x * sx, y: rect.bottom - s.y * sy};
       });
     },
+    // The scene the game is in ("Loading" while the logo shows, then "Game").
+    scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
+    // The welcome card's button in CSS pixels once it takes a press, or null.
+    welcomeButton: function () {
+      if (!running) return null;
+      const text = Module.UTF8ToString(Module._brigade_welcome_button());
+      if (!text) return null;
+      const b = JSON.parse(text);
+      const rect = canvas.getBoundingClientRect();
+      return {x: rect.left + b.x * rect.width / Math.max(canvas.width, 1),
+              y: rect.bottom - b.y * rect.height / Math.max(canvas.height, 1)};
+    },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },
@@ -271,6 +284,22 @@
       hooks.replayReady = true;
       showProgress(1);
       showStatus("Replay mode: no game runs here.");
+    },
+    // The analytics records this browser kept (the last 500, across reloads), oldest first.
+    analytics: function () {
+      try { return JSON.parse(localStorage.getItem("brigade.analytics") || "[]"); } catch (e) { return []; }
+    },
+    // Saves those records as brigade-analytics.jsonl (one JSON report per line).
+    exportAnalytics: function () {
+      const blob = new Blob([hooks.analytics().map(function (l) { return l + "\n"; }).join("")],
+                            {type: "application/x-ndjson"});
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "brigade-analytics.jsonl";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
     },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }

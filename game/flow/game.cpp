@@ -211,7 +211,11 @@ void Game::CreateBoard(const std::string& templateName) {
 }
 
 void Game::DestroyCurrentLevel() {
-  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  if (Level* level = engine::Ref<Level>(Level::current).get()) {
+    level->CollectAllCoins();
+    // Cooks on their way belong to the pool, not to the board: back they go before it is freed.
+    level->ReturnCooksToPool();
+  }
   engine::GameObject* board = currentBoard_.get();
   if (!board && currentLevel) board = &currentLevel->gameObject();
   engine::Destroy(board);
@@ -268,6 +272,7 @@ void Game::PrevLevel() {
 
 bool Game::PlayBoard(const std::string& subLevelName) {
   if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
+  menu_calls::CloseWelcomeCard(scene());
   CheckNewLevelSettings();
   return true;
 }
