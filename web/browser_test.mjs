@@ -1,4 +1,3 @@
-<<<<<<< HEAD
 // The browser test of the web build: serves dist/ on 127.0.0.1 and opens it in the system's
 // Chromium as a touch phone. It
 // - lays a line with a finger and checks the canvas, the localStorage store and the HUD's line for
@@ -11,16 +10,10 @@
 // - plays a brigade-sim recording in the page (its hidden replay switch) and matches its hash, and
 //   replays a run recorded in the page with brigade-sim;
 // - installs the offline copy, stops the server, goes offline, reloads and plays the first board
-//   by touch.
+//   by touch;
+// - and on the way: the loading scene's logo first, the welcome card's button, no missing file
+//   (the page icon included), no vibration before a touch, the analytics records kept.
 // Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
-=======
-// The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
-// Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks that loading asks
-// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
-// store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
-// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
->>>>>>> main
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -113,6 +106,17 @@ async function waitFor(page, test, what, timeoutMs, arg) {
 }
 async function gameReady(page, what) {
   await waitFor(page, () => window.brigade && window.brigade.ready(), what, 90000);
+}
+// A game opens on the welcome card: a finger on its button lets the board play.
+async function passWelcome(page, cdp) {
+  try {
+    await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 5000);
+  } catch (e) {
+    return;  // no card this time
+  }
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  await tapWithFinger(cdp, welcome);
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
 }
 
 // One finger from a to b (CSS pixels), in small steps with time for the game's frames between.
@@ -239,6 +243,7 @@ async function viewportChecks(page, cdp, url) {
       await waitFor(page, () => { const h = window.brigade && window.brigade.hud(); return h && h.served >= 0; }, `the board on ${v.name}`, 90000);
     } else {
       await gameReady(page, `the game on ${v.name}`);
+      await passWelcome(page, cdp);
     }
     await page.waitForTimeout(v.turn ? 1500 : 600);
     const file = path.join(shots, `viewport_${v.name.replace(/[^0-9a-z]+/gi, "_")}.png`);
@@ -361,10 +366,6 @@ try {
   const cdp = await context.newCDPSession(page);
 
   await page.goto(url);
-<<<<<<< HEAD
-  await gameReady(page, "the game to be ready");
-  check(true, "the game loaded and reports ready");
-=======
   // The scenes seen on the way in: the loading scene's logo first, then the game.
   await page.evaluate(() => {
     window.brigadeTestScenes = [];
@@ -375,7 +376,7 @@ try {
       if (scene === "Game") clearInterval(poll);
     }, 20);
   });
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  await gameReady(page, "the game to be ready");
   const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
   check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
   check(true, "the game loaded and reports ready");
@@ -395,11 +396,6 @@ try {
   const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
   check(early === 0 && vibration.length === 0,
         `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
-  if (process.env.BRIGADE_WEB_TEST_DEBUG) {
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
-    console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
-  }
->>>>>>> main
 
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("canvas");
@@ -413,7 +409,19 @@ try {
   check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
         `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
 
-<<<<<<< HEAD
+  // A new game opens on the welcome card: a finger on its button lets the game go.
+  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  {
+    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await page.waitForTimeout(80);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+  check(true, "the welcome card's button lets the game go");
+
+
   check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
   await page.waitForTimeout(1500);  // cooks set off along the line
   await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
@@ -424,42 +432,6 @@ try {
                                             JSON.stringify(window.brigade.hud())]);
   check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
         `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
-=======
-  // A new game opens on the welcome card: a finger on its button lets the game go.
-  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
-  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
-  {
-    const cdp = await context.newCDPSession(page);
-    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
-    await page.waitForTimeout(80);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  }
-  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
-  check(true, "the welcome card's button lets the game go");
-
-  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
-  const cook = stations.find((s) => s.kind === "cook");
-  const ingredient = stations.find((s) => s.kind === "ingredient");
-  check(cook && ingredient, `the board has a cook and an ingredient station (${stations.map((s) => s.kind).join(", ")})`);
-  if (cook && ingredient) {
-    const before = await page.evaluate(() => window.brigade.lineCount());
-    const cdp = await context.newCDPSession(page);
-    await dragWithFinger(page, cdp, cook, ingredient);
-    let connected = false;
-    try {
-      await waitFor(page, (n) => window.brigade.lineCount() > n, "a connected line", 10000, before);
-      connected = true;
-    } catch (e) {
-      connected = (await page.evaluate(() => window.brigade.lineCount())) > before;
-    }
-    check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
-    await page.waitForTimeout(1500);  // cooks set off along the line
-  }
-  mkdirSync(path.dirname(screenshot), { recursive: true });
-  await page.screenshot({ path: screenshot });
-  console.log(`screenshot: ${screenshot}`);
->>>>>>> main
 
   // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
   await page.waitForTimeout(1000);
@@ -508,8 +480,11 @@ try {
   await page.goto(url);
   await gameReady(page, "the game to be ready after the reload");
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
-<<<<<<< HEAD
   check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+        kept[kept.length - 1].session !== records[0].session,
+        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 
   await replayChecks(context, url);
 
@@ -520,6 +495,7 @@ try {
     await lan.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", { get: () => undefined }));
     await lan.goto(url);
     await gameReady(lan, "the game without a service worker");
+    await passWelcome(lan, await context.newCDPSession(lan));
     const said = await lan.evaluate(() => [window.brigade.offline.state, document.getElementById("note").classList.contains("shown"),
                                            document.querySelector("#note span").textContent]);
     check(said[0] === "unavailable" && said[1] && /https or localhost/.test(said[2]) && await lan.evaluate(() => window.brigade.playing()),
@@ -549,18 +525,12 @@ try {
   await page.reload();
   await gameReady(page, "the game to start offline");
   check(true, "with the server stopped and the browser offline, the game starts");
+  await passWelcome(page, cdp);
   const end = await playFirstBoard(page, cdp);
   check(end.served === end.customers && end.customers > 0,
         `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
   await page.screenshot({ path: path.join(shots, "offline.png") });
   await context.setOffline(false);
-=======
-  check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
-  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
-        kept[kept.length - 1].session !== records[0].session,
-        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
->>>>>>> main
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);

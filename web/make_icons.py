@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the browser game's home-screen icons: a plate on the kitchen's tomato red with three
-stations joined by a drawn line, the game in one picture. Plain Python (zlib for the PNG), no
-image library. Writes, into OUTDIR, the sizes phones ask for:
+"""Draws the browser game's home-screen icons: the game's logo, a chef's hat on tomato red (the
+page icon's picture). Plain Python (zlib for the PNG), no image library. Writes, into OUTDIR, the sizes phones ask for:
   icon-180.png (iOS home screen), icon-192.png and icon-512.png (Android, any purpose, rounded
   corners) and icon-maskable-512.png (full bleed; everything that matters inside the middle 80%).
 Usage: make_icons.py OUTDIR"""
@@ -11,13 +10,9 @@ import struct
 import sys
 import zlib
 
-RED = (212, 87, 42)
-CREAM = (243, 217, 164)
-RIM = (226, 191, 131)
-BROWN = (90, 59, 34)
-LINE = (255, 250, 240)
-GREEN = (86, 160, 72)
-YELLOW = (240, 184, 46)
+RED = (232, 85, 61)
+WHITE = (255, 255, 255)
+BAND = (224, 220, 212)
 
 
 def rounded_box(px, py, half, radius):
@@ -26,6 +21,12 @@ def rounded_box(px, py, half, radius):
     qy = abs(py) - half + radius
     outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
     return outside + min(max(qx, qy), 0.0) - radius
+
+
+def rounded_rect(px, py, cx, cy, hw, hh, radius):
+    qx = abs(px - cx) - hw + radius
+    qy = abs(py - cy) - hh + radius
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
 
 
 def circle(px, py, cx, cy, r):
@@ -38,22 +39,35 @@ def segment(px, py, ax, ay, bx, by, r):
     return math.hypot(px - ax - dx * t, py - ay - dy * t) - r
 
 
-# The picture in units of the icon's half-width, centred, y down. Stations sit on the plate.
-STATIONS = [(-0.27, 0.15, BROWN), (0.0, -0.21, GREEN), (0.27, 0.15, YELLOW)]
-
-
 def shapes(maskable):
-    """(signed distance function, colour) from the back to the front."""
+    """(signed distance function, colour, opacity) from the back to the front. The picture is the
+    game's logo, the chef's hat of game/art/icons.cpp (as the page icon draws it), laid out on a
+    128-unit square and mapped to the icon's half-widths (-1..1, y down)."""
+    # A maskable icon is cut to a circle or a squircle by the phone: the hat keeps to the middle.
+    scale = 0.8 if maskable else 1.0
+
+    def at(x, y):
+        return (x - 64.0) / 64.0 * scale, (y - 64.0) / 64.0 * scale
+
+    def units(v):
+        return v / 64.0 * scale
+
     if maskable:
-        yield (lambda x, y: -1.0), RED
+        yield (lambda x, y: -1.0), RED, 1.0
     else:
-        yield (lambda x, y: rounded_box(x, y, 1.0, 0.36)), RED
-    yield (lambda x, y: circle(x, y, 0.0, 0.0, 0.62)), RIM
-    yield (lambda x, y: circle(x, y, 0.0, 0.0, 0.54)), CREAM
-    for (ax, ay, _), (bx, by, _) in zip(STATIONS, STATIONS[1:]):
-        yield (lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, ax, ay, bx, by, 0.065)), LINE
-    for sx, sy, colour in STATIONS:
-        yield (lambda x, y, sx=sx, sy=sy: circle(x, y, sx, sy, 0.135)), colour
+        yield (lambda x, y: rounded_box(x, y, 1.0, 0.36)), RED, 1.0
+        ring = units(52.0)
+        yield (lambda x, y: abs(math.hypot(x, y) - ring) - units(1.5)), WHITE, 0.55
+    for cx, cy, r in [(42, 54, 17), (64, 42, 22), (86, 54, 17)]:
+        (ux, uy), ur = at(cx, cy), units(r)
+        yield (lambda x, y, ux=ux, uy=uy, ur=ur: circle(x, y, ux, uy, ur)), WHITE, 1.0
+    (bx, by) = at(64, 71)
+    yield (lambda x, y: rounded_rect(x, y, bx, by, units(22), units(15), units(4))), WHITE, 1.0
+    (cx, cy) = at(64, 91)
+    yield (lambda x, y: rounded_rect(x, y, cx, cy, units(24), units(7), units(5))), BAND, 1.0
+    for lx in (54, 74):
+        (ax, ay), (ex, ey) = at(lx, 66), at(lx, 82)
+        yield (lambda x, y, ax=ax, ay=ay, ex=ex, ey=ey: segment(x, y, ax, ay, ex, ey, units(1.5))), BAND, 1.0
 
 
 def draw(size, maskable):
@@ -67,8 +81,8 @@ def draw(size, maskable):
         for i in range(size):
             x = (i + 0.5) * pixel - 1.0
             r = g = b = a = 0.0
-            for distance, colour in layers:
-                cover = min(1.0, max(0.0, 0.5 - distance(x, y) / pixel))
+            for distance, colour, opacity in layers:
+                cover = min(1.0, max(0.0, 0.5 - distance(x, y) / pixel)) * opacity
                 if cover <= 0.0:
                     continue
                 r += (colour[0] - r) * cover
