@@ -36,7 +36,7 @@ const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "vi
 
 // The shapes the game must hold: small phones, tall phones, a tablet, and held sideways.
 const kViewports = [
-  { name: "360x640", width: 360, height: 640 },
+  { name: "360x640", width: 360, height: 640, settings: true },
   { name: "375x667", width: 375, height: 667 },
   { name: "390x844 notch", width: 390, height: 844, insets: { top: 47, bottom: 34 } },
   { name: "412x915", width: 412, height: 915, insets: { top: 24, bottom: 16 } },
@@ -261,6 +261,27 @@ async function viewportChecks(page, cdp, url) {
       check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
       continue;
     }
+    await checkControls(page, v);
+    if (v.settings) {
+      // The settings panel over the board, on the smallest phone: its switches too.
+      const gear = (await page.evaluate(() => window.brigade.controls())).find((c) => c.name === "Settings");
+      await tapWithFinger(cdp, { x: gear.left + gear.width / 2, y: gear.top + gear.height / 2 });
+      await page.waitForTimeout(600);
+      const file = path.join(shots, `viewport_${v.name}_settings.png`);
+      await page.screenshot({ path: file, scale: "css" });
+      sheet.push({ name: `${v.name} settings`, file });
+      await checkControls(page, { ...v, name: `${v.name} settings` });
+    }
+  }
+  await setInsets(page, cdp, null);
+  await page.setViewportSize({ width: 360, height: 640 });
+  return sheet;
+}
+
+// No button a finger can press now is under kMinControl CSS px, overlaps another or leaves the
+// safe area.
+async function checkControls(page, v) {
+  {
     const controls = await page.evaluate(() => window.brigade.controls());
     const small = controls.filter((c) => c.width < kMinControl - 0.01 || c.height < kMinControl - 0.01);
     check(controls.length > 0 && small.length === 0,
@@ -275,9 +296,6 @@ async function viewportChecks(page, cdp, url) {
     check(outside.length === 0, `${v.name}: every control inside the screen's safe area (insets ${probe})` +
           (outside.length ? ` (${outside.map((c) => c.name).join(", ")})` : ""));
   }
-  await setInsets(page, cdp, null);
-  await page.setViewportSize({ width: 360, height: 640 });
-  return sheet;
 }
 
 // One picture of every viewport's screenshot side by side, drawn by the browser itself.
