@@ -1,6 +1,7 @@
 // The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
 // Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks the localStorage
+// to an ingredient station, and checks the game holds a connected line; checks that loading asks
+// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
 // store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
 // Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
@@ -110,13 +111,59 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // Counts the vibrations the page asks for before its first touch (browsers block and log them).
+  await context.addInitScript(() => {
+    window.brigadeTestVibrationsBeforeTouch = 0;
+    let touched = false;
+    addEventListener("pointerdown", () => { touched = true; }, true);
+    if (typeof navigator.vibrate !== "function") return;
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => {
+      if (!touched) window.brigadeTestVibrationsBeforeTouch += 1;
+      return vibrate(pattern);
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
-  page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
+  const consoleLines = [];
+  const missing = [];
+  page.on("console", (m) => {
+    consoleLines.push(m.text());
+    if (m.type() === "error") console.log(`page: ${m.text()}`);
+  });
+  page.on("response", (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${r.url()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
 
   await page.goto(url);
+  // The scenes seen on the way in: the loading scene's logo first, then the game.
+  await page.evaluate(() => {
+    window.brigadeTestScenes = [];
+    const poll = setInterval(() => {
+      const scene = window.brigade && window.brigade.scene ? window.brigade.scene() : "";
+      const seen = window.brigadeTestScenes;
+      if (scene && seen[seen.length - 1] !== scene) seen.push(scene);
+      if (scene === "Game") clearInterval(poll);
+    }, 20);
+  });
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
   check(true, "the game loaded and reports ready");
+  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const link = document.querySelector('link[rel~="icon"]');
+    if (!link) return resolve("no icon link");
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+    image.onerror = () => resolve("the icon does not load");
+    image.src = link.href;
+  }));
+  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+  check(early === 0 && vibration.length === 0,
+        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
   if (process.env.BRIGADE_WEB_TEST_DEBUG) {
     await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
     console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
@@ -167,6 +214,11 @@ try {
   await setVisibility("visible");
   check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
 
+  // The analytics records: each with a time and a session, kept by the page.
+  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+        `the page keeps analytics records with a time and a session (${records.length})`);
+
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());
@@ -178,6 +230,10 @@ try {
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
   check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+        kept[kept.length - 1].session !== records[0].session,
+        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);

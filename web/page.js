@@ -78,6 +78,7 @@
   canvas.addEventListener("pointerdown", function (event) {
     event.preventDefault();
     resumeAudio();
+    window.brigadeTouched = true;  // vibration may be asked for from now on (web_haptics.cpp)
     if (activePointer !== null) return;
     if (event.pointerType === "mouse" && event.button !== 0) return;
     activePointer = event.pointerId;
@@ -137,11 +138,29 @@
         return {name: s.name, kind: s.kind, x: rect.left + s.x * sx, y: rect.bottom - s.y * sy};
       });
     },
+    // The scene the game is in ("Loading" while the logo shows, then "Game").
+    scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },
     levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
+    // The analytics records this browser kept (the last 500, across reloads), oldest first.
+    analytics: function () {
+      try { return JSON.parse(localStorage.getItem("brigade.analytics") || "[]"); } catch (e) { return []; }
+    },
+    // Saves those records as brigade-analytics.jsonl (one JSON report per line).
+    exportAnalytics: function () {
+      const blob = new Blob([hooks.analytics().map(function (l) { return l + "\n"; }).join("")],
+                            {type: "application/x-ndjson"});
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "brigade-analytics.jsonl";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }
       running = true;

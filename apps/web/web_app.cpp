@@ -6,6 +6,8 @@
 
 #include <emscripten/html5.h>
 
+#include "apps/web/web_analytics.h"
+
 #include "engine/audio/create_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -45,6 +47,7 @@ bool WebApp::Start() {
   art::ApplyKitchenLook(drawList_);
 
   store_ = engine::OpenDeviceStore();
+  KeepAnalyticsInThePage();
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
   GameServices& services = GameServices::Get();
   services.SetHaptics(&haptics_);
