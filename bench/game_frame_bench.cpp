@@ -1,7 +1,8 @@
 // The game's frame: one simulated 60 Hz frame on the stress board (bench/boards/_Levels/Stress)
 // and on the largest shipped board, both kept busy (lines from every cook station, coins on the
-// floor, no loss); the heap allocations of a steady frame; and the bot's whole run of the largest
-// board in simulated frames per second.
+// floor, no loss); the heap allocations of a steady frame; one press of the hint button (the
+// planner's next move) on both boards; and the bot's whole run of the largest board in
+// simulated frames per second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "bench/allocation_sites.h"
 #include "bench/counting_allocator.h"
 #include "bench/frame_sampler.h"
+#include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
@@ -110,6 +112,26 @@ void BM_StressSteadyFrameAllocationSites(benchmark::State& state) {
   sites->Print(40);
 }
 BENCHMARK(BM_StressSteadyFrameAllocationSites)->Iterations(1);
+
+// One hint: the planner's next move on the busy board, asked from scratch as a first press does.
+void HintBenchmark(benchmark::State& state, const std::string& board) {
+  bench::StressWorld* world = World(board);
+  if (!world || !Level::current) {
+    state.SkipWithError(("board " + board + " could not be started").c_str());
+    return;
+  }
+  for (auto _ : state) {
+    BoardPlanner planner;
+    benchmark::DoNotOptimize(planner.Next(world->scene(), *Level::current, true));
+  }
+  ReportLoad(state, world->Load());
+}
+
+void BM_HintLargestBoard(benchmark::State& state) { HintBenchmark(state, bench::LargestShippedBoard()); }
+BENCHMARK(BM_HintLargestBoard)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_HintStressBoard(benchmark::State& state) { HintBenchmark(state, bench::kStressBoard); }
+BENCHMARK(BM_HintStressBoard)->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class BotInput : public RunInput {
  public:

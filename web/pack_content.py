@@ -8,8 +8,8 @@ literals in the code, plus printable ASCII (numbers, names typed by players).
 Boards given with --board (the stress board behind the page's hidden switch) join the packed
 content's templates/_Levels/; no level list names them.
 
-Usage: pack_content.py --content DIR --font TTF --code DIR [--code DIR ...] [--board JSON ...] --out DIR
-Writes OUT/content/... and OUT/fonts/<font file name>; prints one line of what it kept.
+Usage: pack_content.py --content DIR --font TTF [--font TTF ...] --code DIR [--code DIR ...] [--board JSON ...] --out DIR
+Writes OUT/content/... and OUT/fonts/<font file name> for each font; prints one line of what it kept.
 Needs Debian's python3-fonttools for the font."""
 import argparse
 import json
@@ -182,7 +182,8 @@ def pack(args):
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for text in strings + code:
         chars.update(ch for ch in text if 0x20 <= ord(ch) <= LAST_DRAWN and not 0x7F <= ord(ch) < 0xA0)
-    subset_font(args.font, os.path.join(args.out, "fonts", os.path.basename(args.font)), chars)
+    for font in args.font:
+        subset_font(font, os.path.join(args.out, "fonts", os.path.basename(font)), chars)
 
     extra = sorted(ch for ch in chars if ord(ch) > 0x7E)
     print(f"pack: {len(kept)} clips as IMA ADPCM ({len(left)} unused left out: {', '.join(left) or 'none'}), "
@@ -211,7 +212,7 @@ def subset_font(path, out_path, chars):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", required=True)
-    parser.add_argument("--font", required=True)
+    parser.add_argument("--font", action="append", required=True, help="a face to cut down (repeat for each)")
     parser.add_argument("--code", action="append", default=[], help="a folder of C++ sources whose texts are drawn")
     parser.add_argument("--board", action="append", default=[], help="a board template to add to _Levels/")
     parser.add_argument("--out", required=True)

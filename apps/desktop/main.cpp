@@ -2,6 +2,7 @@
 // left mouse button as the primary pointer, the game stepped at a fixed 60 frames a second from
 // the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
 // as the application's quit.
+// It opens on the loading scene's logo (--board skips it).
 //   brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
 // BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit. The font's field and
 // the icons are baked once and kept in $XDG_CACHE_HOME/brigade (~/.cache/brigade).
@@ -144,8 +145,11 @@ int main(int argc, char** argv) {
   }
   art::ApplyKitchenLook(presenter.list());
 
-  GameSession session(store.get(), static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  session.Step(1, kStep);  // the game starts
+  // The game opens on the loading scene's logo; a board asked for by name skips it (a developer's
+  // shortcut) and starts in the game scene at once.
+  GameSession session(store.get(), static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+                      options.board.empty() ? "Loading" : "Game");
+  session.Step(1, kStep);  // the first scene starts
   if (!options.board.empty()) {
     if (Game* game = session.game()) game->PlayBoard(options.board);
     session.Step(1, kStep);

@@ -28,6 +28,7 @@
 // This program's operator new counts allocations (one relaxed atomic add each).
 #include "bench/counting_allocator.h"
 #include "bench/frame_sampler.h"
+#include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,8 @@ struct Figures {
   std::string ownNote;
   std::optional<BrowserFigures> browser;
   std::string browserNote;
+  std::optional<double> hintMs;  // one hint on the largest shipped board, median
+  int hintPresses = 0;
 };
 
 std::string Fixed(double v, int digits) {
@@ -152,6 +155,18 @@ void MeasureDraw(Figures& f) {
   fs::remove(png, ec);
   if (shot.ok) f.draw = std::make_pair(shot.stats.drawCalls, shot.stats.triangles);
   else f.drawNote = "offscreen rendering failed";
+}
+
+// Presses of the hint button on the largest shipped board kept busy: the planner's next move.
+void MeasureHint(Figures& f) {
+  constexpr int kPresses = 200;
+  bench::StressWorld world(bench::LargestShippedBoard(), true);
+  if (!world.ok()) return;
+  bench::SampleFrames(world, 180);  // lines fill with cooks, customers order
+  const double ms = bench::MedianHintMs(world, kPresses);
+  if (ms < 0) return;
+  f.hintMs = ms;
+  f.hintPresses = kPresses;
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {
@@ -350,6 +365,12 @@ std::vector<std::string> Lines(const Figures& f) {
                   Verdict(f.draw->first <= kTargetDrawCalls && f.draw->second <= kTargetTriangles));
   else
     out.push_back("draw calls: not measured (" + f.drawNote + ")");
+  if (f.hintMs)
+    out.push_back("one hint (the planner's next move, one press of the hint button) on " + f.largestBoard + ": " +
+                  Fixed(*f.hintMs, 3) + " ms, " + Fixed(*f.hintMs / kFrameBudgetMs * 100.0, 1) + "% of a 16.7 ms frame (median of " +
+                  std::to_string(f.hintPresses) + " presses on the busy board; it runs once per press, never per frame)");
+  else
+    out.push_back("one hint: not measured (the largest board could not be played)");
   if (f.startupSeconds)
     out.push_back("desktop start-up to first frame: " + Fixed(*f.startupSeconds, 3) + " s (whole process; target 0.5 s) " +
                   Verdict(*f.startupSeconds <= kTargetStartupSeconds));
@@ -425,6 +446,8 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << ") after three seconds of busy play, with the game's look and sprites.\n"
      << "- **Start-up and memory**: `build/bin/brigade --frames 1` under a private Xvfb display: wall time of the whole "
         "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`).\n"
+     << "- **One hint**: wall time of `BoardPlanner::Next` with a fresh plan on the largest shipped board (" << f.largestBoard
+     << ") kept busy as above, one press per frame of play: what a press of the hint button computes.\n"
      << "- **Game's own memory**: bytes live through `operator new` (a counting allocator in `brigade-sim`) while this "
         "process holds what the desktop game holds: the loaded content (templates and data assets, kept cached), the "
         "game scene with the largest board (" << f.largestBoard << ") after three seconds of play, the sprite atlas and the "
@@ -440,8 +463,8 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
         "coarsen the clock to 0.1 ms, so means are given; the wasm/native ratio divides the wasm mean step by the native "
         "mean stress frame of the same run.\n\n"
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
-        "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, the bot's "
-        "whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
+        "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, one hint on "
+        "the largest and the stress board, the bot's whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
         "trigger contacts, path finding, tween updates, widget layout).\n\n";
   // The analysis (where the time goes, what was done) is written by hand beside the figures.
   std::ifstream analysis("docs/performance_analysis.md");
@@ -484,6 +507,7 @@ int BenchCommand(int argc, char** argv) {
     return 2;
   }
   MeasureDraw(f);
+  MeasureHint(f);
   MeasureStartup(f);
   MeasureWeb(webDist, f);
   if (browser) MeasureBrowser(root, webDist, f);

@@ -1,5 +1,6 @@
-// `brigade-sim campaign`: options, then PlayCampaign with a line printed per board and a
-// closing digest per day of the patience margin and hearts left.
+// `brigade-sim campaign`: options, then PlayCampaign (by the bot, or by a player who follows the
+// hint button) with a line printed per board and a closing digest per day of the patience
+// margin and hearts left.
 #include "apps/sim/campaign_command.h"
 
 #include <cstdio>
@@ -10,23 +11,30 @@
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
-  bool bot = false;
+  bool bot = false, speedGiven = false;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--bot") bot = true;
+    else if (arg == "--follow-hints") options.followHints = true;
+    else if (arg == "--coins" && hasValue) options.startCoins = std::atoi(argv[++i]);
     else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
     else if (arg == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (arg == "--speed" && hasValue) options.speed = static_cast<float>(std::atof(argv[++i]));
+    else if (arg == "--speed" && hasValue) {
+      options.speed = static_cast<float>(std::atof(argv[++i]));
+      speedGiven = true;
+    }
     else {
       std::fprintf(stderr, "brigade-sim campaign: unknown option '%s'\n", arg.c_str());
       return 2;
     }
   }
-  if (!bot || options.speed <= 0) {
-    std::fprintf(stderr, "usage: brigade-sim campaign --bot [--days N] [--seed N] [--speed X]\n");
+  if (bot == options.followHints || options.speed <= 0) {
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--coins N] [--days N] [--seed N] [--speed X]\n");
     return 2;
   }
+  // A player who reads each hint plays at the game's own speed unless told otherwise.
+  if (options.followHints && !speedGiven) options.speed = 1.0f;
   const CampaignReport report = PlayCampaign(options, [](const CampaignBoard& b) { std::printf("%s\n", b.Line().c_str()); });
   if (!report.error.empty()) {
     std::fprintf(stderr, "brigade-sim campaign: %s\n", report.error.c_str());

@@ -1,5 +1,6 @@
-// `brigade-sim play`: parses the options, picks the input (script or bot), runs the board and
-// optionally writes the recording that `brigade-sim replay` plays back.
+// `brigade-sim play`: parses the options, picks the input (script, bot, or a player who follows
+// the hint button), runs the board and optionally writes the recording that `brigade-sim
+// replay` plays back.
 #include "apps/sim/play_command.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "game/bot/board_run.h"
 #include "game/bot/content_version.h"
 #include "game/bot/state_hash.h"
+#include "game/hints/hint_booster.h"
 #include "game/service/input_script.h"
 
 namespace {
@@ -34,11 +36,23 @@ class ScriptInput : public RunInput {
 
 class BotInput : public RunInput {
  public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot_.Tick(scene, pointer); }
+  explicit BotInput(bool followHints) : bot_(followHints) {}
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override {
+    bot_.Tick(scene, pointer);
+    if (const HintBooster* hint = HintBooster::current.get()) {
+      hints = hint->hintsOnBoard();
+      paid = hint->coinsSpentOnBoard();
+    }
+  }
+  int hints = 0, paid = 0;  // as the hint button counted them on the board
 
  private:
   BoardBot bot_;
 };
+
+// The balance a player following hints brings to a board played on its own (a fresh save has
+// none, and a board past the first days charges for hints).
+constexpr int kFollowHintsPurse = 100;
 
 bool ParseNumber(const char* text, double& out) {
   char* end = nullptr;
@@ -51,7 +65,7 @@ bool ParseNumber(const char* text, double& out) {
 int PlayCommand(int argc, char** argv) {
   RunOptions options;
   std::string script, record;
-  bool bot = false;
+  bool bot = false, followHints = false;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -66,6 +80,8 @@ int PlayCommand(int argc, char** argv) {
     if (arg == "--script" && hasValue) script = argv[++i];
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
+    else if (arg == "--follow-hints") followHints = true;
+    else if (arg == "--coins") { if (!numberArg("--coins")) return 2; options.startCoins = static_cast<int>(number); }
     else if (arg == "--seed") { if (!numberArg("--seed")) return 2; options.seed = static_cast<uint64_t>(number); }
     else if (arg == "--speed") { if (!numberArg("--speed") || number <= 0) return 2; options.speed = static_cast<float>(number); }
     else if (arg == "--max-seconds") { if (!numberArg("--max-seconds")) return 2; options.maxSeconds = static_cast<float>(number); }
@@ -77,14 +93,18 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
   }
-  if (options.board.empty() || (bot && !script.empty())) {
-    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot] [--seed N] [--speed X] "
-                         "[--record FILE] [--max-seconds T] [--hash-every N]\n");
+  if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
+    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot | --follow-hints] [--coins N] [--seed N] "
+                         "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N]\n");
     return 2;
   }
+  if (followHints && options.startCoins < 0) options.startCoins = kFollowHintsPurse;
   std::unique_ptr<RunInput> input;
-  if (bot) {
-    input = std::make_unique<BotInput>();
+  BotInput* player = nullptr;
+  if (bot || followHints) {
+    auto botInput = std::make_unique<BotInput>(followHints);
+    player = botInput.get();
+    input = std::move(botInput);
   } else {
     engine::DataErrors errors;
     InputScript parsed;
@@ -110,6 +130,7 @@ int PlayCommand(int argc, char** argv) {
     rec.speed = options.speed;
     rec.step = options.step;
     rec.maxSeconds = options.maxSeconds;
+    rec.startCoins = options.startCoins;
     rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
     rec.build = BuildIdentity();
     rec.events = report.events;
@@ -121,6 +142,7 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
   }
+  if (followHints && player) std::printf("hints: shown=%d paid=%d\n", player->hints, player->paid);
   std::printf("%s\n", report.ResultLine().c_str());
   return report.ExitCode();
 }

@@ -51,6 +51,7 @@ int ReplayCommand(int argc, char** argv) {
   options.speed = record.speed;
   options.step = record.step;
   options.maxSeconds = record.maxSeconds;
+  options.startCoins = record.startCoins;
   options.hashEvery = hashEvery;
   RecordedInput input(record.events);
   const RunReport report = PlayBoardRun(options, input, [](int64_t frame, uint64_t hash) {

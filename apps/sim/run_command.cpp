@@ -1,4 +1,5 @@
-// `brigade-sim run`: builds the game scene over a save file (or a memory store) and steps it.
+// `brigade-sim run`: starts the game as the apps do, in the loading scene, over a save file (or a
+// memory store) and steps it; prints "scene: NAME" each time a scene is entered.
 #include "apps/sim/run_command.h"
 
 #include <cstdio>
@@ -56,8 +57,15 @@ int RunCommand(int argc, char** argv) {
   }
   std::unique_ptr<engine::KeyValueStore> store;
   if (!save.empty()) store = engine::SqliteStore::Open(save);
-  GameSession session(store.get(), static_cast<uint64_t>(seed));
-  session.Step(static_cast<int>(frames));
+  GameSession session(store.get(), static_cast<uint64_t>(seed), "Loading");
+  std::printf("scene: %s\n", session.scene().name().c_str());
+  int entered = session.scenesEntered();
+  for (long frame = 0; frame < frames; ++frame) {
+    session.Step(1);
+    if (session.scenesEntered() == entered) continue;
+    entered = session.scenesEntered();
+    std::printf("scene: %s\n", session.scene().name().c_str());
+  }
   std::printf("%s\n", session.Summary().c_str());
   return 0;
 }

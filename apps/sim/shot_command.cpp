@@ -1,5 +1,7 @@
 // `brigade-sim shot`: a GameSession on one board, stepped at 60 frames a second to the asked
-// moment with the script's pointer events, then one offscreen frame with the game's icons.
+// moment with the script's pointer events (or the bot's), then one offscreen frame with the game's
+// icons. The bot stops at the first result panel, so that a picture can show it.
+// `--scene NAME` starts in that scene instead (the loading scene's logo) and needs no board.
 #include "apps/sim/shot_command.h"
 
 #include <cstdio>
@@ -14,14 +16,24 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
+#include "game/bot/board_bot.h"
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
 #include "game/service/input_script.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
+#include "game/ui/panel_failed.h"
 
 namespace {
+
+// Whether the level-complete or level-failed panel is up.
+bool ResultPanelShown() {
+  const auto shown = [](const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); };
+  return shown(MenuManager::PanelCompleted()) || shown(MenuManager::PanelFailed());
+}
 
 bool ParseSize(const char* text, glm::ivec2& size) {
   int w = 0, h = 0;
@@ -32,14 +44,28 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE] [--size WxH] --out FILE.png\n");
+  std::fprintf(stderr,
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+               "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
+}
+
+// One offscreen frame of the session's scene, with the game's icons and look, written to out.
+int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
+  engine::SpriteAtlas atlas;
+  if (!art::BuildGameAtlas(atlas)) return 1;
+  const engine::OffscreenShot shot =
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+  if (!shot.ok) return 1;
+  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
+  return 0;
 }
 
 }  // namespace
 
 int ShotCommand(int argc, char** argv) {
-  std::string board, script, out;
+  std::string board, script, out, sceneName;
+  bool bot = false;
   double at = 3.0;
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
@@ -51,8 +77,12 @@ int ShotCommand(int argc, char** argv) {
       if (end == argv[i] || *end || at < 0) return Usage();
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
+    } else if (arg == "--bot") {
+      bot = true;
     } else if (arg == "--size" && hasValue) {
       if (!ParseSize(argv[++i], size)) return Usage();
+    } else if (arg == "--scene" && hasValue) {
+      sceneName = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
@@ -62,7 +92,7 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
-  if (board.empty() || out.empty()) return Usage();
+  if (board.empty() == sceneName.empty() || out.empty() || (bot && !script.empty())) return Usage();
 
   InputScript parsed;
   if (!script.empty()) {
@@ -76,6 +106,13 @@ int ShotCommand(int argc, char** argv) {
 
   // The widgets lay out for the picture's size.
   engine::screen().SetSize(glm::vec2(size));
+  if (!sceneName.empty()) {
+    GameSession session(nullptr, 1, sceneName);
+    session.Step(1);
+    const double start = engine::clock().realtimePrecise();
+    while (engine::clock().realtimePrecise() - start < at) session.Step(1);
+    return RenderShot(session, size, out);
+  }
   GameSession session(nullptr, 1);
   session.Step(1);
   Game* game = session.game();
@@ -89,21 +126,26 @@ int ShotCommand(int argc, char** argv) {
     return 2;
   }
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
+  BoardBot boardBot;
   const double start = engine::clock().timePrecise();
+  double panelSince = -1.0;  // real time the result panel came up, when it has
   for (;;) {
     const double played = engine::clock().timePrecise() - start;
     if (played >= at) break;
-    if (auto* pointer = session.scene().GetService<engine::Pointer>()) player.Advance(static_cast<float>(played), *pointer);
+    if (bot && ResultPanelShown()) {
+      // Let the panel's own entrance and burst play out, then take the picture.
+      if (panelSince < 0) panelSince = engine::clock().realtime();
+      if (engine::clock().realtime() - panelSince > 1.0) break;
+    } else if (auto* pointer = session.scene().GetService<engine::Pointer>()) {
+      if (bot)
+        boardBot.Tick(session.scene(), *pointer);
+      else
+        player.Advance(static_cast<float>(played), *pointer);
+    }
     session.Step(1);
     // A board that stops the clock (won, lost) still ends the wait in real time.
     if (engine::clock().realtime() > at + 600.0) break;
   }
 
-  engine::SpriteAtlas atlas;
-  if (!art::BuildGameAtlas(atlas)) return 1;
-  const engine::OffscreenShot shot =
-      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
-  if (!shot.ok) return 1;
-  std::printf("draw calls: %d, triangles: %lld\n", shot.stats.drawCalls, shot.stats.triangles);
-  return 0;
+  return RenderShot(session, size, out);
 }

@@ -23,8 +23,9 @@
 
 namespace {
 
-// The font is packed beside the content (see apps/web/CMakeLists.txt).
-constexpr const char* kWebFontPath = "/fonts/DejaVuSans-Bold.ttf";
+// The font's two faces are packed beside the content (see apps/web/CMakeLists.txt).
+constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
+constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
 
 }  // namespace
@@ -38,6 +39,7 @@ bool WebApp::Start(bool stress) {
   stressWanted_ = stress;
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
+  options.boldFontPath = kWebBoldFontPath;
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;
@@ -58,7 +60,7 @@ bool WebApp::Start(bool stress) {
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-  session_ = std::make_unique<GameSession>(store_.get(), seed);
+  session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
   engine::log::Info("web: game started");
   return true;
 }

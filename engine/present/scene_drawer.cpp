@@ -211,13 +211,10 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.vertical = kVertical[alignment / 3];
   text.wrap = g.wrap;
   text.rotation = g.rotation;
+  text.bold = g.bold;
   if (g.outlined) {
     text.outlineColour = g.outlineColour;
     text.outlineWidth = std::max(std::fabs(g.outlineDistance.x), std::fabs(g.outlineDistance.y)) * at.scale;
-  } else if (g.bold) {
-    // Bold as a thin outline in the text's own colour.
-    text.outlineColour = g.colour;
-    text.outlineWidth = std::max(1.0f, text.pixelSize * 0.04f);
   }
   if (billboard) {
     list.AddBillboardText(text, g.text);

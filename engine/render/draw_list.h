@@ -86,6 +86,7 @@ struct ScreenText {
   HorizontalAlign horizontal = HorizontalAlign::Centre;
   VerticalAlign vertical = VerticalAlign::Middle;
   bool wrap = false;               // break lines at spaces to stay within rect.width
+  bool bold = false;               // drawn in the bold face
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   float outlineWidth = 0.0f;       // pixels; 0 draws no outline
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot

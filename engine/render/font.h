@@ -14,7 +14,9 @@
 
 namespace engine {
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The game's two faces: plain texts and bold ones (titles, buttons, counters).
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // One baked glyph. Metrics are in atlas pixels at the bake size, y up from the baseline.
 struct Glyph {

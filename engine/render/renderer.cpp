@@ -62,8 +62,8 @@ Renderer::~Renderer() {
   const GLuint buffers[] = {instanceBuffer_.id,    dynamicVertexBuffer_.id, dynamicIndexBuffer_.id,
                             shadowCornerBuffer_,   shadowBuffer_.id,        screenBuffer_.id};
   glDeleteBuffers(6, buffers);
-  const GLuint textures[] = {spriteTexture_, fontTexture_};
-  glDeleteTextures(2, textures);
+  const GLuint textures[] = {spriteTexture_, fontTexture_, boldFontTexture_};
+  glDeleteTextures(3, textures);
 }
 
 bool Renderer::Initialise(const RendererOptions& options) {
@@ -78,7 +78,7 @@ bool Renderer::Initialise(const RendererOptions& options) {
                    meshProgram_.Uniform("uCameraPosition"), meshProgram_.Uniform("uRim")};
   shadowUniforms_ = {shadowProgram_.Uniform("uViewProjection"), shadowProgram_.Uniform("uHeight")};
   screenUniforms_ = {screenProgram_.Uniform("uViewport"), screenProgram_.Uniform("uSprites"),
-                     screenProgram_.Uniform("uFont")};
+                     screenProgram_.Uniform("uFont"), screenProgram_.Uniform("uBoldFont")};
   meshes_.UploadPrimitives();
 
   // Textures: plain white until an atlas arrives; the font's field, or one empty texel without a font.
@@ -87,17 +87,22 @@ bool Renderer::Initialise(const RendererOptions& options) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   whiteRegion_.bottomLeft = whiteRegion_.topRight = glm::vec2(0.5f);
 
-  fontTexture_ = MakeTexture();
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (font_.Load(options.fontPath, options.fontBakePixelSize)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font_.atlasPixels().data());
-  } else {
-    const std::uint8_t empty = 0;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &empty);
-    log::Warning("render: no font, texts are not drawn");
-  }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const auto loadFont = [&](Font& font, const std::string& path) {
+    const GLuint texture = MakeTexture();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (font.Load(path, options.fontBakePixelSize)) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.atlasWidth(), font.atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   font.atlasPixels().data());
+    } else {
+      const std::uint8_t empty = 0;
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &empty);
+      log::Warning("render: no font " + path + ", its texts are not drawn");
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return texture;
+  };
+  fontTexture_ = loadFont(font_, options.fontPath);
+  boldFontTexture_ = loadFont(boldFont_, options.boldFontPath);
 
   // Dynamic meshes: every attribute per vertex except the matrices, which stay constant (identity).
   glGenVertexArrays(1, &dynamicArray_);
@@ -284,7 +289,7 @@ void Renderer::BuildOverlay(const DrawList& list, const glm::mat4& viewProjectio
       overlay_.AddQuad(*quad, whiteRegion_, offset, scale);
     } else {
       const auto& text = std::get<ScreenText>(item);
-      overlay_.AddText(text, list.TextOf(text), font_, offset, scale);
+      overlay_.AddText(text, list.TextOf(text), text.bold ? boldFont_ : font_, offset, scale);
     }
   };
 
@@ -319,10 +324,13 @@ void Renderer::DrawOverlay(glm::ivec2 viewportSize) {
               static_cast<float>(viewportSize.y));
   glUniform1i(screenUniforms_.sprites, 0);
   glUniform1i(screenUniforms_.font, 1);
+  glUniform1i(screenUniforms_.boldFont, 2);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, spriteTexture_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, boldFontTexture_);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(screenArray_);
   screenBuffer_.Upload(GL_ARRAY_BUFFER, vertices.data(), static_cast<GLsizeiptr>(vertices.size() * sizeof(ScreenVertex)));

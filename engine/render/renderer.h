@@ -22,7 +22,8 @@
 namespace engine {
 
 struct RendererOptions {
-  std::string fontPath = kDefaultFontPath;
+  std::string fontPath = kDefaultFontPath;          // plain texts
+  std::string boldFontPath = kDefaultBoldFontPath;  // bold texts
   float fontBakePixelSize = 48.0f;
 };
 
@@ -50,7 +51,7 @@ class Renderer {
   // Meshes by handle; add custom meshes here (uploaded at once).
   [[nodiscard]] MeshLibrary& meshes() { return meshes_; }
   // The font texts are drawn with, for measuring (loaded() false when it could not be read).
-  [[nodiscard]] const Font& font() const { return font_; }
+  [[nodiscard]] const Font& font(bool bold = false) const { return bold ? boldFont_ : font_; }
 
   // Uploads a built atlas as the sprite texture; call again after rebuilding the atlas.
   void SetSpriteAtlas(const SpriteAtlas& atlas);
@@ -77,6 +78,7 @@ class Renderer {
   bool initialised_ = false;
   MeshLibrary meshes_;
   Font font_;
+  Font boldFont_;
   ShaderProgram meshProgram_;
   ShaderProgram shadowProgram_;
   ShaderProgram screenProgram_;
@@ -88,7 +90,7 @@ class Renderer {
     GLint viewProjection, height;
   } shadowUniforms_{};
   struct {
-    GLint viewport, sprites, font;
+    GLint viewport, sprites, font, boldFont;
   } screenUniforms_{};
 
   InstanceBatcher batcher_;
@@ -117,6 +119,7 @@ class Renderer {
 
   GLuint spriteTexture_ = 0;
   GLuint fontTexture_ = 0;
+  GLuint boldFontTexture_ = 0;
   UvRect whiteRegion_;
 
   RenderStats stats_;

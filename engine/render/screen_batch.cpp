@@ -124,7 +124,7 @@ void ScreenBatch::AddText(const ScreenText& text, std::string_view utf8, const F
 
   ScreenVertex base{};
   PackColour(text.colour, base.colour);
-  base.kind = 1.0f;
+  base.kind = text.bold ? 2.0f : 1.0f;
   base.outlineEdge = 0.5f;
   if (text.outlineWidth > 0.0f) {
     // The outline's width in bake pixels, as a drop of the stored distance below the edge value.

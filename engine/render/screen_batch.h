@@ -18,7 +18,7 @@ struct ScreenVertex {
   glm::vec2 uv;
   std::uint8_t colour[4];       // straight alpha
   std::uint8_t outlineColour[4];
-  float kind;                   // 0: sprite texture, 1: font distance field
+  float kind;                   // 0: sprite texture, 1: plain font's distance field, 2: bold font's
   float outlineEdge;            // distance value where a text's outline ends; 0.5 without outline
 };
 
@@ -28,7 +28,8 @@ class ScreenBatch {
   void Clear() { vertices_.clear(); }
   // Adds a quad placed at offset + rect * scale; white is the sprite region used without a sprite.
   void AddQuad(const ScreenQuad& quad, const UvRect& white, glm::vec2 offset = glm::vec2(0.0f), float scale = 1.0f);
-  // Adds a text placed at offset + rect * scale. Does nothing if the font is not loaded.
+  // Adds a text placed at offset + rect * scale, in font (the plain face, or the bold one when
+  // text.bold). Does nothing if that font is not loaded.
   void AddText(const ScreenText& text, std::string_view utf8, const Font& font, glm::vec2 offset = glm::vec2(0.0f),
                float scale = 1.0f);
 

@@ -117,10 +117,11 @@ in vec4 vOutlineColour;
 in vec2 vKindEdge;
 uniform sampler2D uSprites;
 uniform sampler2D uFont;
+uniform sampler2D uBoldFont;
 out vec4 fragColour;
 void main() {
   vec4 sprite = texture(uSprites, vUv);
-  float distance = texture(uFont, vUv).r;
+  float distance = vKindEdge.x < 1.5 ? texture(uFont, vUv).r : texture(uBoldFont, vUv).r;
   float width = max(fwidth(distance) * 0.7, 0.001);
   vec4 fill = vec4(vColour.rgb * vColour.a, vColour.a);
   if (vKindEdge.x < 0.5) {

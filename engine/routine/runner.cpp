@@ -2,6 +2,7 @@
 #include "engine/routine/runner.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/time/clock.h"
 
@@ -43,6 +44,15 @@ void RoutineRunner::StopAll(const void* owner) {
       s->DestroyFrame();
     }
   Compact();
+}
+
+void RoutineRunner::MoveOwnerTo(const void* owner, RoutineRunner& other) {
+  // Only between frames: a walk in progress keeps indexes into routines_.
+  assert(walking_ == 0 && other.walking_ == 0 && "routines moved during a walk");
+  auto moving = [owner](const std::shared_ptr<RoutineState>& s) { return s->owner == owner && !s->finished(); };
+  for (auto& s : routines_)
+    if (moving(s)) other.routines_.push_back(s);
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), moving), routines_.end());
 }
 
 void RoutineRunner::Clear() {

@@ -22,6 +22,8 @@ class RoutineRunner {
   static void Stop(const RoutineHandle& handle);
   // Stops every routine of an owner.
   void StopAll(const void* owner);
+  // Hands the unfinished routines of owner over to other (a kept object changing scenes).
+  void MoveOwnerTo(const void* owner, RoutineRunner& other);
   // Stops everything (scene teardown).
   void Clear();
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -21,7 +21,13 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = value;
-  scene_.HierarchyActivityChanged(*this, wasActive);
+  scene_->HierarchyActivityChanged(*this, wasActive);
+}
+
+void GameObject::KeepAcrossScenes() {
+  Transform* root = &transform_;
+  while (root->parent()) root = root->parent();
+  root->gameObject().keptAcrossScenes_ = true;
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -29,11 +35,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   ForgetLookups();
-  scene_.RegisterComponent(c);
-  if (!scene_.constructing() && activeInHierarchy()) {
+  scene_->RegisterComponent(c);
+  if (!scene_->constructing() && activeInHierarchy()) {
     c->awoken_ = true;
     c->Awake();
-    if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroying_) scene_.EnableComponent(*c);
+    if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroying_) scene_->EnableComponent(*c);
   }
   return c;
 }

@@ -29,7 +29,7 @@ class GameObject final : public Object {
 
   [[nodiscard]] Transform& transform() { return transform_; }
   [[nodiscard]] const Transform& transform() const { return transform_; }
-  [[nodiscard]] Scene& scene() const { return scene_; }
+  [[nodiscard]] Scene& scene() const { return *scene_; }
   [[nodiscard]] bool CompareTag(std::string_view t) const { return tag == t; }
 
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
@@ -37,6 +37,10 @@ class GameObject final : public Object {
   // Activating runs Awake (first time) and OnEnable on the components that become active;
   // deactivating runs OnDisable and ends their routines and delayed calls.
   void SetActive(bool value);
+  // Kept across scene changes: the scene switch moves this root object, with its subtree, into
+  // the next scene instead of destroying it (set on a child, it marks the child's root).
+  void KeepAcrossScenes();
+  [[nodiscard]] bool keptAcrossScenes() const { return keptAcrossScenes_; }
   // True once Destroy was called on it or an ancestor (it still exists until the frame ends).
   [[nodiscard]] bool destroyed() const { return destroyed_; }
 
@@ -120,11 +124,12 @@ class GameObject final : public Object {
   };
   static constexpr int kLookupCount = 4;
 
-  Scene& scene_;
+  Scene* scene_;  // changes only when a kept root moves to the next scene
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  bool keptAcrossScenes_ = false;
   mutable std::array<ComponentLookup, kLookupCount> lookups_{};
   mutable uint8_t nextLookup_ = 0;
 };

@@ -371,6 +371,51 @@ void Scene::FreeObject(GameObject* object) {
   objects_.pop_back();
 }
 
+void Scene::MoveKeptObjectsTo(Scene& next) {
+  assert(!inFrame_ && !next.inFrame_ && "scene change inside a frame");
+  std::vector<GameObject*> moving;
+  for (Transform* root : std::vector<Transform*>(roots_)) {
+    GameObject& o = root->gameObject();
+    if (!o.keptAcrossScenes_ || o.destroyed_) continue;
+    RemoveRoot(&o);
+    next.AddRoot(&o);
+    CollectSubtree(o, moving);
+  }
+  if (moving.empty()) return;
+  auto isMoving = [&moving](const GameObject* o) { return std::find(moving.begin(), moving.end(), o) != moving.end(); };
+  for (GameObject* o : moving) {
+    o->scene_ = &next;
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    assert(it != objects_.end());
+    next.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+  }
+  for (Component*& c : components_) {
+    if (!c || !isMoving(c->owner_)) continue;
+    next.components_.push_back(c);
+    routines_.MoveOwnerTo(c, next.routines_);
+    c = nullptr;
+  }
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  auto pendingOfMoved = [&](const Ref<Component>& r) { return r.get() && isMoving(r->owner_); };
+  for (const Ref<Component>& r : pendingStart_)
+    if (pendingOfMoved(r)) next.pendingStart_.push_back(r);
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), pendingOfMoved), pendingStart_.end());
+  auto callOfMoved = [&](const DelayedCall& call) {
+    auto* owner = static_cast<Component*>(Object::Resolve(call.owner));
+    return owner && owner == call.ownerPtr && isMoving(owner->owner_);
+  };
+  for (DelayedCall& call : calls_)
+    if (!call.cancelled && callOfMoved(call)) next.calls_.push_back(call);
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), callOfMoved), calls_.end());
+  auto timedOfMoved = [&](const TimedDestroy& t) {
+    return isMoving(static_cast<GameObject*>(Object::Resolve(t.object)));
+  };
+  for (const TimedDestroy& t : timedDestroys_)
+    if (timedOfMoved(t)) next.timedDestroys_.push_back(t);
+  timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(), timedOfMoved), timedDestroys_.end());
+}
+
 void Scene::Clear() {
   for (Transform* root : std::vector<Transform*>(roots_)) Destroy(&root->gameObject());
   FlushDestroyed();

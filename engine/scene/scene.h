@@ -51,6 +51,11 @@ class Scene {
   void Destroy(GameObject* object, float delaySeconds);
   // Marks one component for destruction at the end of this frame.
   void Destroy(Component* component);
+  // Moves every root object marked KeepAcrossScenes (and not being destroyed) into next, with
+  // its subtree, its components (in creation order, after next's own), their pending starts,
+  // routines, delayed calls and timed destruction. What per-scene services keep for an object
+  // (tweens, registered colliders) stays behind and ends with this scene. Between frames only.
+  void MoveKeptObjectsTo(Scene& next);
   // Destroys everything now (teardown between tests or scenes).
   void Clear();
 

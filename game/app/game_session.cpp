@@ -25,6 +25,7 @@ GameSession::GameSession(engine::KeyValueStore* store, uint64_t seed, std::strin
 }
 
 GameSession::~GameSession() {
+  background_.reset();
   scene_.reset();
   if (ownStore_) GameServices::Get().SetStore(nullptr);
 }
@@ -36,11 +37,37 @@ void GameSession::Step(int frames, float dt) {
 void GameSession::StepOnce(float dt) {
   scene_->Step(dt);
   engine::Audio().Update(dt);
+  BuildHeldBackScene();
   // A scene switch asked for during the frame happens between frames.
-  if (auto index = SceneRequests::Take(); index && *index >= 0 && *index < static_cast<int>(BuildScenes().size())) {
-    scene_.reset();
-    scene_ = LoadScene(BuildScenes()[static_cast<size_t>(*index)]);
+  if (auto index = SceneRequests::Take(); index && *index >= 0 && *index < static_cast<int>(BuildScenes().size()))
+    SwitchTo(*index);
+}
+
+void GameSession::BuildHeldBackScene() {
+  if (background_) return;
+  const auto index = SceneRequests::HeldBackLoad();
+  if (!index || *index < 0 || *index >= static_cast<int>(BuildScenes().size())) return;
+  background_ = LoadScene(BuildScenes()[static_cast<size_t>(*index)]);
+  backgroundIndex_ = *index;
+  engine::Scene::SetActive(scene_.get());  // building made the new scene the active one
+}
+
+void GameSession::SwitchTo(int index) {
+  std::unique_ptr<engine::Scene> next;
+  if (background_ && backgroundIndex_ == index) {
+    next = std::move(background_);
+  } else {
+    // Built while the old scene still stands, so that its managers are still registered and
+    // the new scene's own copies step aside.
+    next = LoadScene(BuildScenes()[static_cast<size_t>(index)]);
   }
+  background_.reset();
+  backgroundIndex_ = -1;
+  scene_->MoveKeptObjectsTo(*next);
+  scene_.reset();
+  scene_ = std::move(next);
+  engine::Scene::SetActive(scene_.get());
+  ++scenesEntered_;
 }
 
 void GameSession::RunSeconds(float seconds, float dt) {

@@ -1,5 +1,6 @@
-// A headless run of the game scene: builds content/scenes/Game.json with a given store and
-// seed and steps it at a fixed time step. Used by the simulator and by tests.
+// A headless run of the game: builds a scene (content/scenes/Game.json unless told otherwise)
+// with a given store and seed and steps it at a fixed time step, carrying out the scene changes
+// the game asks for. Used by the apps, the simulator and tests.
 // Relies on game/flow (Game, GameServices, LoadScene) and the board's Level.
 #pragma once
 
@@ -25,12 +26,18 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Runs frames of dt seconds each; a scene switch the game asks for happens between frames.
+  // Runs frames of dt seconds each; a scene switch the game asks for happens between frames:
+  // the next scene is built (or taken from a background load built earlier), the objects kept
+  // across scene changes move into it, and the old scene is destroyed.
   void Step(int frames = 1, float dt = kDefaultStep);
   // Runs frames until seconds of real time have passed.
   void RunSeconds(float seconds, float dt = kDefaultStep);
 
   [[nodiscard]] engine::Scene& scene() { return *scene_; }
+  // Scenes entered so far: 1 for the first, +1 at every switch.
+  [[nodiscard]] int scenesEntered() const { return scenesEntered_; }
+  // True while a scene asked for in the background is built and waits to be entered.
+  [[nodiscard]] bool nextSceneBuilt() const { return background_ != nullptr; }
   [[nodiscard]] Game* game() const;
   [[nodiscard]] Level* level() const;
   // The day label the HUD shows: "Day " + (uiLevelText + 1).
@@ -41,7 +48,13 @@ class GameSession {
  private:
   // One frame, the audio moved on, then any scene switch that the frame asked for.
   void StepOnce(float dt);
+  // A held-back background load is built once, behind the running scene, not stepped.
+  void BuildHeldBackScene();
+  void SwitchTo(int index);
 
   std::unique_ptr<engine::KeyValueStore> ownStore_;
   std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::Scene> background_;  // built ahead for backgroundIndex_
+  int backgroundIndex_ = -1;
+  int scenesEntered_ = 1;
 };

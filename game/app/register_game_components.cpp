@@ -4,6 +4,7 @@
 #include "engine/world/world.h"
 #include "game/feedback/register.h"
 #include "game/flow/register.h"
+#include "game/hints/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -25,4 +26,5 @@ void RegisterGameComponents() {
   RegisterUiComponents();
   RegisterTutorialComponents();
   RegisterUtilComponents();
+  RegisterHintsComponents();
 }

@@ -438,6 +438,35 @@ void Hand(Bitmap& b) {
   b.FillRoundedRect({40, 104}, {96, 122}, 6, Hex(0x42a5f5));
 }
 
+// The game's logo for the loading scene: a chef's hat on a tomato-red badge.
+void Logo(Bitmap& b) {
+  b.FillCircle({64, 64}, 60, Hex(0xe8553d));
+  b.StrokeCircle({64, 64}, 52, 3, Hex(0xffffff, 0.55f));
+  b.FillCircle({42, 54}, 17, kWhite);
+  b.FillCircle({64, 42}, 22, kWhite);
+  b.FillCircle({86, 54}, 17, kWhite);
+  b.FillRoundedRect({42, 56}, {86, 86}, 4, kWhite);
+  b.FillRoundedRect({40, 84}, {88, 98}, 5, Hex(0xe0dcd4));
+  b.StrokeLine({54, 66}, {54, 82}, 3, Hex(0xe0dcd4));
+  b.StrokeLine({74, 66}, {74, 82}, 3, Hex(0xe0dcd4));
+  b.FillEllipse({52, 38}, {8, 5}, Hex(0xffffff, 0.6f), -30);
+}
+
+// A light bulb with rays: the hint button.
+void Bulb(Bitmap& b) {
+  const vec4 glass = Hex(0xffd54f), ray = Hex(0xffb300), metal = Hex(0x90a4ae);
+  for (const float degrees : {-160.0f, -125.0f, -90.0f, -55.0f, -20.0f}) {
+    const float angle = degrees * kPi / 180.0f;
+    const vec2 d(std::cos(angle), std::sin(angle));
+    b.StrokeLine(vec2(64, 52) + d * 44.0f, vec2(64, 52) + d * 58.0f, 8, ray);
+  }
+  b.FillCircle({64, 52}, 33, glass);
+  b.FillPolygon({{40, 66}, {88, 66}, {78, 92}, {50, 92}}, glass);
+  b.FillCircle({52, 42}, 9, Hex(0xfff8e1));
+  b.FillRoundedRect({48, 90}, {80, 114}, 5, metal);
+  for (const float y : {98.0f, 106.0f}) b.StrokeLine({48, y}, {80, y}, 3, Hex(0x607d8b));
+}
+
 struct Entry {
   std::string name;
   Draw draw;
@@ -546,6 +575,7 @@ std::vector<Entry> BuildEntries() {
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
+      {"bulb", Bulb},         {"logo", Logo},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);

@@ -3,7 +3,10 @@
 // a tap) or looks at the board and picks the next one: press the result panels' buttons, close
 // the cookbook, follow the tutorial, tap the coins, and keep the board's lines equal to its plan
 // of production chains for the dishes being asked for, cutting and redrawing as orders change.
-// Relies on Level::current, the stations, TutorialHandler, the panels and screen_targets.
+// What to draw or cut is the planner's (board_planner.h); the bot only plays it. With
+// followHints set it plays as a person who asks the HUD's hint button instead: whenever the
+// board idles it presses the button and draws exactly the gesture the hint shows.
+// Relies on Level::current, TutorialHandler, the panels, the hint booster and screen_targets.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
-#include "game/bot/board_plan.h"
+#include "game/bot/board_planner.h"
 
 namespace engine {
 class Scene;
@@ -27,13 +30,18 @@ class Line;
 
 class BoardBot {
  public:
+  BoardBot() = default;
+  explicit BoardBot(bool followHints) : followHints_(followHints) {}
+
   // Queues this frame's pointer events, if any. Call once per frame before the scene steps.
   void Tick(engine::Scene& scene, engine::Pointer& pointer);
 
   // The latest plan (for tests and the log) and the problems it met.
-  [[nodiscard]] const BoardPlan& plan() const { return plan_; }
+  [[nodiscard]] const BoardPlan& plan() const { return planner_.plan(); }
   // Lines the bot has drawn so far on the current board.
   [[nodiscard]] int linesDrawn() const { return linesDrawn_; }
+  // Hint button presses so far, over every board (followHints only).
+  [[nodiscard]] int hintsAsked() const { return hintsAsked_; }
 
  private:
   struct Step {
@@ -43,14 +51,11 @@ class BoardBot {
   };
   void Start(std::vector<Step> steps, int settleFrames);
   void Tap(glm::vec2 p, bool sameFrame);
-  void Drag(glm::vec2 from, glm::vec2 to);
+  void Drag(glm::vec2 from, glm::vec2 to, int moveFrames);
   bool TapButtons(engine::Scene& scene);
   bool TapCoins(engine::Scene& scene, Level& level);
-  bool FollowTutorial(engine::Scene& scene, Level& level);
-  bool FollowPlan(engine::Scene& scene, Level& level);
-  bool DrawLink(engine::Scene& scene, Level& level, int from, int to, const std::string& why);
-  bool CutLine(engine::Scene& scene, Level& level, Line& line);
-  void Replan(engine::Scene& scene, Level& level);
+  bool FollowPlanner(engine::Scene& scene, Level& level);
+  bool FollowHints();
   void NewBoard(Level& level);
   bool NeutralTap(engine::Scene& scene);
 
@@ -58,14 +63,17 @@ class BoardBot {
   int gestureFrame_ = 0;
   int settle_ = 0;
   int64_t frame_ = 0;
+  bool followHints_ = false;
   engine::Ref<Level> board_;
-  BoardPlan plan_;
+  BoardPlanner planner_;
   std::string problemsLogged_;
   std::map<std::pair<int, int>, int> attempts_;  // drags tried per link
-  std::set<std::pair<int, int>> unreachable_;    // links that never connected
   std::map<uint64_t, int64_t> coinSeen_;         // coin object id -> frame first seen
   std::set<uint64_t> coinsTapped_;
   int64_t lastNeutralTap_ = -1000;
   int64_t lastPlanFrame_ = -1000;
   int linesDrawn_ = 0;
+  int hintsAsked_ = 0;
+  int64_t lastHintAsk_ = -1000;
+  int playedHint_ = 0;  // serial of the last hint drawn
 };

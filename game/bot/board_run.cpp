@@ -61,6 +61,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     report.error = "the game scene has no Game";
     return report;
   }
+  if (options.startCoins >= 0) game->SetCoins(options.startCoins);
   game->PlayBoard(options.board);
   Level* level = Level::current.get();
   if (!level || game->currentBoard() != &level->gameObject()) {

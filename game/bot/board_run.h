@@ -26,6 +26,7 @@ struct RunOptions {
   float step = 1.0f / 60.0f;       // seconds of real time per frame
   float maxSeconds = 600.0f;       // game seconds before the run counts as a timeout
   int hashEvery = 0;               // frames between two recorded hashes; 0: none
+  int startCoins = -1;             // the balance the board starts with; -1: the fresh save's
 };
 
 // Whatever moves the pointer: called once per frame before the scene steps.

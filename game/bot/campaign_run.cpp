@@ -14,14 +14,17 @@
 #include "game/config/levels_scriptable_strings.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/hints/hint_booster.h"
 
 std::string CampaignBoard::Line() const {
   const char* word = result == RunOutcome::Won ? "won" : result == RunOutcome::Lost ? "lost" : "timeout";
-  char text[200];
+  char text[240];
   std::snprintf(text, sizeof text, "%s %s attempts=%d hearts=%d served=%d/%d time=%.2f margin=%.2f min=%.2f", name.c_str(),
                 word, attempts, hearts, served, customers, static_cast<double>(seconds), static_cast<double>(meanMargin),
                 static_cast<double>(minMargin));
-  return text;
+  std::string line = text;
+  if (hints > 0) line += " hints=" + std::to_string(hints) + " paid=" + std::to_string(hintCoins);
+  return line;
 }
 
 std::vector<DayMargin> CampaignReport::Days() const {
@@ -54,7 +57,8 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     for (int s = 0; s < static_cast<int>(levels[static_cast<size_t>(l)].subLevels.size()); ++s) wanted.emplace_back(l, s);
   }
   constexpr double kPanelSeconds = 30.0;  // real seconds a result panel may stay up
-  BoardBot bot;
+  if (options.startCoins >= 0) game->SetCoins(options.startCoins);
+  BoardBot bot(options.followHints);
   ServiceMargin margin;  // of the current attempt
   std::map<std::pair<int, int>, int> attempts;
   std::set<std::pair<int, int>> won;
@@ -79,6 +83,10 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
       b.customers = level->customerCount;
     }
     b.seconds = static_cast<float>(engine::clock().timePrecise() - boardStart);
+    if (const HintBooster* hint = HintBooster::current.get()) {
+      b.hints = hint->hintsOnBoard();
+      b.hintCoins = hint->coinsSpentOnBoard();
+    }
     report.boards.push_back(b);
     if (onBoard) onBoard(b);
   };

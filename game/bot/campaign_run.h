@@ -22,8 +22,10 @@ struct CampaignBoard {
   float seconds = 0.0f;  // game seconds of the attempt that ended it
   // Fraction of patience (0..1) the customers served in that attempt had left when served.
   float meanMargin = 0.0f, minMargin = 0.0f;
+  int hints = 0, hintCoins = 0;  // hints shown and coins paid for them in that attempt
 
-  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20 margin=0.72 min=0.55".
+  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20 margin=0.72 min=0.55", and with
+  // hints followed " hints=6 paid=9".
   [[nodiscard]] std::string Line() const;
 };
 
@@ -34,6 +36,8 @@ struct CampaignOptions {
   float step = 1.0f / 60.0f;
   float maxSecondsPerBoard = 600.0f;
   int maxAttempts = 3;
+  bool followHints = false;        // play as a player who draws what the hint button shows
+  int startCoins = -1;             // the balance of the fresh save; -1: as the game starts it
 };
 
 struct CampaignReport {

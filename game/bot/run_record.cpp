@@ -38,6 +38,7 @@ std::string RunRecord::Write() const {
   out << "speed " << speed << "\n";
   out << "step " << step << "\n";
   out << "max-seconds " << maxSeconds << "\n";
+  if (startCoins >= 0) out << "coins " << startCoins << "\n";
   out << "content " << contentVersion << "\n";
   out << "build " << build << "\n";
   for (const RecordedEvent& e : events) {
@@ -70,6 +71,7 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     else if (key == "speed") ok = static_cast<bool>(words >> out.speed);
     else if (key == "step") ok = static_cast<bool>(words >> out.step) && out.step > 0;
     else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds);
+    else if (key == "coins") ok = static_cast<bool>(words >> out.startCoins) && out.startCoins >= 0;
     else if (key == "content") std::getline(words >> std::ws, out.contentVersion);
     else if (key == "build") std::getline(words >> std::ws, out.build);
     else if (key == "hash") std::getline(words >> std::ws, out.finalHash);

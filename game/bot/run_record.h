@@ -1,5 +1,5 @@
-// A recorded board run: what it was played with (board, seed, speed, step, content version and
-// build) and every pointer event with the frame it was applied in, plus the result it gave.
+// A recorded board run: what it was played with (board, seed, speed, step, start coins, content
+// version and build) and every pointer event with the frame it was applied in, plus the result it gave.
 // A small line-based text file; `brigade-sim replay` plays it back.
 #pragma once
 
@@ -23,6 +23,7 @@ struct RunRecord {
   float speed = 1.0f;
   float step = 1.0f / 60.0f;
   float maxSeconds = 600.0f;
+  int startCoins = -1;  // the balance the board started with; -1: the fresh save's (not written)
   std::string contentVersion;
   std::string build;
   std::vector<RecordedEvent> events;  // in frame order

@@ -227,6 +227,9 @@ void CheckConfigContent(engine::AssetDatabase& database, engine::DataErrors& err
     const std::string file = database.PathOf("Coins");
     if (coins->rewindCost < 0) errors.Add(file, "rewindCost", "a price cannot be below 0");
     if (coins->extra3Cost < 0) errors.Add(file, "extra3Cost", "a price cannot be below 0");
+    if (coins->hintCost < 0) errors.Add(file, "hintCost", "a price cannot be below 0");
+    if (coins->freeHintsPerBoard < 0) errors.Add(file, "freeHintsPerBoard", "a count cannot be below 0");
+    if (coins->freeHintDays < 0) errors.Add(file, "freeHintDays", "a count of days cannot be below 0");
   }
   if (auto sounds = database.Load<SoundsScriptable>("Sounds", errors)) {
     const std::string file = database.PathOf("Sounds");

@@ -77,6 +77,8 @@ void AnalyticsManager::OnDestroy() {
 }
 
 void AnalyticsManager::OnEnable() {
+  // A manager that lost the registration (one kept from the loading scene exists) reports nothing.
+  if (isDuplicate()) return;
   onLevelComplete.AddSelf();
   onLevelFailed.AddSelf();
   onLevelStart.AddSelf();
@@ -86,6 +88,7 @@ void AnalyticsManager::OnEnable() {
 }
 
 void AnalyticsManager::OnDisable() {
+  if (isDuplicate()) return;
   onLevelComplete.RemoveSelf();
   onLevelFailed.RemoveSelf();
   onLevelStart.RemoveSelf();

@@ -73,6 +73,12 @@ AsyncSceneLoad* SceneRequests::LoadSceneAsync(int index) {
   return &g_async.back();
 }
 
+std::optional<int> SceneRequests::HeldBackLoad() {
+  for (const AsyncSceneLoad& load : g_async)
+    if (!load.allowSceneActivation) return load.sceneIndex;
+  return std::nullopt;
+}
+
 std::optional<int> SceneRequests::Take() {
   for (auto it = g_async.begin(); it != g_async.end();) {
     if (it->allowSceneActivation) {

@@ -38,6 +38,8 @@ class SceneRequests {
   static void LoadScene(int index);
   // Begins a held-back load of index; it turns into a request once allowSceneActivation is set.
   static AsyncSceneLoad* LoadSceneAsync(int index);
+  // The scene of the oldest background load still held back, if any (it can be built already).
+  static std::optional<int> HeldBackLoad();
   // The scene index to switch to now, if one was asked for (clears the request).
   static std::optional<int> Take();
   // Forgets pending requests (tests).

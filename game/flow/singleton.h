@@ -22,7 +22,7 @@ class Singleton : public engine::Component {
 
   // True when this object lost the registration to an earlier T and is being destroyed.
   [[nodiscard]] bool isDuplicate() const { return duplicate_; }
-  // Managers are meant to outlive a change of scene; the scene switcher reads this mark.
+  // Managers outlive a change of scene: the scene switch moves their root object along.
   [[nodiscard]] bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
   void VisitFields(engine::FieldVisitor& v) override { BRIGADE_FIELD(v, status); }
@@ -41,6 +41,7 @@ class Singleton : public engine::Component {
       engine::Destroy(&gameObject());
     }
     dontDestroyOnLoad_ = true;
+    gameObject().KeepAcrossScenes();
   }
 
  private:

@@ -2,12 +2,21 @@
 #include "game/startup/logo_sequence.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/world/tweens.h"
+
+namespace {
+// The badge grows from this fraction of its size to its full size, with a small overshoot.
+constexpr float kPopFrom = 0.6f;
+constexpr float kPopSeconds = 0.45f;
+}  // namespace
 
 void LogoSequence::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, title);
   BRIGADE_FIELD(v, firstLogoLength);
   BRIGADE_FIELD(v, loading);
+  BRIGADE_FIELD(v, badge);
 }
 
 void LogoSequence::Start() {
@@ -17,6 +26,12 @@ void LogoSequence::Start() {
 
 engine::Routine LogoSequence::Show() {
   engine::log::Info("startup: showing the \"" + title + "\" title card");
+  if (engine::GameObject* b = badge.get()) {
+    engine::Transform& t = b->transform();
+    const float rest = t.localScale().x;
+    t.SetLocalScale(glm::vec3(rest * kPopFrom));
+    engine::DOScale(t, rest, kPopSeconds).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale();
+  }
   co_await engine::WaitSecondsRealtime(firstLogoLength);
   finished_ = true;
   if (CustomLoading* l = loading.get()) l->StartSecondLogo();

@@ -1,5 +1,6 @@
-// The loading scene's title card: shows the game's "Brigade" logo for a while, then tells the
-// loading controller that the first logo is done (CustomLoading::StartSecondLogo).
+// The loading scene's title card: pops the game's logo in (the badge drawn by game/art, named
+// in the scene), holds it for firstLogoLength seconds of real time, then tells the loading
+// controller that the first logo is done (CustomLoading::StartSecondLogo).
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ class LogoSequence : public engine::Component {
   std::string title = "Brigade";
   float firstLogoLength = 1.0f;  // seconds of real time
   engine::Ref<CustomLoading> loading;
+  engine::Ref<engine::GameObject> badge;  // the logo picture that pops in; none: nothing moves
 
   [[nodiscard]] bool finished() const { return finished_; }
 

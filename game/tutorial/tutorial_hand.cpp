@@ -25,8 +25,7 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
     effector = _effector;
     if (engine::CameraComponent* camera = engine::CameraComponent::main(scene())) {
       const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
-      const glm::vec2 size = r->size();
-      r->SetPosition({screen.x - 0.5f * size.x - offset.x, screen.y - 0.5f * size.y - offset.y});
+      PlaceFingertip(*r, {screen.x, screen.y});
     }
   }
   if (_animate) {
@@ -43,6 +42,31 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
         .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
         .SetDelay(kNudgeDelay);
   }
+}
+
+void TutorialHand::Glide(glm::vec2 from, glm::vec2 to, float seconds) {
+  constexpr float kRestShare = 0.4f;  // of the glide: the finger stays at the end, then starts over
+  engine::RectTransform* r = Rect();
+  if (!r) return;
+  engine::DOKill(r);
+  PlaceFingertip(*r, from);
+  engine::Ref<TutorialHand> self(this);
+  engine::DOValue(
+      r, 0.0f, 1.0f + kRestShare, seconds * (1.0f + kRestShare),
+      [self, from, to](float v) {
+        if (!self || !self->Rect()) return;
+        const float t = v < 1.0f ? v : 1.0f;
+        const float eased = t * t * (3.0f - 2.0f * t);  // smooth start and stop
+        self->PlaceFingertip(*self->Rect(), from + (to - from) * eased);
+      })
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(engine::kLoopForever, engine::LoopType::Restart)
+      .SetIgnoreTimeScale(true);
+}
+
+void TutorialHand::PlaceFingertip(engine::RectTransform& r, glm::vec2 screen) {
+  const glm::vec2 size = r.size();
+  r.SetPosition({screen.x - 0.5f * size.x - offset.x, screen.y - 0.5f * size.y - offset.y});
 }
 
 engine::RectTransform* TutorialHand::Rect() {

@@ -1,8 +1,10 @@
 // TutorialHand: the pointing hand of the tutorial, a screen rectangle placed over the target's
-// screen position and nudged back and forth by an endless tween. Relies on the scene's main
-// camera and the tween manager.
+// screen position and nudged back and forth by an endless tween; it can also glide along a
+// gesture (a drag or a swipe) over and over, as the hint booster shows one. Relies on the
+// scene's main camera and the tween manager.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
@@ -30,6 +32,10 @@ class TutorialHand : public engine::Component {
   // Stops the hand's tweens; then, for a non-empty effector, places the hand over its screen
   // position (unless _manualPosition) and starts the nudge when _animate.
   void PointEffector(engine::GameObject* _effector, bool _animate, bool _manualPosition);
+  // Stops the hand's tweens and moves its fingertip from `from` to `to` (screen pixels) in
+  // `seconds`, rests there a moment and starts again, for ever, in real time (the game's speed
+  // and pauses do not touch it).
+  void Glide(glm::vec2 from, glm::vec2 to, float seconds);
 
   void VisitFields(engine::FieldVisitor& v) override;
 
@@ -39,4 +45,6 @@ class TutorialHand : public engine::Component {
  private:
   // rect, or the own rectangle when the template left it empty (parts may awake in any order).
   engine::RectTransform* Rect();
+  // Places the rectangle so that its fingertip (the placement point less offset) is at screen.
+  void PlaceFingertip(engine::RectTransform& r, glm::vec2 screen);
 };

@@ -21,18 +21,21 @@ void PanelCompleted::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, txtTitle);
   BRIGADE_FIELD(v, btnNextLevel);
   BRIGADE_FIELD(v, levelReward);
+  BRIGADE_FIELD(v, txtReward);
 }
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void PanelCompleted::Start() {
   if (btnNextLevel)
-    btnNextLevel->onClick.AddListener(engine::Callback<>::Bind(this, &PanelCompleted::OnNextLevelClicked));
+    btnNextLevel->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelCompleted::OnNextLevelClicked));
 }
 
 void PanelCompleted::OnEnable() {
   levelReward = Game::properties ? Game::properties->constantReward : 0;
+  // What Continue will credit.
+  if (txtReward) txtReward->text = "+ " + std::to_string(levelReward);
   if (Game* game = Game::Instance.get(); game && game->onLevelCompleted) game->onLevelCompleted->TriggerEvent();
-  // The reward gets its effect and sound each time the panel comes up.
-  PlayCoinFX();
 }
 
 void PanelCompleted::PlayCoinFX() {
@@ -53,6 +56,11 @@ void PanelCompleted::SetLevel(int32_t Index) {
 void PanelCompleted::OnNextLevelClicked() {
   if (auto* analytics = Tarvo::AnalyticsManager::Instance.get()) analytics->ResetVariables(true);
   if (Game* game = Game::Instance.get()) {
+    // The reward flies to the coin counter, which counts up to the new balance as it lands.
+    if (levelReward > 0) {
+      if (::PanelGame* hud = MenuManager::PanelGame()) hud->RefreshCoinsCounterAnimation();
+      PlayCoinFX();
+    }
     game->SetCoins(game->Coins() + levelReward);
     game->NextLevel(false, false);
   }

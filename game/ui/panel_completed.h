@@ -1,6 +1,6 @@
-// The level-complete panel: when shown it takes the reward from the tuning, reports the
-// completion and plays the reward burst; its continue button credits the reward and moves on to
-// the next sub-level. Relies on game/flow (Game), game/feedback (sound, analytics) and the HUD.
+// The level-complete panel: when shown it takes the reward from the tuning, shows it ("+ 10") and
+// reports the completion; its continue button credits the reward, sends the reward burst to the
+// coin counter while the counter counts up, and moves on to the next sub-level. Relies on game/flow (Game), game/feedback (sound, analytics) and the HUD.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ class PanelCompleted : public BasePanel {
   engine::Ref<engine::Text> txtTitle;
   engine::Ref<engine::Button> btnNextLevel;
   int32_t levelReward = 0;  // set when shown
+  engine::Ref<engine::Text> txtReward;  // shows "+ " and levelReward; optional
 
   void VisitFields(engine::FieldVisitor& v) override;
 

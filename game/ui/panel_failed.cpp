@@ -6,8 +6,10 @@
 #include "game/flow/game.h"
 #include "game/ui/menu_manager.h"
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void PanelFailed::Start() {
-  if (btnRetry) btnRetry->onClick.AddListener(engine::Callback<>::Bind(this, &PanelFailed::OnRetryClicked));
+  if (btnRetry) btnRetry->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelFailed::OnRetryClicked));
 }
 
 void PanelFailed::OnEnable() {

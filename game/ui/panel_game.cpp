@@ -64,10 +64,12 @@ void PanelGame::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, cookBookBouncing);
 }
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void PanelGame::Start() {
   if (btnRestartLevel)
-    btnRestartLevel->onClick.AddListener(engine::Callback<>::Bind(this, &PanelGame::OnBtnRestartLevelClicked));
-  if (btnSettings) btnSettings->onClick.AddListener(engine::Callback<>::Bind(this, &PanelGame::OnBtnSettingsClicked));
+    btnRestartLevel->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelGame::OnBtnRestartLevelClicked));
+  if (btnSettings) btnSettings->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelGame::OnBtnSettingsClicked));
   if (Game* game = Game::Instance.get()) {
     game->OnCoinsChanged.AddListener(engine::Callback<>::Bind(this, &PanelGame::RefreshCoins));
     listeningToCoins_ = true;

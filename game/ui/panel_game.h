@@ -36,7 +36,7 @@ class PanelGame : public BasePanel {
     }
   };
 
-  // A purchasable helper's button and price label (no HUD element offers one yet).
+  // A purchasable helper's button and price label (the hint button, game/hints, holds one).
   struct Booster {
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> txtPrice;

@@ -11,8 +11,10 @@ void PanelSettings::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, btnClose);
 }
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void PanelSettings::Start() {
-  if (btnClose) btnClose->onClick.AddListener(engine::Callback<>::Bind(this, &PanelSettings::OnBtnCloseClicked));
+  if (btnClose) btnClose->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &PanelSettings::OnBtnCloseClicked));
 }
 
 void PanelSettings::OnEnable() {

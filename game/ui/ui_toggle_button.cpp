@@ -10,9 +10,11 @@ void UIToggleButton::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, handleOff);
 }
 
+// The click handlers stay for the button's lifetime (lasting listeners): the animated button
+// clears a button's run-time handlers each time it is switched off with its panel.
 void UIToggleButton::Start() {
   button = gameObject().GetComponent<engine::Button>();
-  if (button) button->onClick.AddListener(engine::Callback<>::Bind(this, &UIToggleButton::OnBtnClicked));
+  if (button) button->onClick.AddPersistentListener(engine::Callback<>::Bind(this, &UIToggleButton::OnBtnClicked));
 }
 
 bool UIToggleButton::GetValue() const { return slider && slider->value() > slider->minValue; }

@@ -77,6 +77,33 @@ TEST(BotRun, WinsEveryShippedBoard) {
   }
 }
 
+// A player who presses the hint button whenever the board idles and draws exactly what the hand
+// shows, through the pointer, at the game's own speed and with coins for the hints: a sample of
+// the boards (the tutorial, boards that need many cuts, the largest); `brigade-sim campaign
+// --follow-hints` plays them all.
+TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
+  for (const char* board : {"Day1_1", "Day4_3", "Day7_2", "Day10_4"}) {
+    SCOPED_TRACE(board);
+    BoardBot player(true);
+    RunOptions o = Fast(board);
+    o.speed = 1.0f;
+    o.startCoins = 100;
+    class Input : public RunInput {
+     public:
+      explicit Input(BoardBot& b) : bot(b) {}
+      void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
+      BoardBot& bot;
+    } input(player);
+    const RunReport r = PlayBoardRun(o, input);
+    EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
+    EXPECT_GT(player.hintsAsked(), 0);
+    EXPECT_GT(player.linesDrawn(), 0);
+    // Only pointer events went in: played back, they press the same hints and end the same way.
+    RecordedInput replay(r.events);
+    EXPECT_EQ(PlayBoardRun(o, replay).finalHash, r.finalHash);
+  }
+}
+
 TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
   BotInput bot;
   const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
@@ -119,6 +146,7 @@ TEST(BotRun, RecordsSurviveTheirTextForm) {
   RunRecord r;
   r.board = "Day1_2";
   r.seed = 7;
+  r.startCoins = 100;
   r.events = {{3, engine::Pointer::EventKind::Press, {10.5f, 20.25f}}, {5, engine::Pointer::EventKind::Release, {11, 21}}};
   r.resultLine = "result: won served=4/4 hearts=3 coins=20 time=30.00";
   r.finalHash = "00ff";
@@ -126,6 +154,7 @@ TEST(BotRun, RecordsSurviveTheirTextForm) {
   std::string error;
   ASSERT_TRUE(RunRecord::Parse(r.Write(), back, error)) << error;
   EXPECT_EQ(back.Write(), r.Write());
+  EXPECT_EQ(back.startCoins, 100);
   EXPECT_FALSE(RunRecord::Parse("brigade-run 1\nboard X\nevent 5 press 1 2\nevent 4 press 1 2\n", back, error));
   EXPECT_NE(error.find("line 4"), std::string::npos) << error;
 }

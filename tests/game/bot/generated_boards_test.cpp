@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_database.h"
@@ -114,6 +116,25 @@ json Instance(const GenStation& s, const std::string& name) {
               {"startPower", s.power}}}}}};
 }
 
+// Stations block lines drawn through them: a station's collider (radius 0.9 about a point 0.6
+// above the floor) meets a line along the floor this close to its centre, plus a finger's slack.
+constexpr float kStationBlockRadius = 0.8f;
+
+// Whether the straight line from station a to station b keeps clear of every other station.
+bool ClearOfStations(const std::vector<GenStation>& stations, int a, int b) {
+  const glm::vec2 from(stations[static_cast<size_t>(a)].plan.position.x, stations[static_cast<size_t>(a)].plan.position.z);
+  const glm::vec2 to(stations[static_cast<size_t>(b)].plan.position.x, stations[static_cast<size_t>(b)].plan.position.z);
+  const glm::vec2 d = to - from;
+  const float length2 = glm::dot(d, d);
+  for (size_t i = 0; i < stations.size(); ++i) {
+    if (static_cast<int>(i) == a || static_cast<int>(i) == b) continue;
+    const glm::vec2 c(stations[i].plan.position.x, stations[i].plan.position.z);
+    const float t = length2 > 0.0f ? std::clamp(glm::dot(c - from, d) / length2, 0.0f, 1.0f) : 0.0f;
+    if (glm::distance(from + d * t, c) < kStationBlockRadius) return false;
+  }
+  return true;
+}
+
 // Station slots in front of the plates: three columns, four rows.
 std::vector<glm::vec3> GridSlots() {
   std::vector<glm::vec3> slots;
@@ -184,9 +205,6 @@ GeneratedBoard Generate(const NodesScriptable& catalogue, const json& base, cons
     stations.insert(stations.end(), chain.begin(), chain.end());
     break;
   }
-  std::vector<glm::vec3> slots = allSlots;
-  Shuffle(slots, random);
-  for (size_t i = 0; i < stations.size(); ++i) stations[i].plan.position = slots[i];
   const float plateX[2][2] = {{0.0f, 0.0f}, {-3.0f, 3.0f}};
   for (size_t d = 0; d < board.dishes.size(); ++d) {
     GenStation plate;
@@ -199,6 +217,19 @@ GeneratedBoard Generate(const NodesScriptable& catalogue, const json& base, cons
   for (GenStation& s : stations) {
     s.plan.outLimit = s.plan.type == NodeType::Plate ? 0 : s.plan.type == NodeType::Cook ? s.lines : 1;
   }
+  // Stations stand in the way of lines, so shuffle the slots until the chains can be drawn
+  // around them (a few tries; the planner below says so when none could).
+  const size_t placed = stations.size() - board.dishes.size();
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::vector<glm::vec3> slots = allSlots;
+    Shuffle(slots, random);
+    for (size_t i = 0; i < placed; ++i) stations[i].plan.position = slots[i];
+    std::vector<PlanStation> plan;
+    for (const GenStation& s : stations) plan.push_back(s.plan);
+    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return ClearOfStations(stations, a, b); })
+            .problems.empty())
+      break;
+  }
 
   // What the generator knows before play: dishes no plate can hold, then what the planner says.
   for (int food : board.dishes) {
@@ -208,7 +239,8 @@ GeneratedBoard Generate(const NodesScriptable& catalogue, const json& base, cons
   if (board.impossible.empty()) {
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
-    const BoardPlan p = PlanBoard(catalogue, plan, board.dishes, [](int, int) { return true; });
+    const BoardPlan p = PlanBoard(catalogue, plan, board.dishes,
+                                  [&](int a, int b) { return ClearOfStations(stations, a, b); });
     for (const std::string& problem : p.problems) board.impossible += "planner: " + problem + "; ";
   }
 

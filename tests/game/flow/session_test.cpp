@@ -9,6 +9,7 @@
 #include "engine/ui/ui_input.h"
 #include "game/app/game_session.h"
 #include "game/feedback/analytics_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 
@@ -42,12 +43,32 @@ TEST(GameSession, TheLoadingSceneOpensTheGameSceneAfterTheTitleCard) {
   GameServices::Get().ResetToHeadless();
   Tarvo::AnalyticsManager::SetReportPath(::testing::TempDir() + "brigade_session_analytics.jsonl");
   GameSession session(nullptr, 1, "Loading");
+  session.Step(1);
+  // The managers made by the loading scene, and the game scene built behind the logo.
+  const engine::Ref<SoundManager> sound = SoundManager::Instance;
+  const engine::Ref<Tarvo::AnalyticsManager> analytics = Tarvo::AnalyticsManager::Instance;
+  ASSERT_TRUE(sound);
+  ASSERT_TRUE(analytics);
+  EXPECT_EQ(&sound->scene(), &session.scene());
   session.RunSeconds(1.0f);
   EXPECT_EQ(session.scene().name(), "Loading");
+  EXPECT_TRUE(session.nextSceneBuilt());
+  ASSERT_NE(session.game(), nullptr) << "the game scene was not built behind the logo";
+  EXPECT_FALSE(session.game()->started()) << "the game scene was stepped before it was entered";
   session.RunSeconds(1.0f);
   EXPECT_EQ(session.scene().name(), "Game");
+  EXPECT_EQ(session.scenesEntered(), 2);
   session.Step(2);
   EXPECT_NE(session.game(), nullptr);
+  // Kept across the change: the same managers, now in the game scene, and no second copy.
+  ASSERT_TRUE(sound) << "the loading scene's sound manager died with its scene";
+  ASSERT_TRUE(analytics);
+  EXPECT_EQ(SoundManager::Instance.get(), sound.get());
+  EXPECT_EQ(Tarvo::AnalyticsManager::Instance.get(), analytics.get());
+  EXPECT_EQ(&sound->scene(), &session.scene());
+  EXPECT_EQ(session.scene().FindObjectsOfType<SoundManager>(true).size(), 1u);
+  EXPECT_EQ(session.scene().FindObjectsOfType<Tarvo::AnalyticsManager>(true).size(), 1u);
+  EXPECT_FALSE(sound->audioSources.empty()) << "the kept manager lost its voices";
   Tarvo::AnalyticsManager::SetReportPath("");
 }
 

@@ -1,8 +1,10 @@
 // Animated buttons: the press lock, the resting scale, the delayed action and its cancelling,
-// and the run-time click handlers across disable and enable.
+// and the run-time click handlers across disable and enable; the shipped interface's buttons
+// all animate and keep working after their panel was hidden and shown again.
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/custom_action_button.h"
+#include "game/ui/ui_toggle_button.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -85,6 +87,34 @@ TEST_F(ButtonsTest, ReenablingKeepsOneHandlerAndDropsOtherRuntimeHandlers) {
   button->Click();
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(other, 0) << "disabling removed the other component's run-time handler";
+}
+
+TEST_F(ButtonsTest, EveryVisibleButtonOfTheInterfaceAnimates) {
+  int buttons = 0;
+  for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>(true)) {
+    const auto* image = b->gameObject().GetComponent<engine::Image>();
+    if (image && image->color.a < 0.05f) continue;  // a hidden tap area (the debug opener)
+    ++buttons;
+    EXPECT_NE(b->gameObject().GetComponent<Tarvo::UI::CustomActionButton>(), nullptr) << b->gameObject().name;
+  }
+  EXPECT_GE(buttons, 15);
+}
+
+TEST_F(ButtonsTest, PanelButtonsStillWorkAfterThePanelWasHiddenAndShownAgain) {
+  PanelSettings* settings = MenuManager::PanelSettings();
+  ASSERT_NE(settings, nullptr);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    settings->SetEnabled(true, true, true);
+    Run(0.3f);
+    const bool sound = settings->GetToogleSound();
+    settings->btnToggleSound->button->Click();
+    EXPECT_NE(settings->GetToogleSound(), sound) << "the switch flips";
+    Run(0.3f);
+    settings->btnClose->Click();
+    EXPECT_FALSE(settings->gameObject().activeSelf()) << "the close button hides the panel";
+    Run(0.3f);
+  }
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(HudTest, RestartOnlyWhilePlayingOnAReadyBoard) {
     hud->btnRestartLevel->Click();
     // A restart replaces the board: the current one is let go at once.
     EXPECT_EQ(Game::currentLevel.get() != board, c.restarts) << "ready " << c.ready;
-    Step();
+    Run(0.25f);  // the press animation gives the button back
   }
 }
 

@@ -69,15 +69,25 @@ TEST_F(MenuTest, SettingsCloseButtonWritesUntouchedValuesBack) {
   EXPECT_EQ(game->EnableHaptics(), 1);
 }
 
-TEST_F(MenuTest, CompletedPanelTakesTheRewardWhenShownAndTitlesByLevel) {
+TEST_F(MenuTest, CompletedPanelShowsTheRewardAndContinueSendsItToTheCounter) {
   PanelCompleted* completed = MenuManager::PanelCompleted();
   completed->SetEnabled(true, true, true);
   EXPECT_EQ(completed->levelReward, 40);
+  ASSERT_TRUE(completed->txtReward);
+  EXPECT_EQ(completed->txtReward->text, "+ 40") << "the label names what Continue credits";
   completed->SetLevel(0);
   EXPECT_EQ(completed->txtTitle->text, "LEVEL 1 COMPLETED");
   Game::Pause();
-  Run(0.2f);  // the reward burst starts after 0.1 s of real time, while paused
+  Run(0.3f);
+  EXPECT_EQ(hud->rewardCoinsParticles->pendingCount(), 0) << "nothing is credited while the panel waits";
+
+  const int before = game->Coins();
+  completed->btnNextLevel->Click();
+  EXPECT_EQ(game->Coins(), before + 40);
+  EXPECT_FALSE(completed->IsEnabled());
+  Run(0.2f);  // the burst leaves after 0.1 s of real time, toward the coin counter
   EXPECT_GT(hud->rewardCoinsParticles->pendingCount(), 0);
+  EXPECT_EQ(hud->rewardCoinsParticles->attractorTarget.get(), hud->coinImage->gameObject().GetComponent<engine::RectTransform>());
 }
 
 TEST_F(MenuTest, TimesUpHoldsTheGameThenHandsOverToTheFailedPanel) {

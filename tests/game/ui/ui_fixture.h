@@ -19,12 +19,14 @@
 #include "game/board/register.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
+#include "game/hints/register.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_game.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/panel_times_up.h"
+#include "game/tutorial/register.h"
 #include "game/ui/register.h"
 
 namespace ui_test {
@@ -38,6 +40,8 @@ class UiTest : public ::testing::Test {
     engine::RegisterUiComponents();
     RegisterBoardComponents();
     RegisterUiComponents();
+    RegisterTutorialComponents();  // the hint button's hand
+    RegisterHintsComponents();
     engine::TemplateLibrary::Get().SetContentRoot("content");
     scene = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene.get());

@@ -1,0 +1,4 @@
+// Registration of the hint booster's component type.
+#pragma once
+
+void RegisterHintsComponents();
