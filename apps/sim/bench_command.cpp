@@ -250,8 +250,8 @@ void MeasureOwnMemory(const fs::path& root, Figures& f) {
 
   const int64_t beforeAtlases = bench::LiveBytes();
   engine::SpriteAtlas atlas;
-  engine::Font font;
-  if (!art::BuildGameAtlas(atlas) || !font.Load(engine::kDefaultFontPath)) {
+  engine::Font font, bold;
+  if (!art::BuildGameAtlas(atlas) || !font.Load(engine::kDefaultFontPath) || !bold.Load(engine::kDefaultBoldFontPath)) {
     f.ownNote = "the atlases could not be built";
     return;
   }
@@ -451,7 +451,7 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << "- **Game's own memory**: bytes live through `operator new` (a counting allocator in `brigade-sim`) while this "
         "process holds what the desktop game holds: the loaded content (templates and data assets, kept cached), the "
         "game scene with the largest board (" << f.largestBoard << ") after three seconds of play, the sprite atlas and the "
-        "font's distance field (CPU side; the GL driver keeps its own copies), every clip the sound catalogue names, "
+        "distance fields of the font's two faces (CPU side; the GL driver keeps its own copies), every clip the sound catalogue names, "
         "decoded; plus the desktop program's file. The GL driver's part is the desktop's resident memory less this.\n"
      << "- **Web size**: every file of `build/web/dist`, gzip -9 and brotli -q 11 compressed, summed. The build packs "
         "content with compact JSON, only the sound clips something names (IMA ADPCM), and the font cut to the glyphs of "

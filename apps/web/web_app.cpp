@@ -94,9 +94,9 @@ void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
 }
 
 void WebApp::StressSteps() {
-  if (!stress_ && session_->game()) {
-    // As the native bench: the game scene's first frame, then the board.
-    session_->Step(1, kStep);
+  // Once the game scene has come up with the saved board (past the loading scene), the stress
+  // board replaces it, as in the native bench.
+  if (!stress_ && session_->game() && session_->level()) {
     stress_ = std::make_unique<StressPlay>(*session_);
     if (stress_->Begin(kStressBoard, true)) engine::log::Info("web: stress board running");
     else engine::log::Error("web: the stress board could not be played");
