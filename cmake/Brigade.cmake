@@ -3,7 +3,10 @@
 # Warnings are errors for the project's own code.
 function(brigade_warnings target)
   # -Wrestrict: GCC 12 reports false positives inside std::string at -O3.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+  if(BRIGADE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt, in name order.

@@ -11,6 +11,7 @@
 #include "apps/sim/campaign_command.h"
 #include "apps/sim/shot_command.h"
 #include "apps/sim/bench_command.h"
+#include "apps/sim/soak_command.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void PrintHelp() {
       "      render one frame without a window (of a board, or of a scene such as Loading);\n"
       "      the bot stops at the first result panel\n"
       "  bench                print the performance figures\n"
+      "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
+      "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
       "  --help               this text");
 }
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   if (command == "campaign") return CampaignCommand(rest, args);
   if (command == "shot") return ShotCommand(rest, args);
   if (command == "bench") return BenchCommand(rest, args);
+  if (command == "soak") return SoakCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }

@@ -58,6 +58,10 @@ int RunCommand(int argc, char** argv) {
   std::unique_ptr<engine::KeyValueStore> store;
   if (!save.empty()) store = engine::SqliteStore::Open(save);
   GameSession session(store.get(), static_cast<uint64_t>(seed), "Loading");
+  if (!session.started()) {
+    std::fprintf(stderr, "%s\n", session.FaultText().c_str());
+    return 2;
+  }
   std::printf("scene: %s\n", session.scene().name().c_str());
   int entered = session.scenesEntered();
   for (long frame = 0; frame < frames; ++frame) {

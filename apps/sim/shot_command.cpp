@@ -115,22 +115,37 @@ int ShotCommand(int argc, char** argv) {
   }
   GameSession session(nullptr, 1);
   session.Step(1);
+  if (!session.started()) {
+    // The picture is then of the fault screen the player would see.
+    std::fprintf(stderr, "%s\n", session.FaultText().c_str());
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas)) engine::RenderSceneToPng(session.scene(), size, &atlas, out, {});
+    return 2;
+  }
   Game* game = session.game();
   if (!game) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  game->PlayBoard(board);
+  if (!game->PlayBoard(board)) {
+    // The picture is then of the notice the player sees over the board they stay on.
+    for (const std::string& line : game->refusedBoard().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    session.Step(2);
+    engine::SpriteAtlas atlas;
+    if (art::BuildGameAtlas(atlas))
+      engine::RenderSceneToPng(session.scene(), size, &atlas, out, [](engine::DrawList& list) { art::ApplyKitchenLook(list); });
+    return 2;
+  }
   if (!Level::current.get()) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
   }
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
+  ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   BoardBot boardBot;
-  const double start = engine::clock().timePrecise();
   double panelSince = -1.0;  // real time the result panel came up, when it has
   for (;;) {
-    const double played = engine::clock().timePrecise() - start;
+    const double played = playClock.Read();
     if (played >= at) break;
     if (bot && ResultPanelShown()) {
       // Let the panel's own entrance and burst play out, then take the picture.

@@ -3,52 +3,26 @@
 // and a last line "content ok: N templates, M boards" or "content: K faults"; exit 0 or 2.
 #include "apps/sim/validate_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 #include <string>
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
+#include "game/app/core_content_check.h"
 #include "game/app/register_game_components.h"
-#include "game/board/node_controller.h"
+#include "game/art/icons.h"
+#include "game/board/board_check.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/config/sounds_scriptable.h"
-
-namespace {
-
-// The catalogue list that holds each station type's records.
-const char* const kListNames[] = {"cooks", "ingredients", "tools", "plates", "tables"};
-
-std::string PathOf(engine::GameObject& o) {
-  std::string path = o.name;
-  for (auto* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
-  return path;
-}
-
-// Every station node of a board names a record that exists.
-void CheckBoard(engine::GameObject& root, const NodesScriptable* nodes, const std::string& file,
-                engine::DataErrors& errors) {
-  if (!nodes) return;
-  for (auto* node : root.GetComponentsInChildren<NodeController>(true)) {
-    const auto& list = nodes->List(node->type);
-    if (node->productIndex < 0 || static_cast<size_t>(node->productIndex) >= list.size()) {
-      errors.Add(file, PathOf(node->gameObject()) + ".NodeController.productIndex",
-                 std::to_string(node->productIndex) + " is outside " + kListNames[static_cast<int>(node->type)] + " (" +
-                     std::to_string(list.size()) + " entries)");
-      continue;
-    }
-    const Node& record = list[static_cast<size_t>(node->productIndex)];
-    if (record.towerPrefab.empty() || !engine::TemplateLibrary::Get().Exists(record.towerPrefab.name))
-      errors.Add(file, PathOf(node->gameObject()) + ".NodeController.productIndex",
-                 "the record " + record.name + " has no station template '" + record.towerPrefab.name + "'");
-  }
-}
-
-}  // namespace
+#include "game/service/input_script.h"
 
 int ValidateCommand(int argc, char** argv) {
   std::string root = "content";
@@ -63,17 +37,12 @@ int ValidateCommand(int argc, char** argv) {
 
   engine::DataErrors errors;
   auto exists = [&](const std::string& name) { return templates.Exists(name); };
+  const auto& spriteNames = art::SpriteNames();
+  auto sprite = [&](const std::string& name) {
+    return std::find(spriteNames.begin(), spriteNames.end(), name) != spriteNames.end();
+  };
+  CheckConfigContent(db, errors, exists, sprite);
   auto properties = db.Load<Properties>("Properties", errors);
-  const NodesScriptable* nodes = nullptr;
-  if (properties) {
-    ValidateProperties(*properties, db.PathOf("Properties"), exists, errors);
-    nodes = &properties->nodes;
-    ValidateCatalogue(*nodes, db.PathOf("Properties"), errors);
-  }
-  if (auto levels = db.Load<LevelsScriptableStrings>("Levels", errors))
-    ValidateLevels(*levels, db.PathOf("Levels"), exists, errors);
-  db.Load<SoundsScriptable>("Sounds", errors);
-  db.Load<CoinsStatsScriptable>("Coins", errors);
 
   int boards = 0;
   const auto names = templates.List();
@@ -82,9 +51,22 @@ int ValidateCommand(int argc, char** argv) {
     engine::GameObject* root = templates.Check(scratch, name, errors);
     if (name.rfind("_Levels/", 0) == 0) {
       ++boards;
-      if (root) CheckBoard(*root, nodes, templates.PathOf(name), errors);
+      if (root) board::CheckBoard(*root, properties.get(), templates.PathOf(name), errors);
     }
   }
+  // The scenes, and the input scripts shipped with the content (content/scripts/*.txt).
+  std::error_code ec;
+  std::vector<std::string> scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/scenes", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") scenes.push_back(entry.path().stem().string());
+  std::sort(scenes.begin(), scenes.end());
+  for (const std::string& scene : scenes) CheckScene(scene, errors);
+  std::vector<std::string> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/scripts", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") scripts.push_back(entry.path().string());
+  std::sort(scripts.begin(), scripts.end());
+  for (const std::string& script : scripts) InputScript::Load(script, errors);
+
   for (const auto& line : errors.lines()) std::printf("%s\n", line.c_str());
   if (errors.ok()) {
     std::printf("content ok: %zu templates, %d boards\n", names.size(), boards);

@@ -18,6 +18,7 @@
 #include "engine/assets/asset_refs.h"
 #include "engine/assets/data_errors.h"
 #include "engine/assets/json_fields.h"
+#include "engine/assets/json_parse.h"
 
 namespace engine {
 
@@ -53,10 +54,7 @@ class AssetDatabase {
     loading_.insert(name);
     DataErrors* outer = currentErrors;
     currentErrors = &errors;
-    auto record = std::make_shared<T>();
-    JsonFieldReader reader(*json, PathOf(name), "", noIds_, errors);
-    record->VisitFields(reader);
-    reader.ReportUnknown();
+    auto record = ReadRecord<T>(*json, PathOf(name), errors);
     currentErrors = outer;
     loading_.erase(name);
     typed_[KeyOf(key)] = record;
@@ -71,12 +69,33 @@ class AssetDatabase {
     return asset;
   }
 
+  // A record read from JSON text as if it were the file named file: not cached, not shared with
+  // loads by name; null when the text is not JSON. Faults go to errors (fuzzing, tools).
+  template <class T>
+  std::shared_ptr<T> ReadText(std::string_view text, const std::string& file, DataErrors& errors) {
+    std::optional<nlohmann::json> json = ParseJson(text, file, errors);
+    if (!json) return nullptr;
+    DataErrors* outer = currentErrors;
+    currentErrors = &errors;
+    auto record = ReadRecord<T>(*json, file, errors);
+    currentErrors = outer;
+    return record;
+  }
+
   // The faults met while resolving references during the current load (AssetRef fields).
   DataErrors* currentErrors = nullptr;
   // Forgets every cached document and record (records already handed out stay valid).
   void Clear();
 
  private:
+  template <class T>
+  std::shared_ptr<T> ReadRecord(const nlohmann::json& json, const std::string& file, DataErrors& errors) {
+    auto record = std::make_shared<T>();
+    JsonFieldReader reader(json, file, "", noIds_, errors);
+    record->VisitFields(reader);
+    reader.ReportUnknown();
+    return record;
+  }
   static std::string KeyOf(const std::pair<std::type_index, std::string>& k) {
     return std::string(k.first.name()) + "|" + k.second;
   }

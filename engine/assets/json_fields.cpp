@@ -2,13 +2,49 @@
 #include "engine/assets/json_fields.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/assets/data_errors.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+// The JSON number as a whole number when it is one within [low, high]; nothing otherwise.
+bool WholeNumberIn(const json& n, int64_t low, int64_t high, int64_t& out) {
+  if (n.is_number_unsigned()) {
+    const uint64_t u = n.get<uint64_t>();
+    if (u > static_cast<uint64_t>(high)) return false;
+    out = static_cast<int64_t>(u);
+    return out >= low;
+  }
+  if (!n.is_number_integer()) return false;
+  out = n.get<int64_t>();
+  return out >= low && out <= high;
+}
+
+// The JSON number as a finite 32-bit float; false for anything a float cannot hold.
+bool FiniteFloat(const json& n, float& out) {
+  if (!n.is_number()) return false;
+  const double d = n.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+constexpr int64_t kIntLow = std::numeric_limits<int32_t>::min();
+constexpr int64_t kIntHigh = std::numeric_limits<int32_t>::max();
+
+}  // namespace
+
+bool ReadFiniteFloat(const json& n, float& out) { return FiniteFloat(n, out); }
 
 JsonFieldReader::JsonFieldReader(const json& fields, std::string file, std::string path, const TemplateIds& ids,
                                  DataErrors& errors)
@@ -50,8 +86,9 @@ void JsonFieldReader::Value(std::string_view name, bool& v) {
   std::string path;
   const json* n = Take(name, path);
   if (!n) return;
+  int64_t i = 0;
   if (n->is_boolean()) v = n->get<bool>();
-  else if (n->is_number_integer() && (n->get<int>() == 0 || n->get<int>() == 1)) v = n->get<int>() == 1;
+  else if (WholeNumberIn(*n, 0, 1, i)) v = i == 1;
   else Fault(path, "expected true or false");
 }
 
@@ -59,7 +96,9 @@ void JsonFieldReader::Value(std::string_view name, int& v) {
   std::string path;
   const json* n = Take(name, path);
   if (!n) return;
-  if (n->is_number_integer()) v = n->get<int>();
+  int64_t i = 0;
+  if (WholeNumberIn(*n, kIntLow, kIntHigh, i)) v = static_cast<int>(i);
+  else if (n->is_number_integer()) Fault(path, n->dump() + " is too large: expected a whole number " + std::to_string(kIntLow) + ".." + std::to_string(kIntHigh));
   else Fault(path, "expected a whole number");
 }
 
@@ -67,16 +106,18 @@ void JsonFieldReader::Value(std::string_view name, uint32_t& v) {
   std::string path;
   const json* n = Take(name, path);
   if (!n) return;
+  int64_t i = 0;
   if (n->is_number_unsigned()) {
-    v = n->get<uint32_t>();
+    if (WholeNumberIn(*n, 0, std::numeric_limits<uint32_t>::max(), i)) v = static_cast<uint32_t>(i);
+    else Fault(path, n->dump() + " is too large: expected a whole number 0..4294967295");
   } else if (n->is_array()) {  // a layer mask written as its layer numbers
     uint32_t mask = 0;
     for (const auto& e : *n) {
-      if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() > 31) {
+      if (!WholeNumberIn(e, 0, 31, i)) {
         Fault(path, "layers must be whole numbers 0..31");
         return;
       }
-      mask |= 1u << e.get<int>();
+      mask |= 1u << i;
     }
     v = mask;
   } else {
@@ -88,7 +129,8 @@ void JsonFieldReader::Value(std::string_view name, float& v) {
   std::string path;
   const json* n = Take(name, path);
   if (!n) return;
-  if (n->is_number()) v = n->get<float>();
+  if (FiniteFloat(*n, v)) return;
+  if (n->is_number()) Fault(path, n->dump() + " is too large for a number (at most about 3.4e38)");
   else Fault(path, "expected a number");
 }
 
@@ -109,7 +151,7 @@ bool JsonFieldReader::ReadFloats(std::string_view name, float* out) {
   if (N == 4 && n->is_string()) {  // colours may be written "#rrggbb" or "#rrggbbaa"
     std::string s = n->get<std::string>();
     if (s.size() == 7 || s.size() == 9) {
-      if (s[0] == '#') {
+      if (s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
         char* end = nullptr;
         unsigned long bits = std::strtoul(s.c_str() + 1, &end, 16);
         if (end && *end == 0) {
@@ -126,13 +168,14 @@ bool JsonFieldReader::ReadFloats(std::string_view name, float* out) {
     Fault(path, "expected a list of " + std::to_string(N) + " numbers");
     return false;
   }
+  float read[N];
   for (int i = 0; i < N; ++i) {
-    if (!(*n)[i].is_number()) {
-      Fault(path, "expected a list of " + std::to_string(N) + " numbers");
+    if (!FiniteFloat((*n)[static_cast<size_t>(i)], read[i])) {
+      Fault(path, "expected a list of " + std::to_string(N) + " finite numbers");
       return false;
     }
   }
-  for (int i = 0; i < N; ++i) out[i] = (*n)[i].get<float>();
+  for (int i = 0; i < N; ++i) out[i] = read[i];
   return true;
 }
 
@@ -154,8 +197,8 @@ void JsonFieldReader::EnumValue(std::string_view name, int& v, const std::vector
     std::string options;
     for (auto o : names) options += (options.empty() ? "" : ", ") + std::string(o);
     Fault(path, "'" + s + "' is not one of " + options);
-  } else if (n->is_number_integer() && n->get<int>() >= 0 && n->get<size_t>() < names.size()) {
-    v = n->get<int>();
+  } else if (int64_t i = 0; WholeNumberIn(*n, 0, static_cast<int64_t>(names.size()) - 1, i)) {
+    v = static_cast<int>(i);
   } else {
     Fault(path, "expected one of the names of this list");
   }
@@ -171,10 +214,14 @@ void JsonFieldReader::ObjectRef(std::string_view name, ObjectId& id, const RefTa
   }
   if (n->is_object() && n->contains("$ref")) {  // a live object outside a copied tree
     const auto& r = (*n)["$ref"];
-    if (r.is_array() && r.size() == 2) {
-      id = {r[0].get<uint32_t>(), r[1].get<uint32_t>()};
+    int64_t index = 0, generation = 0;
+    const int64_t most = std::numeric_limits<uint32_t>::max();
+    if (r.is_array() && r.size() == 2 && WholeNumberIn(r[0], 0, most, index) && WholeNumberIn(r[1], 0, most, generation)) {
+      id = {static_cast<uint32_t>(index), static_cast<uint32_t>(generation)};
       return;
     }
+    Fault(path, "expected a link {\"$ref\": [index, generation]}");
+    return;
   }
   if (!n->is_string() || n->get<std::string>().size() < 2 || n->get<std::string>()[0] != '@') {
     Fault(path, "expected a link \"@id\" or null");

@@ -16,6 +16,9 @@ namespace engine {
 
 class DataErrors;
 
+// A JSON number as a finite 32-bit float: false for text, and for numbers a float cannot hold.
+bool ReadFiniteFloat(const nlohmann::json& n, float& out);
+
 // Local ids of one template's objects and components.
 using TemplateIds = std::unordered_map<std::string, Object*>;
 

@@ -41,9 +41,9 @@ Pool& ThePool() {
   return *pool;
 }
 
-std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGranule; }
+[[maybe_unused]] std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGranule; }
 
-void Refill(Pool& pool, std::size_t cls) {
+[[maybe_unused]] void Refill(Pool& pool, std::size_t cls) {
   const std::size_t blockBytes = (cls + 1) * kGranule;
   const std::size_t header = (sizeof(Chunk) + kGranule - 1) / kGranule * kGranule;
   const std::size_t count = (kChunkBytes - header) / blockBytes;
@@ -78,7 +78,7 @@ void* Allocate(std::size_t bytes) {
 #endif
 }
 
-void Free(void* block, std::size_t bytes) noexcept {
+void Free(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
   if (!block) return;
 #ifdef BRIGADE_POOL_PASSTHROUGH
   ::operator delete(block);

@@ -64,6 +64,14 @@ PixelRect Centred(glm::vec2 centre, glm::vec2 size) {
   return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
+// A graphic's mask rectangle in the space its quads are placed in (as Place does for the centre).
+std::optional<PixelRect> ClipOf(const FlatGraphic& g, const FlatCanvas& canvas, bool billboard) {
+  if (!g.clipped) return std::nullopt;
+  const glm::vec2 lo = billboard ? g.clipMin - canvas.pivot : g.clipMin * canvas.pixelsPerUnit;
+  const glm::vec2 hi = billboard ? g.clipMax - canvas.pivot : g.clipMax * canvas.pixelsPerUnit;
+  return PixelRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
 
 void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
@@ -152,7 +160,7 @@ void SceneDrawer::AddWidgets(const Scene& scene, DrawList& list) {
     // World canvases need a camera to be placed; without one they are not drawn.
     if (canvas.world && !counts_.hasCamera) continue;
     if (canvas.world && g.canvas != openBillboard) {
-      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit);
+      list.BeginBillboard(canvas.anchor, canvas.worldUnitsPerUnit, canvas.sortingOrder);
       openBillboard = g.canvas;
       ++counts_.billboards;
     }
@@ -178,6 +186,7 @@ void SceneDrawer::AddImage(const FlatGraphic& g, const FlatCanvas& canvas, DrawL
   quad.fillOrigin = RenderOrigin(g.fill, g.fillOrigin);
   quad.fillClockwise = g.fillClockwise;
   quad.rotation = g.rotation;
+  quad.clip = ClipOf(g, canvas, billboard);
   const auto add = [&](const ScreenQuad& q) {
     if (billboard) {
       list.AddBillboardQuad(q);
@@ -212,6 +221,7 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.wrap = g.wrap;
   text.rotation = g.rotation;
   text.bold = g.bold;
+  text.clip = ClipOf(g, canvas, billboard);
   if (g.outlined) {
     text.outlineColour = g.outlineColour;
     text.outlineWidth = std::max(std::fabs(g.outlineDistance.x), std::fabs(g.outlineDistance.y)) * at.scale;

@@ -36,6 +36,7 @@ FlatCanvas Describe(const Canvas& canvas) {
     flat.anchor = canvas.transform().position();
     flat.worldUnitsPerUnit = std::fabs(canvas.transform().lossyScale().x);
     flat.pivot = -canvas.rootFrame().rect.min();
+    flat.sortingOrder = canvas.sortingOrder;
   } else {
     flat.pixelsPerUnit = canvas.scaleFactor();
   }
@@ -45,6 +46,7 @@ FlatCanvas Describe(const Canvas& canvas) {
 struct WalkState {
   FlatUi* out;
   const Canvas* lastCanvas;
+  const UiDrawWalk* walk;
 };
 
 void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const RectFrame& frame) {
@@ -66,6 +68,12 @@ void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const
   g.size = {std::fabs(frame.rect.width) * scaleX, std::fabs(frame.rect.height) * scaleY};
   g.rotation = std::atan2(axisX.y, axisX.x) * kDegreesPerRadian;
   g.colour = colour;
+  if (const std::optional<Rect>& clip = state.walk->clip()) {
+    if (clip->width <= 0.0f || clip->height <= 0.0f) return;  // masked out entirely
+    g.clipped = true;
+    g.clipMin = clip->min();
+    g.clipMax = clip->max();
+  }
 
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
     g.kind = FlatGraphic::Kind::Image;
@@ -100,7 +108,7 @@ void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const
 
 void FlattenUi(const Scene& scene, UiDrawWalk& walk, FlatUi& out) {
   out.Clear();
-  WalkState state{&out, nullptr};
+  WalkState state{&out, nullptr, &walk};
   WalkState* statePtr = &state;  // one pointer keeps the visitor within std::function's own storage
   walk.Run(scene, [statePtr](const Canvas& canvas, const Graphic& graphic, const RectFrame& frame) {
     Visit(*statePtr, canvas, graphic, frame);

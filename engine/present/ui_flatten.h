@@ -24,6 +24,7 @@ struct FlatCanvas {
   glm::vec3 anchor{0.0f};          // world canvases: world position of the canvas pivot
   float worldUnitsPerUnit = 0.01f; // world canvases: world size of one canvas unit
   glm::vec2 pivot{0.0f};           // the canvas pivot in canvas units from its bottom-left
+  int sortingOrder = 0;            // world canvases: drawn over those of a lower order
 };
 
 struct FlatGraphic {
@@ -52,6 +53,10 @@ struct FlatGraphic {
   int alignment = 4;             // 0..8: upper/middle/lower x left/centre/right
   bool wrap = false;
   bool bold = false;
+
+  // The RectMasks above it: the part of the canvas (canvas units) it may show in.
+  bool clipped = false;
+  glm::vec2 clipMin{0.0f}, clipMax{0.0f};
 
   // An Outline on the same object.
   bool outlined = false;

@@ -49,10 +49,11 @@ void DrawList::AddText(const ScreenText& text, std::string_view utf8) {
   screenItems.emplace_back(StoreText(text, utf8));
 }
 
-void DrawList::BeginBillboard(const glm::vec3& anchor, float worldUnitsPerPixel) {
+void DrawList::BeginBillboard(const glm::vec3& anchor, float worldUnitsPerPixel, int order) {
   Billboard billboard;
   billboard.anchor = anchor;
   billboard.worldUnitsPerPixel = worldUnitsPerPixel;
+  billboard.order = order;
   billboard.firstItem = static_cast<std::uint32_t>(billboardItems.size());
   billboards.push_back(billboard);
 }

@@ -76,6 +76,7 @@ struct ScreenQuad {
   bool fillClockwise = true;       // radial sweep direction
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};     // rotation centre in units of the rect (0,0 bottom-left)
+  std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
 };
 
 // A string laid out in a rectangle. The characters are stored in the DrawList (see AddText).
@@ -91,6 +92,7 @@ struct ScreenText {
   float outlineWidth = 0.0f;       // pixels; 0 draws no outline
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};
+  std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
   std::uint32_t textOffset = 0;    // set by DrawList::AddText: bytes in DrawList::textBytes
   std::uint32_t textLength = 0;
 };
@@ -102,6 +104,7 @@ using ScreenItem = std::variant<ScreenQuad, ScreenText>;
 struct Billboard {
   glm::vec3 anchor{0.0f};
   float worldUnitsPerPixel = 0.01f;  // size of one canvas pixel in world units
+  int order = 0;                     // drawn after every billboard of a lower order, whatever the depth
   std::uint32_t firstItem = 0;       // range in DrawList::billboardItems
   std::uint32_t itemCount = 0;
 };
@@ -130,7 +133,8 @@ struct DrawList {
   std::vector<std::uint32_t> dynamicIndices;
   std::vector<DynamicMesh> dynamicMeshes;
 
-  // Drawn in order after the 3D scene: first every billboard (farthest first), then screenItems.
+  // Drawn in order after the 3D scene: first every billboard (by order, then farthest first),
+  // then screenItems.
   std::vector<ScreenItem> screenItems;
   std::vector<ScreenItem> billboardItems;
   std::vector<Billboard> billboards;
@@ -149,7 +153,7 @@ struct DrawList {
   void AddText(const ScreenText& text, std::string_view utf8);
 
   // Starts a billboard; the following AddBillboardQuad/Text calls add to it.
-  void BeginBillboard(const glm::vec3& anchor, float worldUnitsPerPixel);
+  void BeginBillboard(const glm::vec3& anchor, float worldUnitsPerPixel, int order = 0);
   void AddBillboardQuad(const ScreenQuad& quad);
   void AddBillboardText(const ScreenText& text, std::string_view utf8);
 

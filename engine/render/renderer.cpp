@@ -293,13 +293,15 @@ void Renderer::BuildOverlay(const DrawList& list, const glm::mat4& viewProjectio
     }
   };
 
-  // Billboards: projected anchors, drawn from the farthest to the nearest.
+  // Billboards: projected anchors, drawn by order, and within one order from the farthest to the nearest.
   billboardOrder_.clear();
   for (std::size_t i = 0; i < list.billboards.size(); ++i) {
     const glm::vec4 clip = viewProjection * glm::vec4(list.billboards[i].anchor, 1.0f);
     if (clip.w > 1e-5f) billboardOrder_.emplace_back(clip.w, static_cast<std::uint32_t>(i));
   }
-  std::sort(billboardOrder_.begin(), billboardOrder_.end(), [](const auto& a, const auto& b) {
+  std::sort(billboardOrder_.begin(), billboardOrder_.end(), [&list](const auto& a, const auto& b) {
+    const int orderA = list.billboards[a.second].order, orderB = list.billboards[b.second].order;
+    if (orderA != orderB) return orderA < orderB;
     return a.first != b.first ? a.first > b.first : a.second < b.second;
   });
   for (const auto& [depth, index] : billboardOrder_) {

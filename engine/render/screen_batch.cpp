@@ -1,5 +1,5 @@
 // Screen geometry: fill polygons in the unit square mapped onto each rect, glyph quads from the
-// text layout, rotation round the item's pivot.
+// text layout, rotation round the item's pivot, and polygons cut to an item's clip rectangle.
 #include "engine/render/screen_batch.h"
 
 #include <algorithm>
@@ -47,7 +47,48 @@ glm::vec2 EdgePoint(float angle) {
   return glm::clamp(glm::vec2(0.5f) + direction * reach, glm::vec2(0.0f), glm::vec2(1.0f));
 }
 
+// Cuts a convex polygon (at most 12 points) to the part on the inner side of one edge of a
+// rectangle: axis 0 or 1, keep points with coordinate >= limit (keepAbove) or <= limit.
+int ClipAgainst(const ScreenVertex* in, int n, int axis, float limit, bool keepAbove, ScreenVertex* out) {
+  const auto inside = [&](const ScreenVertex& v) { return keepAbove ? v.position[axis] >= limit : v.position[axis] <= limit; };
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const ScreenVertex& a = in[i];
+    const ScreenVertex& b = in[(i + 1) % n];
+    if (inside(a)) out[m++] = a;
+    if (inside(a) != inside(b)) {
+      const float t = (limit - a.position[axis]) / (b.position[axis] - a.position[axis]);
+      ScreenVertex v = a;
+      v.position = glm::mix(a.position, b.position, t);
+      v.uv = glm::mix(a.uv, b.uv, t);
+      out[m++] = v;
+    }
+  }
+  return m;
+}
+
 }  // namespace
+
+void ScreenBatch::AddPolygon(const ScreenVertex* polygon, int count, const std::optional<PixelRect>& clip,
+                             glm::vec2 offset, float scale) {
+  ScreenVertex a[16], b[16];
+  const ScreenVertex* shown = polygon;
+  if (clip) {
+    // The clip rectangle is in the items' own space: place it like them (without rotation).
+    const glm::vec2 lo = offset + glm::vec2(clip->x, clip->y) * scale;
+    const glm::vec2 hi = offset + glm::vec2(clip->x + clip->width, clip->y + clip->height) * scale;
+    count = ClipAgainst(polygon, count, 0, lo.x, true, a);
+    count = ClipAgainst(a, count, 0, hi.x, false, b);
+    count = ClipAgainst(b, count, 1, lo.y, true, a);
+    count = ClipAgainst(a, count, 1, hi.y, false, b);
+    shown = b;
+  }
+  for (int i = 1; i + 1 < count; ++i) {
+    vertices_.push_back(shown[0]);
+    vertices_.push_back(shown[i]);
+    vertices_.push_back(shown[i + 1]);
+  }
+}
 
 int FillPolygon(FillMethod method, float amount, FillOrigin origin, bool clockwise, glm::vec2 out[8]) {
   if (method == FillMethod::None) amount = 1.0f;
@@ -108,11 +149,7 @@ void ScreenBatch::AddQuad(const ScreenQuad& quad, const UvRect& white, glm::vec2
     v.kind = 0.0f;
     v.outlineEdge = 0.5f;
   }
-  for (int i = 1; i + 1 < count; ++i) {
-    vertices_.push_back(corners[0]);
-    vertices_.push_back(corners[i]);
-    vertices_.push_back(corners[i + 1]);
-  }
+  AddPolygon(corners, count, quad.clip, offset, scale);
 }
 
 void ScreenBatch::AddText(const ScreenText& text, std::string_view utf8, const Font& font, glm::vec2 offset,
@@ -145,7 +182,11 @@ void ScreenBatch::AddText(const ScreenText& text, std::string_view utf8, const F
       v[i].position = placement.Apply(corners[i]);
       v[i].uv = uvs[i];
     }
-    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    if (text.clip) {
+      AddPolygon(v, 4, text.clip, offset, scale);
+    } else {
+      vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,10 @@ class ScreenBatch {
   [[nodiscard]] const std::vector<ScreenVertex>& vertices() const { return vertices_; }
 
  private:
+  // Appends a convex polygon (at most 8 points) as a fan, cut to clip when given.
+  void AddPolygon(const ScreenVertex* polygon, int count, const std::optional<PixelRect>& clip, glm::vec2 offset,
+                  float scale);
+
   std::vector<ScreenVertex> vertices_;
   std::vector<GlyphQuad> glyphs_;
   TextLayout layout_;

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/templates/component_registry.h"
 #include "engine/assets/json_fields.h"
+#include "engine/assets/json_parse.h"
 
 namespace engine {
 
@@ -30,22 +31,31 @@ struct PendingFields {
   std::shared_ptr<TemplateIds> ids;
 };
 
+// Fault paths name objects the way a designer sees the tree, by name from the template's root,
+// then the component type and the field: "Day3_2/Elements/Nodes/Noodles.NodeController.productIndex".
+// An object's own keys follow a dot ("Day3_2/Elements.position"); an entry that is not an object
+// at all is named by its place ("Day3_2/Elements.children[2]").
+std::string ChildPath(const std::string& parentPath, const std::string& name) {
+  return parentPath.empty() ? name : parentPath + "/" + name;
+}
+std::string KeyPath(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
 struct Builder {
   TemplateLibrary& library;
   Scene& scene;
   DataErrors& errors;
   std::vector<PendingFields> pending;
-  std::vector<std::shared_ptr<json>> keepAlive;
 
   bool ReadVec3(const json& node, const char* key, const std::string& file, const std::string& path, glm::vec3& out) {
     auto it = node.find(key);
     if (it == node.end()) return false;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-        !(*it)[2].is_number()) {
-      errors.Add(file, path + key, "expected a list of 3 numbers");
+    glm::vec3 v;
+    if (!it->is_array() || it->size() != 3 || !ReadFiniteFloat((*it)[0], v.x) || !ReadFiniteFloat((*it)[1], v.y) ||
+        !ReadFiniteFloat((*it)[2], v.z)) {
+      errors.Add(file, KeyPath(path, key), "expected a list of 3 finite numbers");
       return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    out = v;
     return true;
   }
 
@@ -53,19 +63,19 @@ struct Builder {
   void ApplyObjectFields(GameObject& o, const json& node, const std::string& file, const std::string& path) {
     if (auto it = node.find("name"); it != node.end()) {
       if (it->is_string()) o.name = it->get<std::string>();
-      else errors.Add(file, path + "name", "expected a string");
+      else errors.Add(file, KeyPath(path, "name"), "expected a string");
     }
     if (auto it = node.find("tag"); it != node.end()) {
       if (it->is_string()) o.tag = it->get<std::string>();
-      else errors.Add(file, path + "tag", "expected a string");
+      else errors.Add(file, KeyPath(path, "tag"), "expected a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-      if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) o.layer = it->get<int>();
-      else errors.Add(file, path + "layer", "expected a layer number 0..31");
+      if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 31) o.layer = it->get<int>();
+      else errors.Add(file, KeyPath(path, "layer"), "expected a layer number 0..31");
     }
     if (auto it = node.find("active"); it != node.end()) {
       if (it->is_boolean()) o.SetActive(it->get<bool>());
-      else errors.Add(file, path + "active", "expected true or false");
+      else errors.Add(file, KeyPath(path, "active"), "expected true or false");
     }
     glm::vec3 v;
     if (ReadVec3(node, "position", file, path, v)) o.transform().SetLocalPosition(v);
@@ -78,22 +88,34 @@ struct Builder {
     for (auto it = node.begin(); it != node.end(); ++it) {
       if (!it.key().empty() && it.key()[0] == '_') continue;
       if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; }) == allowed.end())
-        errors.Add(file, path + it.key(), "unknown key");
+        errors.Add(file, KeyPath(path, it.key()), "unknown key");
     }
   }
 
-  GameObject* Build(const json& node, const std::string& file, const std::string& path, GameObject* parent,
-                    const std::shared_ptr<TemplateIds>& ids, int depth) {
+  // The name an entry gives its object, or the default name of a new object.
+  static std::string NameOf(const json& node) {
+    auto it = node.find("name");
+    return it != node.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
+                                                                                    : std::string("GameObject");
+  }
+
+  // Builds one entry under parent. parentPath names the parent ("" for a root); place names the
+  // entry by its position when it is not an object ("children[2]").
+  GameObject* Build(const json& node, const std::string& file, const std::string& parentPath, const std::string& place,
+                    GameObject* parent, const std::shared_ptr<TemplateIds>& ids, int depth) {
     if (!node.is_object()) {
-      errors.Add(file, path.empty() ? "(root)" : path.substr(0, path.size() - 1), "expected an object");
+      errors.Add(file, parentPath.empty() ? "(root)" : KeyPath(parentPath, place), "expected an object");
       return nullptr;
     }
     if (depth > kMaxNesting) {
-      errors.Add(file, path + "template", "templates nest too deep (does a template include itself?)");
+      errors.Add(file, KeyPath(ChildPath(parentPath, NameOf(node)), "template"),
+                 "templates nest too deep (does a template include itself?)");
       return nullptr;
     }
-    if (auto t = node.find("template"); t != node.end()) return BuildInstance(node, *t, file, path, parent, ids, depth);
+    if (auto t = node.find("template"); t != node.end())
+      return BuildInstance(node, *t, file, parentPath, parent, ids, depth);
 
+    const std::string path = ChildPath(parentPath, NameOf(node));
     CheckKeys(node, file, path,
               {"name", "tag", "layer", "active", "position", "rotation", "scale", "id", "components", "children"});
     GameObject* o = scene.CreateObject("GameObject", parent);
@@ -102,16 +124,16 @@ struct Builder {
 
     if (auto cs = node.find("components"); cs != node.end()) {
       if (!cs->is_array()) {
-        errors.Add(file, path + "components", "expected a list");
+        errors.Add(file, KeyPath(path, "components"), "expected a list");
       } else {
         for (size_t i = 0; i < cs->size(); ++i) {
           const json& c = (*cs)[i];
-          std::string cpath = path + "components[" + std::to_string(i) + "]";
+          const std::string cpath = KeyPath(path, "components[" + std::to_string(i) + "]");
           if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             errors.Add(file, cpath + ".type", "every component needs a \"type\" name");
             continue;
           }
-          CheckKeys(c, file, cpath + ".", {"type", "id", "enabled", "fields"});
+          CheckKeys(c, file, cpath, {"type", "id", "enabled", "fields"});
           std::string type = c["type"].get<std::string>();
           auto component = ComponentRegistry::Get().Create(type);
           if (!component) {
@@ -119,11 +141,14 @@ struct Builder {
             continue;
           }
           Component* raw = o->AddComponent(std::move(component));
-          if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) raw->SetEnabled(e->get<bool>());
-          RegisterId(c, raw, *ids, file, cpath + ".");
+          if (auto e = c.find("enabled"); e != c.end()) {
+            if (e->is_boolean()) raw->SetEnabled(e->get<bool>());
+            else errors.Add(file, cpath + ".enabled", "expected true or false");
+          }
+          RegisterId(c, raw, *ids, file, cpath);
           if (auto f = c.find("fields"); f != c.end()) {
-            if (f->is_object()) pending.push_back({raw, &*f, file, cpath + ".fields", ids});
-            else errors.Add(file, cpath + ".fields", "expected an object");
+            if (f->is_object()) pending.push_back({raw, &*f, file, KeyPath(path, type), ids});
+            else errors.Add(file, KeyPath(path, type), "expected an object of fields");
           }
         }
       }
@@ -137,47 +162,53 @@ struct Builder {
     auto ch = node.find("children");
     if (ch == node.end()) return;
     if (!ch->is_array()) {
-      errors.Add(file, path + "children", "expected a list");
+      errors.Add(file, KeyPath(path, "children"), "expected a list");
       return;
     }
     for (size_t i = 0; i < ch->size(); ++i)
-      Build((*ch)[i], file, path + "children[" + std::to_string(i) + "].", o, ids, depth + 1);
+      Build((*ch)[i], file, path, "children[" + std::to_string(i) + "]", o, ids, depth + 1);
   }
 
   void RegisterId(const json& node, Object* o, TemplateIds& ids, const std::string& file, const std::string& path) {
     auto it = node.find("id");
     if (it == node.end()) return;
     if (!it->is_string()) {
-      errors.Add(file, path + "id", "expected a string");
+      errors.Add(file, KeyPath(path, "id"), "expected a string");
       return;
     }
     if (!ids.emplace(it->get<std::string>(), o).second)
-      errors.Add(file, path + "id", "the id '" + it->get<std::string>() + "' is used twice");
+      errors.Add(file, KeyPath(path, "id"), "the id '" + it->get<std::string>() + "' is used twice");
   }
 
-  GameObject* BuildInstance(const json& node, const json& nameNode, const std::string& file, const std::string& path,
-                            GameObject* parent, const std::shared_ptr<TemplateIds>& ids, int depth) {
+  GameObject* BuildInstance(const json& node, const json& nameNode, const std::string& file,
+                            const std::string& parentPath, GameObject* parent, const std::shared_ptr<TemplateIds>& ids,
+                            int depth) {
+    // Until the inner template is built, the entry goes by its own name or its template's.
+    std::string shortName = nameNode.is_string() ? nameNode.get<std::string>() : std::string("GameObject");
+    shortName = shortName.substr(shortName.rfind('/') + 1);  // "Nodes/CookNode" goes by "CookNode"
+    std::string path = ChildPath(parentPath, node.contains("name") ? NameOf(node) : shortName);
     CheckKeys(node, file, path,
               {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "id", "fields", "children"});
     if (!nameNode.is_string()) {
-      errors.Add(file, path + "template", "expected a template name");
+      errors.Add(file, KeyPath(path, "template"), "expected a template name");
       return nullptr;
     }
     std::string name = nameNode.get<std::string>();
     if (!library.Exists(name)) {
-      errors.Add(file, path + "template", "no template named '" + name + "'");
+      errors.Add(file, KeyPath(path, "template"), "no template named '" + name + "'");
       return nullptr;
     }
     const json* inner = library.Load(name, errors);
     if (!inner) return nullptr;
     auto innerIds = std::make_shared<TemplateIds>();
-    GameObject* o = Build(*inner, library.PathOf(name), "", parent, innerIds, depth + 1);
+    GameObject* o = Build(*inner, library.PathOf(name), "", "", parent, innerIds, depth + 1);
     if (!o) return nullptr;
+    if (!node.contains("name")) path = ChildPath(parentPath, o->name);
     ApplyObjectFields(*o, node, file, path);
     RegisterId(node, o, *ids, file, path);
     if (auto f = node.find("fields"); f != node.end()) {
       if (!f->is_object()) {
-        errors.Add(file, path + "fields", "expected an object of component type to fields");
+        errors.Add(file, KeyPath(path, "fields"), "expected an object of component type to fields");
       } else {
         for (auto it = f->begin(); it != f->end(); ++it) {
           Component* target = nullptr;
@@ -187,15 +218,15 @@ struct Builder {
               break;
             }
           if (!target) {
-            errors.Add(file, path + "fields." + it.key(), "the template '" + name + "' has no component of this type");
+            errors.Add(file, KeyPath(path, it.key()), "the template '" + name + "' has no component of this type");
             continue;
           }
           if (!it->is_object()) {
-            errors.Add(file, path + "fields." + it.key(), "expected an object");
+            errors.Add(file, KeyPath(path, it.key()), "expected an object of fields");
             continue;
           }
           // Overrides are read after the template's own fields, in the outer template's ids.
-          pending.push_back({target, &*it, file, path + "fields." + it.key(), ids});
+          pending.push_back({target, &*it, file, KeyPath(path, it.key()), ids});
         }
       }
     }
@@ -233,7 +264,14 @@ void TemplateLibrary::SetContentRoot(std::string root) {
 
 std::string TemplateLibrary::PathOf(const std::string& name) const { return root_ + "/templates/" + name + ".json"; }
 
+void TemplateLibrary::Put(const std::string& name, json root) {
+  memory_[name] = std::make_shared<json>(std::move(root));
+}
+
+void TemplateLibrary::Forget(const std::string& name) { memory_.erase(name); }
+
 bool TemplateLibrary::Exists(const std::string& name) const {
+  if (memory_.count(name)) return true;
   if (name.empty() || name.find("..") != std::string::npos) return false;  // names never leave the folder
   std::error_code ec;
   return fs::is_regular_file(PathOf(name), ec);
@@ -254,41 +292,30 @@ std::vector<std::string> TemplateLibrary::List() const {
 }
 
 const json* TemplateLibrary::Load(const std::string& name, DataErrors& errors) {
+  if (auto it = memory_.find(name); it != memory_.end()) return it->second.get();
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
   const std::string path = PathOf(name);
   if (!Exists(name)) {
     errors.Add(path, "(file)", "no template named '" + name + "'");
     return nullptr;
   }
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, false, true);
-  if (parsed.is_discarded()) {
-    // Parse again with exceptions only to get the position of the fault for the message.
-    std::string where = "not valid JSON";
-#if defined(__cpp_exceptions)
-    try {
-      json ignored = json::parse(text.str(), nullptr, true, true);
-      (void)ignored;
-    } catch (const json::parse_error& e) {
-      where = e.what();
-    }
-#endif
-    errors.Add(path, "(file)", where);
-    return nullptr;
-  }
-  auto stored = std::make_shared<json>(std::move(parsed));
+  std::optional<json> parsed = ParseJson(text.str(), path, errors);
+  if (!parsed) return nullptr;
+  auto stored = std::make_shared<json>(std::move(*parsed));
   cache_[name] = stored;
   return stored.get();
 }
 
 GameObject* TemplateLibrary::InstantiateJson(Scene& scene, const json& root, const std::string& file,
                                              GameObject* parent, DataErrors& errors) {
-  Builder b{*this, scene, errors, {}, {}};
+  Builder b{*this, scene, errors, {}};
   scene.BeginConstruction();
-  GameObject* o = b.Build(root, file, "", parent, std::make_shared<TemplateIds>(), 0);
+  GameObject* o = b.Build(root, file, "", "", parent, std::make_shared<TemplateIds>(), 0);
   b.LoadFields();
+  if (o && valueCheck_) valueCheck_(*o, file, errors);
   scene.EndConstruction(o);
   return o;
 }

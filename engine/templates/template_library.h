@@ -56,6 +56,16 @@ class TemplateLibrary {
   // no component awakes; faults go to errors. The tree stays in scene (destroy it with the scene).
   GameObject* Check(Scene& scene, const std::string& name, DataErrors& errors);
 
+  // A check run on every tree built from a template, after its fields are read (the game's
+  // bounds of component values): it reports into errors and may correct the values it reports.
+  using ValueCheck = void (*)(GameObject& root, const std::string& file, DataErrors& errors);
+  void SetValueCheck(ValueCheck check) { valueCheck_ = check; }
+
+  // A template held in memory under name (generated boards, fuzzing): found before a file of the
+  // same name until Forget(name).
+  void Put(const std::string& name, nlohmann::json root);
+  void Forget(const std::string& name);
+
   // Parsed JSON of a template, cached; null when missing or unparsable (reported).
   const nlohmann::json* Load(const std::string& name, DataErrors& errors);
   void ClearCache() { cache_.clear(); }
@@ -63,6 +73,8 @@ class TemplateLibrary {
  private:
   std::string root_;
   std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> cache_;
+  std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> memory_;
+  ValueCheck valueCheck_ = nullptr;
 };
 
 // A copy of a live object's subtree under parent: fresh components with the same field values;

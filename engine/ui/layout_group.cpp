@@ -94,6 +94,7 @@ void HorizontalOrVerticalLayoutGroup::VisitFields(FieldVisitor& v) {
   BRIGADE_FIELD(v, childControlHeight);
   BRIGADE_FIELD(v, childForceExpandWidth);
   BRIGADE_FIELD(v, childForceExpandHeight);
+  BRIGADE_FIELD(v, fitToChildren);
 }
 
 void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutSignature& s) const {
@@ -103,6 +104,7 @@ void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutSignature& s) const {
   s.Add(childControlHeight);
   s.Add(childForceExpandWidth);
   s.Add(childForceExpandHeight);
+  s.Add(fitToChildren);
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
@@ -124,6 +126,14 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
 
   float total = spacing * static_cast<float>(n - 1);
   ForEachLaidOutChild([&](RectTransform& c) { total += c.rect().size()[along]; });
+  if (fitToChildren && self->anchorMin[along] == self->anchorMax[along]) {
+    const float length = total + (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
+    if (self->sizeDelta[along] != length) {
+      self->sizeDelta[along] = length;
+      r = self->rect();
+      inner[along] = length - (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
+    }
+  }
   float free = inner[along] - total;
   float extraPerChild = expandAlong && free > 0 ? free / static_cast<float>(n) : 0.0f;
   float cursor = start[along] + (extraPerChild > 0 ? 0.0f : free * align[along]);

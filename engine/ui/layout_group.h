@@ -92,6 +92,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   // controlled child is stretched to the full height (width).
   bool childForceExpandWidth = false;
   bool childForceExpandHeight = false;
+  // Set: the group's own rectangle takes the length of its children along the axis (with
+  // padding and spacing), so that a column is as tall as what it holds. Only a rectangle whose
+  // anchors do not stretch along the axis can be sized.
+  bool fitToChildren = false;
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -10,7 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -28,7 +30,9 @@ void RegisterUiComponents() {
   r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   r.Register<Outline>("Outline");
+  r.Register<RectMask>("RectMask");
   r.Register<RectTransform>("RectTransform");
+  r.Register<ScrollRect>("ScrollRect");
   r.Register<Slider>("Slider");
   r.Register<Text>("Text");
   r.Register<Toggle>("Toggle");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
@@ -22,11 +23,14 @@ class UiDrawWalk {
   // Calls visit for every enabled graphic on an active object under the scene's enabled root
   // canvases; frame is the graphic's rectangle and its matrix to canvas units.
   void Run(const Scene& scene, const Visitor& visit);
+  // While a visit runs: the rectangle (canvas units) that the graphic's RectMasks clip it to,
+  // or nothing when no mask lies above it.
+  [[nodiscard]] const std::optional<Rect>& clip() const { return clip_; }
 
  private:
-  void Walk(const Canvas& canvas, const GameObject& object, const RectFrame& frame,
-            const Visitor& visit) const;
+  void Walk(const Canvas& canvas, const GameObject& object, const RectFrame& frame, const Visitor& visit);
   std::vector<Canvas*> canvases_;  // reused between runs
+  std::optional<Rect> clip_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
@@ -47,11 +48,13 @@ Graphic* UiInput::HitInSubtree(const GameObject& object, const RectFrame& parent
     if (!child.activeSelf() || child.destroyed() || !BlocksRaycasts(child)) continue;
     auto* rt = child.GetComponent<RectTransform>();
     RectFrame frame = rt ? rt->FrameIn(parentFrame) : parentFrame;
+    const bool collapsed = !rt || std::fabs(glm::determinant(frame.toCanvas)) <= 1e-12f;
+    const bool inside =
+        !collapsed && frame.rect.Contains(glm::vec2(glm::inverse(frame.toCanvas) * glm::vec3(canvasPoint, 1.0f)));
+    // What a mask hides cannot be pressed.
+    if (const auto* mask = child.GetComponent<RectMask>(); mask && mask->enabled() && !inside) continue;
     if (Graphic* g = HitInSubtree(child, frame, canvasPoint)) return g;
-    if (!rt) continue;
-    if (std::fabs(glm::determinant(frame.toCanvas)) <= 1e-12f) continue;  // collapsed to nothing
-    glm::vec2 local = glm::vec2(glm::inverse(frame.toCanvas) * glm::vec3(canvasPoint, 1.0f));
-    if (!frame.rect.Contains(local)) continue;
+    if (!inside) continue;
     for (auto& c : child.components())
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return g;
   }

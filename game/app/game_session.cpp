@@ -2,6 +2,8 @@
 #include "game/app/game_session.h"
 
 #include "engine/save/memory_store.h"
+#include "game/app/core_content_check.h"
+#include "game/app/fault_screen.h"
 #include "engine/time/clock.h"
 #include "game/app/register_game_components.h"
 #include "game/board/level.h"
@@ -21,7 +23,19 @@ GameSession::GameSession(engine::KeyValueStore* store, uint64_t seed, std::strin
   Game::SetSeed(seed);
   Game::state = GameState::pause;
   engine::clock().Reset();
-  scene_ = LoadScene(sceneName);
+  faults_ = CheckCoreContent(sceneName);
+  if (faults_.ok()) {
+    scene_ = LoadScene(sceneName);
+  } else {
+    faults_.Report(engine::LogLevel::Error);
+    scene_ = BuildFaultScene(faults_);
+  }
+}
+
+std::string GameSession::FaultText() const {
+  std::string text = kFaultScreenTitle;
+  for (const std::string& line : faults_.lines()) text += "\n" + line;
+  return text;
 }
 
 GameSession::~GameSession() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/data_errors.h"
 #include "engine/save/key_value_store.h"
 #include "engine/scene/scene.h"
 
@@ -33,6 +34,13 @@ class GameSession {
   // Runs frames until seconds of real time have passed.
   void RunSeconds(float seconds, float dt = kDefaultStep);
 
+  // The faults of the core files (game/app/core_content_check.h); when there are any, the scene
+  // is the fault screen instead of the game and nothing plays.
+  [[nodiscard]] const engine::DataErrors& faults() const { return faults_; }
+  [[nodiscard]] bool started() const { return faults_.ok(); }
+  // The fault screen's title and every fault line, one a line (what the simulator prints).
+  [[nodiscard]] std::string FaultText() const;
+
   [[nodiscard]] engine::Scene& scene() { return *scene_; }
   // Scenes entered so far: 1 for the first, +1 at every switch.
   [[nodiscard]] int scenesEntered() const { return scenesEntered_; }
@@ -53,6 +61,7 @@ class GameSession {
   void SwitchTo(int index);
 
   std::unique_ptr<engine::KeyValueStore> ownStore_;
+  engine::DataErrors faults_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::Scene> background_;  // built ahead for backgroundIndex_
   int backgroundIndex_ = -1;

@@ -1,7 +1,9 @@
 // The one place that registers every game component type (each folder lists its own).
 #include "game/app/register_game_components.h"
 
+#include "engine/templates/template_library.h"
 #include "engine/world/world.h"
+#include "game/board/component_bounds.h"
 #include "game/feedback/register.h"
 #include "game/flow/register.h"
 #include "game/hints/register.h"
@@ -27,4 +29,7 @@ void RegisterGameComponents() {
   RegisterTutorialComponents();
   RegisterUtilComponents();
   RegisterHintsComponents();
+  // Every tree built from a template gets its component values checked (and out-of-range ones
+  // read as their nearest bound), whoever builds it.
+  engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);
 }

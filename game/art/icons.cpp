@@ -355,6 +355,14 @@ void Cross(Bitmap& b) {
   b.StrokeLine({98, 30}, {30, 98}, 20, Hex(0xe53935));
 }
 
+// A customer about to run out of patience: a red warning disc with a white exclamation mark.
+void Alarm(Bitmap& b) {
+  b.FillCircle({64, 64}, 58, Hex(0xd32f2f));
+  b.StrokeCircle({64, 64}, 58, 6, kWhite);
+  b.FillRoundedRect({55, 22}, {73, 80}, 9, kWhite);
+  b.FillCircle({64, 98}, 10, kWhite);
+}
+
 void Check(Bitmap& b) { b.StrokePolyline({{24, 66}, {52, 94}, {104, 36}}, 20, Hex(0x43a047)); }
 
 void Play(Bitmap& b) { b.FillPolygon({{36, 22}, {108, 64}, {36, 106}}, Hex(0x43a047)); }
@@ -390,10 +398,12 @@ void Dots(Bitmap& b) {
   for (const float x : {28.0f, 64.0f, 100.0f}) b.FillCircle({x, 64}, 14, Hex(0x5d4037));
 }
 
-void Switch(Bitmap& b) {
-  b.FillRoundedRect({10, 38}, {118, 90}, 26, kWhite);
-  b.FillCircle({92, 64}, 20, Hex(0xbdbdbd));
-}
+// The track of an on/off switch; its handles are widgets of their own, so it carries no knob.
+void Switch(Bitmap& b) { b.FillRoundedRect({10, 38}, {118, 90}, 26, kWhite); }
+
+// A label's backing: a rounded block over the whole picture, so that stretched under a short
+// text it frames the text rather than running through it.
+void Badge(Bitmap& b) { b.FillRoundedRect({2, 2}, {126, 126}, 46, kWhite); }
 
 void Restart(Bitmap& b) {
   std::vector<vec2> arc;
@@ -574,7 +584,7 @@ std::vector<Entry> BuildEntries() {
       {"cross", Cross},       {"check", Check},             {"play", Play},              {"fast_forward", FastForward},
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
-      {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},
+      {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
       {"bulb", Bulb},         {"logo", Logo},
   };
   for (const auto& [name, draw] : glyphs) {
@@ -583,7 +593,7 @@ std::vector<Entry> BuildEntries() {
   }
   // Plain white shapes that widgets tint; no rim, so the tint is the whole colour.
   const std::pair<const char*, Draw> tintable[] = {
-      {"dot", Dot}, {"switch", Switch}, {"bubble", Bubble}, {"patience_bar", PatienceBar}};
+      {"dot", Dot}, {"switch", Switch}, {"bubble", Bubble}, {"patience_bar", PatienceBar}, {"badge", Badge}};
   for (const auto& [name, draw] : tintable) {
     add(name, draw, false);
     add(std::string("icons/") + name, draw, false);

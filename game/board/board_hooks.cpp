@@ -8,7 +8,6 @@
 #include "game/ui/ui_cook_book.h"
 
 #include "game/tutorial/tutorial_handler.h"
-#include "game/tutorial/tutorial_step.h"
 
 namespace board_hooks {
 
@@ -21,9 +20,13 @@ void OpenCookBook() {
   if (PanelGame* hud = MenuManager::PanelGame()) hud->OpenCookBook();
 }
 
+bool TutorialHoldsTheBoard(const Level& level) {
+  const TutorialHandler* handler = TutorialHandler::current.get();
+  return handler && handler->board() == &level && handler->HoldsTheBoard();
+}
+
 void PerformTutorialStep() {
-  if (TutorialHandler* handler = TutorialHandler::current.get())
-    if (TutorialStep* step = handler->activeStep.get()) step->PerformStep();
+  if (TutorialHandler* handler = TutorialHandler::current.get()) handler->OnBoardPairDone();
 }
 
 }  // namespace board_hooks

@@ -10,7 +10,9 @@ namespace board_hooks {
 void FillCookBook(Level& level);
 // Opens the cookbook page (which pauses the game until it is closed).
 void OpenCookBook();
-// Tells the running tutorial that its expected line was drawn or cut.
+// Tells the running tutorial that one of its expected lines was drawn or cut.
 void PerformTutorialStep();
+// True while the board's tutorial runs: no customer takes a seat meanwhile.
+[[nodiscard]] bool TutorialHoldsTheBoard(const Level& level);
 
 }  // namespace board_hooks

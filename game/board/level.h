@@ -71,6 +71,10 @@ class Level : public engine::Component {
   std::vector<glm::vec3> splinePoints;   // control points of the line being drawn (start, end)
   int currentHeartsCount = 0;
   std::vector<engine::Ref<Coin>> coins;  // coins lying on the board
+  // Every line connected here, in the order they were connected; a cut one reads empty. A
+  // tutorial pair's deleteLineIndex names its line in this list, so taps and drags that were
+  // discarded never shift it.
+  std::vector<engine::Ref<Line>> connectedLines;
 
   // Fixed values of the pointer queries.
   static constexpr float kPointerRayLength = 1000.0f;   // world units

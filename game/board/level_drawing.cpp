@@ -244,9 +244,12 @@ void Level::CutLines() {
   if (TutorialRunning()) {
     const TutorialNodePair& pair = tutorialNodes[static_cast<size_t>(currentTutorialNodeIndex)];
     if (pair.deleteLineIndex < 0) return;
-    // The index counts every drag begun on this board, discarded lines included.
-    const auto at = std::find(lines.begin(), lines.end(), engine::Ref<Line>(line));
-    if (at == lines.end() || at - lines.begin() != pair.deleteLineIndex) return;
+    // The index counts the lines connected on this board. Should that line be gone already (or
+    // never have been drawn), any cut does, so that the lesson can always go on.
+    const Line* named = pair.deleteLineIndex < static_cast<int>(connectedLines.size())
+                            ? connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
+                            : nullptr;
+    if (named && named != line) return;
     line->Delete(false, false);
     ++currentTutorialNodeIndex;
     board_hooks::PerformTutorialStep();
@@ -302,5 +305,6 @@ void Level::ConnectLine() {
   NodeController* from = selectedNode.get();
   NodeController* to = hoveredNode.get();
   if (!line || !from || !to) return;
+  connectedLines.push_back(line);
   line->Connect(from->tower.get(), to->tower.get());
 }

@@ -86,13 +86,21 @@ void BoardBot::Tick(engine::Scene& scene, engine::Pointer& pointer) {
   if (Game::state != GameState::play) {
     // A tutorial step that waits for a tap anywhere holds the game.
     if (frame_ - lastNeutralTap_ > 20 && TutorialHandler::current.get() &&
-        TutorialHandler::current->activeStep.get()) {
+        TutorialHandler::current->BoardIsCurrent() && TutorialHandler::current->activeStep.get()) {
       lastNeutralTap_ = frame_;
       NeutralTap(scene);
     }
     return;
   }
   if (TapCoins(scene, *level)) return;
+  // A shown step that any tap performs (the board's clock waits for it): tap before drawing.
+  if (const TutorialHandler* tutorial = TutorialHandler::current.get(); tutorial && tutorial->BoardIsCurrent()) {
+    const TutorialStep* step = tutorial->activeStep.get();
+    if (step && step->dontForce && step->gameObject().activeInHierarchy() && frame_ - lastNeutralTap_ > 20) {
+      lastNeutralTap_ = frame_;
+      if (NeutralTap(scene)) return;
+    }
+  }
   if (followHints_) FollowHints();
   else FollowPlanner(scene, *level);
 }
@@ -136,7 +144,9 @@ bool BoardBot::NeutralTap(engine::Scene& scene) {
   for (float fy : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
     for (float fx : {0.08f, 0.92f, 0.5f}) {
       const glm::vec2 p(size.x * fx, size.y * fy);
-      if (!NodeUnder(scene, p) && !CutTargetUnder(scene, p) && !CoinUnder(scene, p)) {
+      // The floor answers the cut query too; only a line there would be cut.
+      const engine::GameObject* cut = CutTargetUnder(scene, p);
+      if (!NodeUnder(scene, p) && !(cut && cut->CompareTag(Level::kLineTag)) && !CoinUnder(scene, p)) {
         Tap(p, true);
         return true;
       }

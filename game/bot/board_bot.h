@@ -21,6 +21,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "game/bot/board_planner.h"
+#include "game/bot/board_run.h"
 
 namespace engine {
 class Scene;
@@ -76,4 +77,11 @@ class BoardBot {
   int hintsAsked_ = 0;
   int64_t lastHintAsk_ = -1000;
   int playedHint_ = 0;  // serial of the last hint drawn
+};
+
+// The bot as the input of a headless board run (game/bot/board_run.h).
+class BotRunInput : public RunInput {
+ public:
+  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
+  BoardBot bot;
 };

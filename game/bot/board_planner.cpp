@@ -190,8 +190,8 @@ bool BoardPlanner::TutorialMove(engine::Scene& scene, Level& level, BoardMove& o
   if (index < 0 || index >= static_cast<int>(level.tutorialNodes.size())) return false;
   const TutorialNodePair& pair = level.tutorialNodes[static_cast<size_t>(index)];
   if (pair.deleteLineIndex >= 0) {
-    Line* line = pair.deleteLineIndex < static_cast<int>(level.lines.size())
-                     ? level.lines[static_cast<size_t>(pair.deleteLineIndex)].get()
+    Line* line = pair.deleteLineIndex < static_cast<int>(level.connectedLines.size())
+                     ? level.connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                      : nullptr;
     return line && CutMove(scene, level, *line, out);
   }

@@ -12,6 +12,7 @@
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/service/input_script.h"
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
@@ -55,6 +56,10 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t, uint64_t)>& onHash) {
   RunReport report;
   GameSession session(nullptr, options.seed);
+  if (!session.started()) {
+    report.error = session.FaultText();
+    return report;
+  }
   session.Step(1, options.step);  // the game starts and builds the board the save points at
   Game* game = session.game();
   if (!game) {
@@ -62,7 +67,11 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
-  game->PlayBoard(options.board);
+  if (!game->PlayBoard(options.board)) {
+    report.error = "board '" + options.board + "' cannot be opened:";
+    for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;
+    return report;
+  }
   Level* level = Level::current.get();
   if (!level || game->currentBoard() != &level->gameObject()) {
     report.error = "board '" + options.board + "' could not be created (is there a template _Levels/" +
@@ -70,6 +79,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   const double start = engine::clock().timePrecise();
+  ScriptClock playClock;  // scripts act on paused screens too (a tutorial step, the cookbook)
   // A stalled board (paused for ever) still ends: real time is capped as well.
   const double realCap = options.maxSeconds / std::fmax(1.0, options.speed) + 120.0;
   for (int64_t frame = 0;; ++frame) {
@@ -79,7 +89,8 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     if (report.seconds >= options.maxSeconds || frame * options.step >= realCap) break;
     engine::Scene& scene = session.scene();
     auto* pointer = scene.GetService<engine::Pointer>();
-    if (pointer) input.Feed(frame, report.seconds, scene, *pointer);
+    const auto played = static_cast<float>(playClock.Read());
+    if (pointer) input.Feed(frame, played, scene, *pointer);
     // The fast-forward button, held down whenever the game plays at normal speed.
     if (options.speed != 1.0f && Game::state == GameState::play && engine::clock().timeScale() == 1.0f) {
       engine::clock().SetTimeScale(options.speed);

@@ -33,7 +33,8 @@ struct RunOptions {
 class RunInput {
  public:
   virtual ~RunInput() = default;
-  // frame counts from 0 at the board's first frame; playSeconds is game time since then.
+  // frame counts from 0 at the board's first frame; playSeconds is play time since then
+  // (ScriptClock: game time, and real time while the game's clock stands).
   virtual void Feed(int64_t frame, float playSeconds, engine::Scene& scene, engine::Pointer& pointer) = 0;
 };
 

@@ -1,6 +1,7 @@
 // Recorded runs as text: one "key value" line per setting, one "event" line per pointer event.
 #include "game/bot/run_record.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,13 @@ bool KindOf(const std::string& s, engine::Pointer::EventKind& k) {
   else return false;
   return true;
 }
+
+constexpr float kMaxSpeed = 64.0f;
+constexpr float kMaxStep = 1.0f;
+constexpr float kMaxSeconds = 86400.0f;
+
+// A finite value above 0 and at most high.
+bool InRange(float value, float high) { return std::isfinite(value) && value > 0.0f && value <= high; }
 
 }  // namespace
 
@@ -66,11 +74,13 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     std::string key;
     words >> key;
     bool ok = true;
+    // Bounds: a play speeds up at most as far as the fast-forward button goes, a frame lasts at
+    // most a second, a run at most a day; anything else is a damaged file, not a run.
     if (key == "board") ok = static_cast<bool>(words >> out.board);
     else if (key == "seed") ok = static_cast<bool>(words >> out.seed);
-    else if (key == "speed") ok = static_cast<bool>(words >> out.speed);
-    else if (key == "step") ok = static_cast<bool>(words >> out.step) && out.step > 0;
-    else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds);
+    else if (key == "speed") ok = static_cast<bool>(words >> out.speed) && InRange(out.speed, kMaxSpeed);
+    else if (key == "step") ok = static_cast<bool>(words >> out.step) && InRange(out.step, kMaxStep);
+    else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);
     else if (key == "coins") ok = static_cast<bool>(words >> out.startCoins) && out.startCoins >= 0;
     else if (key == "content") std::getline(words >> std::ws, out.contentVersion);
     else if (key == "build") std::getline(words >> std::ws, out.build);
@@ -81,6 +91,7 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
       RecordedEvent e;
       std::string kind;
       ok = static_cast<bool>(words >> e.frame >> kind >> e.position.x >> e.position.y) && KindOf(kind, e.kind) &&
+           e.frame >= 0 && std::isfinite(e.position.x) && std::isfinite(e.position.y) &&
            (out.events.empty() || out.events.back().frame <= e.frame);
       if (ok) out.events.push_back(e);
     } else {

@@ -21,16 +21,7 @@ std::string Number(float value) {
 
 std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
 
-std::string ListName(NodeType type) {
-  switch (type) {
-    case NodeType::Cook: return "cooks";
-    case NodeType::Ingredient: return "ingredients";
-    case NodeType::Tool: return "tools";
-    case NodeType::Plate: return "plates";
-    case NodeType::Table: return "tables";
-  }
-  return "?";
-}
+std::string ListName(NodeType type) { return std::string(NodeListName(type)); }
 
 class Checker {
  public:
@@ -48,9 +39,36 @@ class Checker {
     if (templateExists_ && !templateExists_(ref.name)) Fault(path, "no template named '" + ref.name + "'");
   }
 
-  void Positive(const std::string& path, float value) {
-    if (!(value > 0.0f)) Fault(path, Number(value) + " must be above 0");
+  // A number of seconds, world units or the like within [low, high]; above 0 when low is 0 and
+  // aboveLow is set.
+  void Between(const std::string& path, float value, float low, float high, bool aboveLow = false) {
+    const bool ok = (aboveLow ? value > low : value >= low) && value <= high;
+    if (!ok)
+      Fault(path, aboveLow ? Number(value) + " must be above " + Number(low) + " and at most " + Number(high)
+                           : Number(value) + " is outside " + Number(low) + ".." + Number(high));
   }
+  // A whole number within [low, high].
+  void Count(const std::string& path, int value, int low, int high) {
+    if (value < low || value > high)
+      Fault(path, std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+  }
+  // A colour: every channel within 0..1.
+  void Colour(const std::string& path, const glm::vec4& c) {
+    for (int i = 0; i < 4; ++i)
+      if (!(c[i] >= 0.0f && c[i] <= 1.0f)) {
+        Fault(path, "every channel of a colour is within 0..1 (" + Number(c[i]) + ")");
+        return;
+      }
+  }
+  // A sprite field: required ones must be named; named ones must be drawn by the game's art.
+  void Sprite(const std::string& path, const engine::SpriteRef& ref, bool required) {
+    if (ref.empty()) {
+      if (required) Fault(path, "missing: a sprite name is required here");
+      return;
+    }
+    if (spriteExists_ && !spriteExists_(ref.name)) Fault(path, "no sprite named '" + ref.name + "'");
+  }
+  void SetSpriteHook(const SpriteExists& hook) { spriteExists_ = hook; }
 
   // Index into a list of size entries, named listName in messages.
   bool InRange(const std::string& path, int index, size_t size, const std::string& listName) {
@@ -63,6 +81,7 @@ class Checker {
   engine::DataErrors& errors_;
   std::string file_;
   TemplateExists templateExists_;  // may be empty: template names are then not looked up
+  SpriteExists spriteExists_;      // may be empty: sprite names are then not looked up
 };
 
 void CheckForms(Checker& c, const NodesScriptable& nodes, const Node& ingredient, const std::string& path) {
@@ -82,6 +101,7 @@ void CheckForms(Checker& c, const NodesScriptable& nodes, const Node& ingredient
     }
     if (form.enteringIndex != -1) c.InRange(at + ".enteringIndex", form.enteringIndex, forms.size(), "productForms");
     c.Template(at + ".formObject", form.formObject, false);
+    c.Sprite(at + ".formSprite", form.formSprite, false);
   }
   // Walk each form's chain back to the raw form; revisiting a form means the chain loops. Each
   // loop is reported once, at the first form found on it.
@@ -121,17 +141,22 @@ void CheckNodes(Checker& c, const NodesScriptable& nodes) {
       else if (!names.insert(node.name).second)
         c.Fault(path + ".name", "'" + node.name + "' is used twice in " + ListName(type));
       c.Template(path + ".towerPrefab", node.towerPrefab, true);
+      c.Colour(path + ".color", node.color);
       if (type == NodeType::Cook) {
-        c.Positive(path + ".speed", node.speed);
-        c.Positive(path + ".spawnRate", node.spawnRate);
+        c.Between(path + ".speed", node.speed, 0.0f, bounds::kMaxSpeed, true);
+        c.Between(path + ".spawnRate", node.spawnRate, bounds::kMinInterval, bounds::kMaxInterval);
+        c.Count(path + ".maxPower", node.maxPower, 1, bounds::kMaxPower);
       }
       if (type == NodeType::Ingredient) {
-        c.Positive(path + ".spawnRate", node.spawnRate);
-        if (node.stockCapacity < 1) c.Fault(path + ".stockCapacity", std::to_string(node.stockCapacity) + " must be at least 1");
+        c.Between(path + ".spawnRate", node.spawnRate, bounds::kMinInterval, bounds::kMaxInterval);
+        c.Count(path + ".maxPower", node.maxPower, 1, bounds::kMaxPower);
+        c.Count(path + ".stockCapacity", node.stockCapacity, 1, bounds::kMaxCount);
         CheckForms(c, nodes, node, path);
       }
-      if (type == NodeType::Tool && node.productionSteps < 1)
-        c.Fault(path + ".productionSteps", std::to_string(node.productionSteps) + " must be at least 1");
+      if (type == NodeType::Tool) {
+        c.Count(path + ".productionSteps", node.productionSteps, 1, bounds::kMaxCount);
+        c.Sprite(path + ".toolSprite", node.toolSprite, false);
+      }
     }
   }
   for (size_t d = 0; d < nodes.foods.size(); ++d) {
@@ -139,7 +164,10 @@ void CheckNodes(Checker& c, const NodesScriptable& nodes) {
     const std::string path = Item("nodes.foods", d);
     if (food.name.empty()) c.Fault(path + ".name", "missing: every dish needs a name");
     c.Template(path + ".prefab", food.prefab, true);
-    c.Positive(path + ".waitTime", food.waitTime);
+    c.Sprite(path + ".sprite", food.sprite, false);
+    c.Count(path + ".price", food.price, 0, bounds::kMaxCoins);
+    c.Between(path + ".waitTime", food.waitTime, 0.0f, bounds::kMaxWait, true);
+    c.Colour(path + ".color", food.color);
     if (food.foodIngredients.empty()) c.Fault(path + ".foodIngredients", "a dish needs at least one recipe line");
     for (size_t l = 0; l < food.foodIngredients.size(); ++l) {
       const FoodIngredient& line = food.foodIngredients[l];
@@ -155,8 +183,9 @@ void CheckNodes(Checker& c, const NodesScriptable& nodes) {
 }  // namespace
 
 void ValidateCatalogue(const NodesScriptable& nodes, const std::string& file, engine::DataErrors& errors,
-                       const TemplateExists& templateExists) {
+                       const TemplateExists& templateExists, const SpriteExists& spriteExists) {
   Checker c(errors, file, templateExists);
+  c.SetSpriteHook(spriteExists);
   CheckNodes(c, nodes);
   if (nodes.cooks.empty()) c.Fault("nodes.cooks", "the catalogue needs at least one cook kind");
   if (nodes.foods.empty()) c.Fault("nodes.foods", "the catalogue needs at least one dish");
@@ -172,14 +201,26 @@ void ValidateProperties(const Properties& properties, const std::string& file, c
   c.Template("splinePrefab", properties.splinePrefab, true);
   c.Template("fx_FoodServedCoins", properties.fx_FoodServedCoins, false);
   c.Template("fx_IngredientDestroy", properties.fx_IngredientDestroy, false);
-  if (properties.heartsCount < 1) c.Fault("heartsCount", std::to_string(properties.heartsCount) + " must be at least 1");
-  c.Positive("coinAutoCollectDuration", properties.coinAutoCollectDuration);
+  c.Count("heartsCount", properties.heartsCount, 1, bounds::kMaxHearts);
+  c.Between("coinAutoCollectDuration", properties.coinAutoCollectDuration, 0.0f, bounds::kMaxWait, true);
+  c.Between("customerLineOffsetX", properties.customerLineOffsetX, -bounds::kMaxSpacing, bounds::kMaxSpacing);
+  c.Between("durationBetweenCustomersToSeat", properties.durationBetweenCustomersToSeat, 0.0f, bounds::kMaxPause);
+  c.Between("durationBetweenCustomersInLine", properties.durationBetweenCustomersInLine, 0.0f, bounds::kMaxPause);
+  c.Between("customerAlarmStartSeconds", properties.customerAlarmStartSeconds, 0.0f, bounds::kMaxWait);
+  c.Between("customerWaitTime", properties.customerWaitTime, 0.0f, bounds::kMaxWait);
+  c.Count("showCookBookHintUntilLevel", properties.showCookBookHintUntilLevel, 0, bounds::kMaxLevels);
+  c.Count("constantReward", properties.constantReward, 0, bounds::kMaxCoins);
+  c.Count("startingCoin", properties.startingCoin, 0, bounds::kMaxCoins);
+  c.Colour("lineBlockedColor", properties.lineBlockedColor);
+  c.Colour("lineUnblockedColor", properties.lineUnblockedColor);
   if (properties.nodeLayerMask == 0) c.Fault("nodeLayerMask", "no layer: the pointer could never pick a station");
+  if (properties.cutLayer == 0) c.Fault("cutLayer", "no layer: a swipe could never cut a line");
+  if (properties.coinLayer == 0) c.Fault("coinLayer", "no layer: a tap could never collect a coin");
 }
 
 void ValidateCatalogue(const Properties& properties, engine::DataErrors& errors, const std::string& file,
-                       const TemplateExists& templateExists) {
-  ValidateCatalogue(properties.nodes, file, errors, templateExists);
+                       const TemplateExists& templateExists, const SpriteExists& spriteExists) {
+  ValidateCatalogue(properties.nodes, file, errors, templateExists, spriteExists);
   ValidateProperties(properties, file, templateExists, errors);
 }
 
@@ -194,6 +235,8 @@ void ValidateLevels(const LevelsScriptableStrings& levels, const std::string& fi
     if (level.rewards.size() != level.subLevels.size())
       c.Fault(path + ".rewards", std::to_string(level.rewards.size()) + " rewards for " +
                                      std::to_string(level.subLevels.size()) + " sub-levels");
+    for (size_t r = 0; r < level.rewards.size(); ++r)
+      c.Count(Item(path + ".rewards", r), level.rewards[r], 0, bounds::kMaxCoins);
     for (size_t s = 0; s < level.subLevels.size(); ++s) {
       const std::string& name = level.subLevels[s];
       if (name.empty())
@@ -206,7 +249,7 @@ void ValidateLevels(const LevelsScriptableStrings& levels, const std::string& fi
 
 void ValidateSounds(const SoundsScriptable& sounds, const std::string& file, engine::DataErrors& errors) {
   Checker c(errors, file, {});
-  if (sounds.maxAudioSources < 1) c.Fault("maxAudioSources", std::to_string(sounds.maxAudioSources) + " must be at least 1");
+  c.Count("maxAudioSources", sounds.maxAudioSources, 1, bounds::kMaxVoices);
   std::set<SoundEffectsEnum> seen;
   for (size_t i = 0; i < sounds.soundEffects.size(); ++i) {
     const SoundEffect& e = sounds.soundEffects[i];
@@ -217,29 +260,38 @@ void ValidateSounds(const SoundsScriptable& sounds, const std::string& file, eng
   }
 }
 
+void ValidateCoins(const CoinsStatsScriptable& coins, const std::string& file, engine::DataErrors& errors) {
+  Checker c(errors, file, {});
+  c.Count("rewindCost", coins.rewindCost, 0, bounds::kMaxCoins);
+  c.Count("extra3Cost", coins.extra3Cost, 0, bounds::kMaxCoins);
+  c.Count("levelReward", coins.levelReward, 0, bounds::kMaxCoins);
+  c.Count("hintCost", coins.hintCost, 0, bounds::kMaxCoins);
+  c.Count("freeHintsPerBoard", coins.freeHintsPerBoard, 0, bounds::kMaxCount);
+  c.Count("freeHintDays", coins.freeHintDays, 0, bounds::kMaxLevels);
+}
+
+void ValidateSoundFiles(const SoundsScriptable& sounds, const std::string& contentRoot, const std::string& file,
+                        engine::DataErrors& errors) {
+  auto check = [&](const std::string& path, const engine::ClipRef& clip) {
+    std::error_code ec;
+    const std::string wav = contentRoot + "/" + clip.name + ".wav";
+    if (!clip.empty() && (clip.name.find("..") != std::string::npos || !std::filesystem::is_regular_file(wav, ec)))
+      errors.Add(file, path, "no sound file " + wav);
+  };
+  check("progressSound", sounds.progressSound);
+  for (size_t i = 0; i < sounds.soundEffects.size(); ++i) check(Item("soundEffects", i) + ".clip", sounds.soundEffects[i].clip);
+}
+
 void CheckConfigContent(engine::AssetDatabase& database, engine::DataErrors& errors,
-                        const TemplateExists& templateExists) {
+                        const TemplateExists& templateExists, const SpriteExists& spriteExists) {
   if (auto properties = database.Load<Properties>("Properties", errors))
-    ValidateCatalogue(*properties, errors, database.PathOf("Properties"), templateExists);
+    ValidateCatalogue(*properties, errors, database.PathOf("Properties"), templateExists, spriteExists);
   if (auto levels = database.Load<LevelsScriptableStrings>("Levels", errors))
     ValidateLevels(*levels, database.PathOf("Levels"), templateExists, errors);
-  if (auto coins = database.Load<CoinsStatsScriptable>("Coins", errors)) {
-    const std::string file = database.PathOf("Coins");
-    if (coins->rewindCost < 0) errors.Add(file, "rewindCost", "a price cannot be below 0");
-    if (coins->extra3Cost < 0) errors.Add(file, "extra3Cost", "a price cannot be below 0");
-    if (coins->hintCost < 0) errors.Add(file, "hintCost", "a price cannot be below 0");
-    if (coins->freeHintsPerBoard < 0) errors.Add(file, "freeHintsPerBoard", "a count cannot be below 0");
-    if (coins->freeHintDays < 0) errors.Add(file, "freeHintDays", "a count of days cannot be below 0");
-  }
+  if (auto coins = database.Load<CoinsStatsScriptable>("Coins", errors)) ValidateCoins(*coins, database.PathOf("Coins"), errors);
   if (auto sounds = database.Load<SoundsScriptable>("Sounds", errors)) {
-    const std::string file = database.PathOf("Sounds");
-    ValidateSounds(*sounds, file, errors);
-    for (size_t i = 0; i < sounds->soundEffects.size(); ++i) {
-      const engine::ClipRef& clip = sounds->soundEffects[i].clip;
-      std::error_code ec;
-      if (!clip.empty() && !std::filesystem::is_regular_file(database.contentRoot() + "/" + clip.name + ".wav", ec))
-        errors.Add(file, Item("soundEffects", i) + ".clip", "no sound file " + database.contentRoot() + "/" + clip.name + ".wav");
-    }
+    ValidateSounds(*sounds, database.PathOf("Sounds"), errors);
+    ValidateSoundFiles(*sounds, database.contentRoot(), database.PathOf("Sounds"), errors);
   }
   // The test-device list: {"IDs": ["device id", ...]}.
   if (const nlohmann::json* devices = database.Json("TestDevices", errors)) {

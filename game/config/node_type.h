@@ -12,6 +12,8 @@ enum class NodeType : int32_t { Cook = 0, Ingredient = 1, Tool = 2, Plate = 3, T
 
 // The member's name ("Tool"), or "?" for a value outside the enumeration.
 std::string_view NodeTypeName(NodeType type);
+// The catalogue list that holds the kind's records ("tools"), or "?" outside the enumeration.
+std::string_view NodeListName(NodeType type);
 
 template <>
 struct engine::EnumNames<NodeType> {

@@ -22,6 +22,17 @@ std::string_view NodeTypeName(NodeType type) {
   return "?";
 }
 
+std::string_view NodeListName(NodeType type) {
+  switch (type) {
+    case NodeType::Cook: return "cooks";
+    case NodeType::Ingredient: return "ingredients";
+    case NodeType::Tool: return "tools";
+    case NodeType::Plate: return "plates";
+    case NodeType::Table: return "tables";
+  }
+  return "?";
+}
+
 const std::vector<Node>& NodesScriptable::List(NodeType type) const {
   switch (type) {
     case NodeType::Cook: return cooks;

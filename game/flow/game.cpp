@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/board/board_check.h"
 #include "game/board/level.h"
 #include "game/board/level_tester.h"
 #include "engine/assets/asset_database.h"
@@ -16,6 +17,7 @@
 #include "game/feedback/haptic_controller.h"
 #include "game/feedback/sound_manager.h"
 #include "game/flow/data_manager.h"
+#include "game/flow/fault_notice.h"
 #include "game/flow/game_services.h"
 #include "game/flow/menu_calls.h"
 
@@ -63,7 +65,8 @@ void Game::Start() {
   }
   SetAnalyticsLevelId();
   if (useSceneLevel) return;
-  CreateBoard(_NextSubLevel());
+  const std::string first = _NextSubLevel();
+  if (BoardOpens(first, false)) CreateBoard(first);
   CheckNewLevelSettings();
   if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
     analytics->SendGameStartEvent(properties ? properties->constantReward : 0);
@@ -158,6 +161,26 @@ std::string Game::_RestartLevel() {
 
 // --- boards ----------------------------------------------------------------------------------
 
+bool Game::BoardOpens(const std::string& templateName, bool canStay) {
+  refusedBoard_.Clear();
+  // An empty name is a fault of the catalogue walk, already reported: no board is made.
+  if (templateName.empty() || !checkBoards) return true;
+  if (board::CheckBoardTemplate(templateName, properties.get(), refusedBoard_)) return true;
+  refusedBoard_.Report(engine::LogLevel::Error);
+  ShowFaultNotice(scene(), "This board cannot be opened", refusedBoard_,
+                  canStay ? "You stay on the board you were on. Tap to close."
+                          : "Reinstall the game, or mend the board file (brigade-sim validate lists every fault).",
+                  canStay);
+  return false;
+}
+
+bool Game::MoveToBoard(const std::string& templateName) {
+  if (!BoardOpens(templateName, currentBoard_.get() != nullptr)) return false;
+  DestroyCurrentLevel();
+  CreateBoard(templateName);
+  return true;
+}
+
 void Game::CreateBoard(const std::string& templateName) {
   lastResult = BoardResult::None;
   currentBoard_.reset();
@@ -191,8 +214,12 @@ void Game::RestartLevel() {
     tester->InstantiateChildLevel();
     return;
   }
-  DestroyCurrentLevel();
-  CreateBoard(_RestartLevel());
+  const int32_t level = currentLevelIndex, subLevel = currentSubLevelIndex;
+  if (!MoveToBoard(_RestartLevel())) {
+    currentLevelIndex = level;
+    currentSubLevelIndex = subLevel;
+    return;
+  }
   SetLevelIndex(currentLevelIndex);
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
@@ -201,8 +228,12 @@ void Game::RestartLevel() {
 void Game::NextLevel(bool withReward, bool checkLastSublevel) {
   (void)withReward;
   (void)checkLastSublevel;
-  DestroyCurrentLevel();
-  CreateBoard(_NextSubLevel());
+  const int32_t level = currentLevelIndex, subLevel = currentSubLevelIndex;
+  if (!MoveToBoard(_NextSubLevel())) {
+    currentLevelIndex = level;
+    currentSubLevelIndex = subLevel;
+    return;
+  }
   SetLevelIndex(currentLevelIndex);
   DataManager::SetUILevelText(DataManager::GetUILevelText() + 1);
   SetAnalyticsLevelId();
@@ -210,18 +241,22 @@ void Game::NextLevel(bool withReward, bool checkLastSublevel) {
 }
 
 void Game::PrevLevel() {
-  DestroyCurrentLevel();
-  CreateBoard(_PreviousSubLevel());
+  const int32_t level = currentLevelIndex, subLevel = currentSubLevelIndex;
+  if (!MoveToBoard(_PreviousSubLevel())) {
+    currentLevelIndex = level;
+    currentSubLevelIndex = subLevel;
+    return;
+  }
   SetLevelIndex(currentLevelIndex);
   DataManager::SetUILevelText(DataManager::GetUILevelText() - 1);
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
 }
 
-void Game::PlayBoard(const std::string& subLevelName) {
-  DestroyCurrentLevel();
-  CreateBoard(kLevelsFolder + subLevelName);
+bool Game::PlayBoard(const std::string& subLevelName) {
+  if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
   CheckNewLevelSettings();
+  return true;
 }
 
 void Game::CheckNewLevelSettings() {

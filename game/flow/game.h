@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/data_errors.h"
 #include "engine/core/callback.h"
 #include "engine/core/random.h"
 #include "engine/routine/routine.h"
@@ -42,6 +43,9 @@ class Game : public Singleton<Game> {
   static inline GameState state = GameState::pause;
   static inline bool useSceneLevel = false;
   static inline engine::Ref<Level> currentLevel;               // the board created last
+  // Boards are checked before they open (on by default); controller tests that walk stand-in
+  // boards (a name and nothing else) switch it off.
+  static inline bool checkBoards = true;
   // Every random draw of the game, in a fixed order, comes from here (seed it for replays).
   static engine::Random random;
   static void SetSeed(uint64_t seed) { random.Seed(seed); }
@@ -102,7 +106,11 @@ class Game : public Singleton<Game> {
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
-  void PlayBoard(const std::string& subLevelName);
+  // False when the board is refused (see refusedBoard); the current board then stays.
+  bool PlayBoard(const std::string& subLevelName);
+  // The faults of the board refused last; empty once a board has opened. A board whose template
+  // fails the board check is never built: the player stays where they were and is told why.
+  [[nodiscard]] const engine::DataErrors& refusedBoard() const { return refusedBoard_; }
 
   // Catalogue walk: each moves the indexes and returns the board template name to create.
   std::string _NextSubLevel();
@@ -123,6 +131,11 @@ class Game : public Singleton<Game> {
  private:
   // Instantiates a board template at the origin; it becomes currentLevel.
   void CreateBoard(const std::string& templateName);
+  // Whether the board may open; when not, its faults are logged and shown (a notice the player
+  // can close when there is a board to stay on).
+  bool BoardOpens(const std::string& templateName, bool canStay);
+  // The current board replaced by templateName, unless that board is refused (false).
+  bool MoveToBoard(const std::string& templateName);
   // Name of sub-level s of level l, or empty (reported) when the indexes fall outside.
   [[nodiscard]] std::string SubLevelTemplate(int32_t level, int32_t subLevel) const;
   [[nodiscard]] int32_t LevelCount() const;
@@ -131,4 +144,5 @@ class Game : public Singleton<Game> {
   engine::Routine ShowCompletedAfterDelay();
 
   engine::Ref<engine::GameObject> currentBoard_;
+  engine::DataErrors refusedBoard_;
 };

@@ -3,10 +3,12 @@
 
 #include <fstream>
 #include <list>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/data_errors.h"
+#include "engine/assets/json_parse.h"
 #include "engine/templates/template_library.h"
 #include "engine/ui/ui_input.h"
 #include "engine/world/world.h"
@@ -25,18 +27,16 @@ std::unique_ptr<engine::Scene> LoadScene(const std::string& name, engine::DataEr
   engine::UiInput::Install(*scene, *scene->GetService<engine::Pointer>());
   auto& library = engine::TemplateLibrary::Get();
   const std::string file = library.contentRoot() + "/scenes/" + name + ".json";
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    errors.Add(file, "", "scene file not found");
+    errors.Add(file, "(file)", "scene file not found");
     return scene;
   }
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    errors.Add(file, "", std::string("not valid JSON: ") + e.what());
-    return scene;
-  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<nlohmann::json> parsed = engine::ParseJson(text.str(), file, errors);
+  if (!parsed) return scene;
+  const nlohmann::json& root = *parsed;
   if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
     errors.Add(file, "objects", "expected an array of root objects");
     return scene;

@@ -1,6 +1,7 @@
 // Input scripts: reading the text format and playing it into the pointer.
 #include "game/service/input_script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
@@ -46,7 +48,8 @@ bool ParseFloat(const std::string& word, float& out) {
   if (word.empty()) return false;
   char* end = nullptr;
   out = std::strtof(word.c_str(), &end);
-  return end == word.c_str() + word.size();
+  // "nan", "inf" and numbers past the float range (read as infinity) are not times or pixels.
+  return end == word.c_str() + word.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -137,6 +140,16 @@ ScreenPointResolver SceneScreenPointResolver(engine::Scene& scene) {
     const glm::vec3 screen = camera->WorldToScreenPoint(object->transform().position());
     return glm::vec2(screen.x, screen.y);
   };
+}
+
+double ScriptClock::Read() {
+  const engine::Clock& clock = engine::clock();
+  const double game = clock.timePrecise(), real = clock.realtimePrecise();
+  if (started_) seconds_ += game > game_ ? game - game_ : real - real_;
+  started_ = true;
+  game_ = game;
+  real_ = real;
+  return seconds_;
 }
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, ScreenPointResolver resolver)

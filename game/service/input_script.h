@@ -12,7 +12,9 @@
 //   at 3.0 cut "Chef" "Tomato" [over 0.5]
 //                                 swipe upward across the middle of the line between two named
 //                                 objects (400 pixels long, square to the line)
-// Times are seconds of game time since the play began and must not go backwards.
+// Times are seconds of play since the play began (ScriptClock: game time while the game's clock
+// runs, real time while it stands, so a script can act on a paused screen) and must not go
+// backwards.
 #pragma once
 
 #include <functional>
@@ -31,7 +33,7 @@ class Scene;
 struct InputScriptCommand {
   enum class Kind { Press, Move, Release, Tap, Drag, Cut };
   Kind kind = Kind::Press;
-  float time = 0.0f;                 // game seconds since the start of the play
+  float time = 0.0f;                 // seconds of play since the start (ScriptClock)
   glm::vec2 position{0.0f};          // screen pixels (press, move, release, tap)
   std::string from, to;              // object names (drag, cut)
   float duration = 0.4f;             // seconds of the glide (drag, cut)
@@ -55,11 +57,24 @@ using ScreenPointResolver = std::function<std::optional<glm::vec2>(const std::st
 // scene), projected by the board's camera.
 ScreenPointResolver SceneScreenPointResolver(engine::Scene& scene);
 
+// The clock scripts are timed on: seconds of game time while the game's clock runs, and of real
+// time in frames where it stands (a tutorial step, the cookbook, a result panel). Read it once
+// per frame; it starts at 0 on the first reading.
+class ScriptClock {
+ public:
+  // Seconds of play up to the clock's current frame.
+  double Read();
+
+ private:
+  bool started_ = false;
+  double game_ = 0, real_ = 0, seconds_ = 0;
+};
+
 class InputScriptPlayer {
  public:
   InputScriptPlayer(InputScript script, ScreenPointResolver resolver);
 
-  // Queues on pointer every event due by `time` (game seconds since the start). Call once per
+  // Queues on pointer every event due by `time` (ScriptClock seconds since the start). Call once per
   // frame before the scene steps. Names that cannot be resolved are reported once as warnings
   // and the drag is skipped.
   void Advance(float time, engine::Pointer& pointer);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/board/board_hooks.h"
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
@@ -14,6 +15,7 @@
 #include "game/service/coin.h"
 #include "game/service/customer.h"
 #include "game/service/hud_calls.h"
+#include "game/service/order_bubble_layout.h"
 #include "game/service/waiter.h"
 #include "engine/ui/canvas.h"
 #include "game/board/elements.h"
@@ -48,6 +50,8 @@ glm::vec3 QueuePlace(const Level& level, int index) {
 }  // namespace
 
 void Level::SpawnCustomers() {
+  // The seated customers' bubbles are kept apart and off the HUD.
+  if (!gameObject().GetComponent<OrderBubbleLayout>()) gameObject().AddComponent<OrderBubbleLayout>();
   currentForcedIndex = 0;
   for (int i = 0; i < customerCount; ++i) SpawnNewCustomer();
   service_hud::SetCustomersText(completedCustomersCount, customerCount);
@@ -106,6 +110,9 @@ int Level::GetRandomFoodIndex() {
 void Level::CheckEmptySeatsForCustomers() { StartRoutine(CheckEmptySeatsForCustomersEnum()); }
 
 engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
+  // The first board's lesson first: a customer seated now would wait (and lose patience) for a
+  // player who is still reading, or be served before the lesson is over.
+  while (board_hooks::TutorialHoldsTheBoard(*this)) co_await engine::NextFrame();
   const size_t n = customersInLine.size();
   for (size_t step = 0; step < n; ++step) {
     DropDestroyed(customersInLine);

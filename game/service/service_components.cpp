@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/service/coin.h"
 #include "game/service/customer.h"
+#include "game/service/order_bubble_layout.h"
 #include "game/service/food.h"
 #include "game/service/game_timer.h"
 #include "game/service/message.h"
@@ -14,6 +15,7 @@
 void RegisterServiceComponents() {
   auto& registry = engine::ComponentRegistry::Get();
   registry.Register<Customer>("Customer");
+  registry.Register<OrderBubbleLayout>("OrderBubbleLayout");
   registry.Register<UI_CustomerIngredient>("UI_CustomerIngredient");
   registry.Register<Waiter>("Waiter");
   registry.Register<Food>("Food");

@@ -1,10 +1,17 @@
 // SpeechBubble (see speech_bubble.h).
 #include "game/tutorial/speech_bubble.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <glm/geometric.hpp>
+
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
+#include "game/tutorial/tutorial_room.h"
 
 namespace {
 
@@ -56,10 +63,62 @@ void SpeechBubble::SetPosition(engine::GameObject* _effector) {
   engine::CameraComponent* camera = engine::CameraComponent::main(scene());
   if (!r || !camera) return;
   const glm::vec3 screen = camera->WorldToScreenPoint(_effector->transform().position());
+  // The shifts and offsets are canvas units (the 1080-wide layout); the screen point is pixels.
+  const engine::Canvas* canvas = r->canvas();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const glm::vec2 size = r->size();
   const float shift = HorizontalShift(anchor, direction, size.x);
   // Screen rectangles are flat: the depth (z) of the placement has nothing to move.
-  r->SetPosition({screen.x + shift, screen.y + offset.y + size.y});
+  const glm::vec2 pivot = glm::vec2(screen.x, screen.y) + glm::vec2(shift, offset.y + size.y) * scale;
+  bool laidOut = true;
+  r->SetPosition(Fit(pivot, glm::vec2(screen.x, screen.y), scale, laidOut));
+  if (!laidOut) DisableAll();
+}
+
+glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool& laidOut) {
+  engine::RectTransform* r = Rect();
+  const engine::Rect local = r->rect();  // canvas units around the pivot
+  const glm::vec2 lo = local.min() * scale, hi = local.max() * scale;
+  engine::Rect room = tutorial_room::FreeScreenRect();
+  const float margin = kScreenMargin * scale;
+  room = {room.x + margin, room.y + margin, std::max(0.0f, room.width - 2 * margin),
+          std::max(0.0f, room.height - 2 * margin)};
+  const std::vector<glm::vec2> stations = tutorial_room::StationScreenPoints(scene());
+  const float clearance = kStationClearance * scale;
+
+  auto clamp = [&](glm::vec2 p) {
+    p.x = std::clamp(p.x, room.x - lo.x, std::max(room.x - lo.x, room.x + room.width - hi.x));
+    p.y = std::clamp(p.y, room.y - lo.y, std::max(room.y - lo.y, room.y + room.height - hi.y));
+    return p;
+  };
+  auto hidden = [&](glm::vec2 p) {
+    int count = 0;
+    for (const glm::vec2 s : stations) {
+      const glm::vec2 nearest = glm::clamp(s, p + lo, p + hi);
+      if (glm::dot(nearest - s, nearest - s) < clearance * clearance) ++count;
+    }
+    return count;
+  };
+  // Laid out above the target; else below it; else beside it, to the right or to the left.
+  const float gap = offset.y * scale;
+  const float below = target.y - gap - hi.y;
+  const float right = target.x + clearance - lo.x, left = target.x - clearance - hi.x;
+  const float middle = target.y - 0.5f * (lo.y + hi.y);
+  const glm::vec2 places[] = {pivot, {pivot.x, below}, {right, middle}, {left, middle}};
+  glm::vec2 best = clamp(places[0]);
+  int bestHidden = hidden(best);
+  laidOut = true;
+  for (size_t i = 1; i < std::size(places) && bestHidden > 0; ++i) {
+    const glm::vec2 p = clamp(places[i]);
+      if (const int h = hidden(p); h < bestHidden) {
+      best = p;
+      bestHidden = h;
+      laidOut = false;
+    }
+  }
+  // Pushed off its place by the screen's edge or the HUD: the tails no longer point at it.
+  if (laidOut && glm::dot(best - pivot, best - pivot) > 1.0f && best.y < pivot.y) laidOut = false;
+  return best;
 }
 
 void SpeechBubble::SetAnchor() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
@@ -54,7 +55,15 @@ class SpeechBubble : public engine::Component {
   // Horizontal shift from the effector's screen point for a bubble of width w (screen units).
   [[nodiscard]] static float HorizontalShift(Anchor anchor, Directon direction, float w);
 
-  // Places the bubble beside _effector's screen position (remembered); nothing when manual.
+  // Canvas units kept free between a bubble and the screen's or the HUD's edge.
+  static constexpr float kScreenMargin = 16.0f;
+  // Canvas units around a station's screen point that a bubble tries to leave in view.
+  static constexpr float kStationClearance = 50.0f;
+
+  // Places the bubble beside _effector's screen position (remembered), kept inside the screen
+  // and clear of the HUD's bars (tutorial_room.h); nothing when manual. When the laid-out place
+  // would hide a station, the bubble goes below the target or to one side of it instead (and
+  // drops its tails, which would no longer point at it).
   void SetPosition(engine::GameObject* _effector);
   // Shows the decorations of the anchor and direction (none when closeDirection).
   void SetAnchor();
@@ -69,4 +78,7 @@ class SpeechBubble : public engine::Component {
  private:
   // rect, or the own rectangle when the template left it empty (parts may awake in any order).
   engine::RectTransform* Rect();
+  // The pivot (pixels) of the first place, laid-out first, that lies in the free part of the
+  // screen and hides no station (else the one hiding fewest); false in `laidOut` when it moved.
+  glm::vec2 Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool& laidOut);
 };

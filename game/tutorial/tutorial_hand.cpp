@@ -2,6 +2,7 @@
 #include "game/tutorial/tutorial_hand.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/tweens.h"
@@ -21,6 +22,8 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
   if (!r) return;
   engine::DOKill(r);
   if (!_effector) return;
+  const engine::Canvas* canvas = r->canvas();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   if (!_manualPosition) {
     effector = _effector;
     if (engine::CameraComponent* camera = engine::CameraComponent::main(scene())) {
@@ -36,11 +39,12 @@ void TutorialHand::PointEffector(engine::GameObject* _effector, bool _animate, b
             [handle](glm::vec2 p) {
               if (handle) handle->SetPosition(p);
             },
-            glm::vec2(kNudge, kNudge), kNudgeSeconds)
+            glm::vec2(kNudge, kNudge) * scale, kNudgeSeconds)
         .SetRelative()
         .SetEase(engine::Ease::InQuad)
         .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
-        .SetDelay(kNudgeDelay);
+        .SetDelay(kNudgeDelay)
+        .SetIgnoreTimeScale();  // the board's clock stands while a step is shown
   }
 }
 
@@ -65,8 +69,10 @@ void TutorialHand::Glide(glm::vec2 from, glm::vec2 to, float seconds) {
 }
 
 void TutorialHand::PlaceFingertip(engine::RectTransform& r, glm::vec2 screen) {
-  const glm::vec2 size = r.size();
-  r.SetPosition({screen.x - 0.5f * size.x - offset.x, screen.y - 0.5f * size.y - offset.y});
+  // Size and offset are canvas units; the screen point and the placement are pixels.
+  const engine::Canvas* canvas = r.canvas();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  r.SetPosition(screen - (0.5f * r.size() + glm::vec2(offset.x, offset.y)) * scale);
 }
 
 engine::RectTransform* TutorialHand::Rect() {

@@ -6,10 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/board/level.h"
 #include "game/flow/game.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/tutorial_step.h"
 
 void TutorialHandler::VisitFields(engine::FieldVisitor& v) {
@@ -24,6 +27,8 @@ void TutorialHandler::VisitFields(engine::FieldVisitor& v) {
 
 void TutorialHandler::Awake() {
   current = this;
+  board_ = gameObject().GetComponentInParent<Level>();
+  onBoard_ = static_cast<bool>(board_);
   CollectSteps();
 }
 
@@ -45,12 +50,38 @@ void TutorialHandler::CollectSteps() {
     }
   }
   const int count = static_cast<int>(steps.size());
+  int pairs = 0;
   for (int i = 0; i < count; ++i) {
     TutorialStep* step = steps[static_cast<size_t>(i)].get();
     step->isFirstStep = i == 0;
     step->isLastStep = i == count - 1;
     step->nextStep = i + 1 < count ? steps[static_cast<size_t>(i) + 1] : engine::Ref<TutorialStep>();
+    step->SetBoardPairIndex(step->WaitsForBoard() ? pairs++ : -1);
   }
+}
+
+Level* TutorialHandler::board() const { return board_.get(); }
+
+bool TutorialHandler::BoardIsCurrent() const {
+  if (!onBoard_) return true;
+  const Level* mine = board_.get();
+  return mine && mine == Level::current.get() && !mine->gameObject().destroyed();
+}
+
+bool TutorialHandler::HoldsTheBoard() const { return isActiveAndEnabled() && BoardIsCurrent(); }
+
+void TutorialHandler::Update() {
+  const bool covered = tutorial_room::BoardCovered();
+  if (covered == covered_) return;
+  covered_ = covered;
+  // The canvas carries the bubbles, the hand and the forced button: switching it off hides them
+  // all and keeps the forced button from taking presses meant for the panel.
+  if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->SetEnabled(!covered);
+}
+
+void TutorialHandler::OnBoardPairDone() {
+  TutorialStep* step = activeStep.get();
+  if (step && BoardIsCurrent() && step->BoardPairDone()) step->PerformStep();
 }
 
 void TutorialHandler::OnEnable() {

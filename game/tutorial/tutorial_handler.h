@@ -1,8 +1,9 @@
 // TutorialHandler: the scripted tutorial of a board. On creation it collects the steps laid out
 // under stepsHolder and chains them; each time it is shown it enters the first step. It owns the
 // shared pieces every step uses: the pointing hand, the invisible forced button laid over the
-// current target, and the extra hand animation for steps that follow a line.
-// Relies on game/flow (Game::state, isTutorialActive) and engine/ui.
+// current target, and the extra hand animation for steps that follow a line. While a panel covers
+// the board (tutorial_room.h) the whole tutorial is hidden and takes no input.
+// Relies on game/flow (Game::state, isTutorialActive), game/board (Level) and engine/ui.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ class Button;
 class RectTransform;
 }  // namespace engine
 
+class Level;
 class TutorialStep;
 class TutorialHand;
 
@@ -40,15 +42,34 @@ class TutorialHandler : public engine::Component {
   // Sets the flag and shows / clears it and hides the line-following hand animation.
   void ActivateHandAnimation(bool& _followLine);
   void DeactivateHandAnimation(bool& _followLine);
-  // Logs "Tutorial Completed", lets the game play, clears activeStep and hides the handler.
+  // Logs "Tutorial Completed", lets the game play, clears activeStep and hides the handler (the
+  // board's customers may then take their seats).
   void OnTutorialCompleted();
+  // The board finished one of its tutorial pairs: performs the shown step when it waits for
+  // exactly that; otherwise the step that does is performed when it is entered.
+  void OnBoardPairDone();
+  // Whether the tutorial is hidden under a panel this frame.
+  [[nodiscard]] bool covered() const { return covered_; }
+  // The board this tutorial is part of (null for a tutorial outside any board).
+  [[nodiscard]] Level* board() const;
+  // False once another board has replaced ours or ours is on its way out: the tutorial then
+  // touches nothing (it must not stop the next board's clock in its last frame).
+  [[nodiscard]] bool BoardIsCurrent() const;
+  // True while this lesson runs on the current board: its customers wait at the door meanwhile,
+  // so a player who reads cannot lose, and the board cannot be won before the lesson is over.
+  [[nodiscard]] bool HoldsTheBoard() const;
 
   void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
   void Awake() override;     // registers as current, collects and chains the steps
   void OnEnable() override;  // shows only the first step and enters it
+  void Update() override;    // hides the tutorial while a panel covers the board
 
  private:
   void CollectSteps();
+
+  bool covered_ = false;
+  engine::Ref<Level> board_;
+  bool onBoard_ = false;  // created under a board (board_ then empties when it goes)
 };

@@ -6,11 +6,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world/tweens.h"
+#include "game/board/level.h"
 #include "game/flow/game.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/world_point_to_screen_point_handler.h"
 
 void TutorialStep::VisitFields(engine::FieldVisitor& v) {
@@ -59,7 +62,12 @@ void TutorialStep::OnStepEnter() {
     return;
   }
   engine::Button* button = h->forcedButton.get();
-  if (button) button->gameObject().SetActive(!dontPause);
+  if (button) {
+    button->gameObject().SetActive(!dontPause);
+    // Any press performs a tap-anywhere step, so its button lets presses through to the board:
+    // over its target it would otherwise swallow the drag the bubble asks for ("Draw it again").
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->raycastTarget = !dontForce;
+  }
 
   h->activeStep = this;
   isCompleted = false;
@@ -88,12 +96,30 @@ void TutorialStep::OnStepEnter() {
   if (button)
     if (auto* follower = button->gameObject().GetComponent<WorldPointToScreenPointHandler>())
       follower->SetEffector(target);
+
+  // The player drew this step's line before it was asked for: the step has nothing to teach.
+  if (BoardPairDone()) PerformStep();
+}
+
+bool TutorialStep::BoardPairDone() const {
+  if (!WaitsForBoard() || boardPairIndex_ < 0) return false;
+  const TutorialHandler* h = handler();
+  const Level* level = h && h->board() ? h->board() : Level::current.get();
+  return level && level->currentTutorialNodeIndex > boardPairIndex_;
 }
 
 void TutorialStep::Update() {
+  if (const TutorialHandler* h = handler(); h && !h->BoardIsCurrent()) return;
   if (Game* game = Game::Instance.get()) game->isTutorialActive = true;
-  // A step that needs the forced button holds the board still; a tap-anywhere step lets it run.
+  // A panel over the board (or the board's end) owns the play state and the clock meanwhile.
+  if (tutorial_room::BoardCovered()) return;
+  // A step that needs the forced button holds the board's input; a tap-anywhere step lets it
+  // take presses.
   if (!dontPause) Game::state = dontForce ? GameState::play : GameState::pause;
+  if (BoardPairDone()) {
+    PerformStep();
+    return;
+  }
 
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer || !pointer->GetDown()) return;

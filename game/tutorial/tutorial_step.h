@@ -1,8 +1,14 @@
 // TutorialStep: one step of a tutorial, on an object under the handler's stepsHolder that also
 // carries the step's SpeechBubble. Entering lays out the bubble, the hand and the forced button;
-// while the step is shown it holds the game still or lets it run; a tap, the forced button or the
-// board (an expected line drawn or cut) performs it, and the next step follows after `delay`
-// seconds of real time. Relies on TutorialHandler, engine::Pointer and Game.
+// while the step is shown it holds the board's input or lets it take the drags it asks for (and
+// while the lesson runs no customer takes a seat: TutorialHandler::HoldsTheBoard); a tap, the
+// forced button or the board (an expected line drawn or cut) performs it, and the next step
+// follows after `delay` seconds of real time.
+// A step that waits for the board (dontPause without dontForce) stands for one of the board's
+// tutorial pairs, in order; a pair the player finished early (during a delay, or before the
+// bubble asked) performs its step as soon as it is entered, so the two never fall out of step.
+// While a panel covers the board (tutorial_room.h) the step stands aside: it writes nothing and
+// takes no taps. Relies on TutorialHandler, engine::Pointer, Game and Level.
 #pragma once
 
 #include <vector>
@@ -23,10 +29,10 @@ class TutorialStep : public engine::Component {
   bool isFirstStep = false;         // set by the handler
   bool isLastStep = false;          // set by the handler, and again on entering
   bool isCompleted = false;         // cleared on entering, set once left
-  bool dontPause = false;           // never holds the game; the forced button stays hidden
+  bool dontPause = false;           // never holds the board's input; the forced button stays hidden
   engine::Ref<SpeechBubble> bubble;  // on this step's own object
   engine::Ref<TutorialStep> nextStep;  // set by the handler; empty for the last step
-  bool dontForce = false;           // any tap performs it, and StepEvent is not raised
+  bool dontForce = false;           // any tap performs it (the forced button lets presses through), StepEvent not raised
   bool dontShowHand = false;
   bool followLine = false;          // show the handler's line-following hand animation
   float delay = 0.0f;               // seconds of real time between leaving and the next entry
@@ -35,7 +41,16 @@ class TutorialStep : public engine::Component {
   engine::Event<> StepEvent;        // raised when performed, unless dontForce
   std::vector<engine::PersistentCall> stepEventCalls;  // the template's StepEvent listeners
 
-  // Shows this step: forced button, hand, bubble layout; becomes the handler's activeStep.
+  // True for a step that only the board performs (the forced button is hidden, taps do nothing).
+  [[nodiscard]] bool WaitsForBoard() const { return dontPause && !dontForce; }
+  // The board's tutorial pair this step stands for (set by the handler), -1 when none.
+  [[nodiscard]] int boardPairIndex() const { return boardPairIndex_; }
+  void SetBoardPairIndex(int index) { boardPairIndex_ = index; }
+  // True when this step waits for the board and the board has finished its pair.
+  [[nodiscard]] bool BoardPairDone() const;
+
+  // Shows this step: forced button, hand, bubble layout; becomes the handler's activeStep. A
+  // step whose board pair is already done is performed at once.
   void OnStepEnter();
   // Performs the step once: raises StepEvent and moves on, or completes the tutorial. Ignored
   // while the step's bubble is hidden (a step is performed at most once).
@@ -61,4 +76,5 @@ class TutorialStep : public engine::Component {
   engine::Callback<> ForcedButtonListener();
 
   engine::Ref<TutorialHandler> handler_;
+  int boardPairIndex_ = -1;
 };

@@ -7,6 +7,7 @@ BRIGADE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev)  # the release preset also builds tests and benchmarks
 BRIGADE_TEST_PACKAGES=(xvfb xdotool python3 libgl1-mesa-dri)
+BRIGADE_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)  # libFuzzer and the sanitizers; only tools/fuzz.sh installs them
 
 brigade_missing_packages() {
   local missing=() p

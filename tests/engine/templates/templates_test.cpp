@@ -106,13 +106,16 @@ TEST_P(MalformedTemplates, ReportOneLineWithFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedTemplates,
-    ::testing::Values(BadCase{"BrokenJson", "(file)", "parse error"},
-                      BadCase{"UnknownComponent", "components[0].type", "unknown component 'NoSuchThing'"},
-                      BadCase{"UnknownField", "components[0].fields.sped", "unknown field"},
-                      BadCase{"WrongType", "components[0].fields.speed", "expected a number"},
-                      BadCase{"MissingTemplate", "children[0].template", "no template named 'Test/Missing'"},
-                      BadCase{"BadLink", "components[0].fields.partner", "no object or component has the id"},
-                      BadCase{"SelfNested", "template", "nest too deep"}),
+    ::testing::Values(BadCase{"BrokenJson", "line 1, column", "syntax error"},
+                      BadCase{"HugeNumber", "line 1, column", "number overflow parsing '1e400'"},
+                      BadCase{"UnknownComponent", "GameObject.components[0].type", "unknown component 'NoSuchThing'"},
+                      BadCase{"UnknownField", "GameObject.Linker.sped", "unknown field"},
+                      BadCase{"WrongType", "GameObject.Linker.speed", "expected a number"},
+                      BadCase{"FloatTooLarge", "GameObject.Linker.speed", "1e+39 is too large for a number"},
+                      BadCase{"BadLiveLink", "GameObject.Linker.partner", "expected a link {\"$ref\""},
+                      BadCase{"MissingTemplate", "GameObject/Missing.template", "no template named 'Test/Missing'"},
+                      BadCase{"BadLink", "GameObject.Linker.partner", "no object or component has the id"},
+                      BadCase{"SelfNested", ".template", "nest too deep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

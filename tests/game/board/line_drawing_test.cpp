@@ -327,7 +327,7 @@ TEST(LineDrawing, NoInputWhilePaused) {
   EXPECT_FALSE(level.selectedNode);
 }
 
-// One expected connection (S to E), then one expected cut of lines[0].
+// One expected connection (S to E), then one expected cut of the first line connected.
 json TutorialFields() {
   return {{"tutorialNodes", json::array({{{"startNode", "@S"}, {"endNode", "@E"}, {"deleteLineIndex", -1}},
                                          {{"deleteLineIndex", 0}}})}};
@@ -363,24 +363,24 @@ TEST(Tutorial, ConnectionPairRestrictsStartAndEnd) {
   ASSERT_EQ(level.lines.size(), 2u);
   EXPECT_TRUE(level.lines[1]);
   EXPECT_EQ(level.currentTutorialNodeIndex, 1);
-  // The cut pair names lines[0], the discarded drag: cutting the real line does not count.
+  ASSERT_EQ(level.connectedLines.size(), 1u);
+  EXPECT_EQ(level.connectedLines[0], level.lines[1]);
+  // The pair with no start node lets no drag begin at all.
+  f.Drag(f.At("O"), f.At("X"));
+  EXPECT_EQ(level.lines.size(), 2u);
+  // The cut pair names the first line connected: the discarded drag before it does not shift it.
   f.Press(f.AimAt({0.0f, 0.0f, -5.0f}));
   f.Step();
   f.Move(f.AimAt({0.0f, 0.0f, -2.0f}));
   f.Step(2);
-  EXPECT_TRUE(level.lines[1]);
-  EXPECT_EQ(level.currentTutorialNodeIndex, 1);
-  f.Release(f.AimAt({0.0f, 0.0f, -2.0f}));
-  f.Step();
-  // The pair with no start node lets no drag begin at all.
-  f.Drag(f.At("O"), f.At("X"));
-  EXPECT_EQ(level.lines.size(), 2u);
+  EXPECT_FALSE(level.lines[1]);
+  EXPECT_EQ(level.currentTutorialNodeIndex, 2);
 }
 
 TEST(Tutorial, ExpectedCutMovesOnThenPlayIsFree) {
   BoardFixture f;
   Level& level = f.Build(TutorialNodes(), TutorialFields());
-  f.Drag(f.At("S"), f.At("E"));  // lines[0], the expected connection
+  f.Drag(f.At("S"), f.At("E"));  // lines[0] and connectedLines[0], the expected connection
   ASSERT_TRUE(level.lines[0]);
   f.Press(f.AimAt({0.0f, 0.0f, -5.0f}));
   f.Step();

@@ -20,12 +20,6 @@
 
 namespace {
 
-class BotInput : public RunInput {
- public:
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
-};
-
 class ScriptInput : public RunInput {
  public:
   explicit ScriptInput(InputScript s) : script(std::move(s)) {}
@@ -71,7 +65,7 @@ TEST(BotRun, WinsEveryShippedBoard) {
   ASSERT_FALSE(boards.empty());
   for (const std::string& board : boards) {
     SCOPED_TRACE(board);
-    BotInput bot;
+    BotRunInput bot;
     const RunReport r = PlayBoardRun(Fast(board), bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
   }
@@ -105,7 +99,7 @@ TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
 }
 
 TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport recorded = PlayBoardRun(Fast("Day1_2"), bot);
   ASSERT_NE(recorded.outcome, RunOutcome::Error) << recorded.error;
   ASSERT_FALSE(recorded.events.empty());
@@ -171,7 +165,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     ScriptInput input(InputScript::Load(c.file, errors));
     ASSERT_TRUE(errors.ok());
     RunOptions o = Fast("Day1_1");
-    o.speed = 1.0f;  // scripts are timed in game seconds; keep the fast-forward off
+    o.speed = 1.0f;  // scripts are timed in seconds of play; keep the fast-forward off
     const RunReport r = PlayBoardRun(o, input);
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
@@ -181,7 +175,7 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
 }
 
 TEST(BotRun, UnknownBoardIsAnError) {
-  BotInput bot;
+  BotRunInput bot;
   const RunReport r = PlayBoardRun(Fast("NoSuchBoard"), bot);
   EXPECT_EQ(r.outcome, RunOutcome::Error);
   EXPECT_EQ(r.ExitCode(), 2);

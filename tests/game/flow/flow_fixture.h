@@ -57,6 +57,7 @@ class GameTest : public ::testing::Test {
     Game::properties = props;
     Game::state = GameState::pause;
     Game::useSceneLevel = false;
+    Game::checkBoards = false;  // the catalogue's boards are stand-ins: a name and nothing else
     scene = std::make_unique<engine::Scene>("Game");
   }
   void TearDown() override {
@@ -64,6 +65,7 @@ class GameTest : public ::testing::Test {
     engine::TemplateLibrary::Get().SetContentRoot("content");
     engine::TemplateLibrary::Get().ClearCache();
     Game::properties.reset();
+    Game::checkBoards = true;
     engine::clock().Reset();
   }
 

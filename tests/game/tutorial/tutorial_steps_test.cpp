@@ -69,6 +69,8 @@ TEST_F(TutorialTest, DontForceStepLetsTheGameRunAndAnyTapPerformsItWithoutItsEve
   Frames(1);
   EXPECT_EQ(Game::state, GameState::play);
   EXPECT_TRUE(button->gameObject().activeSelf()) << "the button shows whenever the step may pause";
+  EXPECT_FALSE(button->gameObject().GetComponent<engine::Image>()->raycastTarget)
+      << "any press performs it: the button lets presses through to the board";
 
   TapAnywhere();
   EXPECT_FALSE(Shown(0));

@@ -1,0 +1,30 @@
+// Whether a board template can be played: its parts are where the set-up looks for them and every
+// value the game reads from it is in range (station kinds and indexes inside the catalogue, start
+// powers within the kind's maximum, a customer count, dishes that exist, tutorial steps that can
+// happen). Used by `brigade-sim validate`, and by the game before it opens a board, so that a
+// broken board is refused instead of played half-built. Bounds: content/README.md.
+#pragma once
+
+#include <string>
+
+#include "engine/assets/data_errors.h"
+#include "engine/scene/game_object.h"
+
+struct Properties;
+
+namespace board {
+
+// Largest customer count of one board (a long evening at one customer every few seconds).
+constexpr int kMaxCustomers = 500;
+
+// Checks a built board tree (its components need not have woken). file names the faults; paths
+// read "Day3_2/Elements/Nodes/Noodles.NodeController.productIndex". Without properties only the
+// structure is checked.
+void CheckBoard(engine::GameObject& root, const Properties* properties, const std::string& file,
+                engine::DataErrors& errors);
+
+// Builds the board template "_Levels/" + name in a scratch scene (nothing wakes) and checks it:
+// loader faults and board faults alike go to errors. True when there is none.
+bool CheckBoardTemplate(const std::string& templateName, const Properties* properties, engine::DataErrors& errors);
+
+}  // namespace board

@@ -1,0 +1,162 @@
+// Order bubbles placed apart: screen boxes set down one by one where they are free, inside the
+// area the HUD leaves.
+#include "game/service/order_bubble_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <glm/geometric.hpp>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/service/customer.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_game.h"
+#include "game/ui/ui_particle_effect.h"
+
+namespace {
+
+constexpr float kScanPixels = 8.0f;  // step of the search for a free spot when the area is crowded
+
+uint64_t Key(engine::ObjectId id) { return (static_cast<uint64_t>(id.generation) << 32) | id.index; }
+
+// Moves a centre so that a box of this size lies inside area (centred when it cannot).
+glm::vec2 Inside(glm::vec2 centre, glm::vec2 size, const engine::Rect& area) {
+  for (int axis = 0; axis < 2; ++axis) {
+    const float lo = area.min()[axis] + size[axis] * 0.5f, hi = area.max()[axis] - size[axis] * 0.5f;
+    centre[axis] = lo <= hi ? std::clamp(centre[axis], lo, hi) : (area.min()[axis] + area.max()[axis]) * 0.5f;
+  }
+  return centre;
+}
+
+// Whether a graphic is one of the HUD's own widgets that the bubbles must leave free: drawn, and
+// neither a flying coin nor a page over the whole screen.
+bool IsHudWidget(const engine::Graphic& graphic, const engine::Rect& r, glm::vec2 screen) {
+  if (graphic.drawColor().a < 0.05f || r.width <= 0 || r.height <= 0) return false;
+  if (r.width * r.height > screen.x * screen.y * 0.4f) return false;
+  for (const engine::Transform* t = graphic.transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<UiParticleEffect>()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area) {
+  // Greedy, in the order given (the order the guests sat down): each box takes the free place
+  // nearest its home among its home and the places beside, above and below the boxes already
+  // placed, so a bubble that appears never moves the ones before it.
+  std::vector<glm::vec2> at;
+  const auto fits = [&](glm::vec2 centre, glm::vec2 size) {
+    for (size_t j = 0; j < at.size(); ++j) {
+      const glm::vec2 reach = (size + boxes[j].size) * 0.5f + glm::vec2(kGapPixels);
+      const glm::vec2 d = glm::abs(centre - at[j]);
+      if (d.x < reach.x - 1e-3f && d.y < reach.y - 1e-3f) return false;
+    }
+    return true;
+  };
+  for (const Box& box : boxes) {
+    std::vector<glm::vec2> candidates{box.home};
+    for (size_t j = 0; j < at.size(); ++j) {
+      const glm::vec2 reach = (box.size + boxes[j].size) * 0.5f + glm::vec2(kGapPixels);
+      for (const float y : {box.home.y, at[j].y}) {
+        candidates.push_back({at[j].x + reach.x, y});
+        candidates.push_back({at[j].x - reach.x, y});
+      }
+      for (const float x : {box.home.x, at[j].x}) {
+        candidates.push_back({x, at[j].y - reach.y});
+        candidates.push_back({x, at[j].y + reach.y});
+      }
+    }
+    bool placed = false;
+    glm::vec2 best{0.0f};
+    float bestDistance = 0.0f;
+    const auto consider = [&](glm::vec2 c) {
+      c = Inside(c, box.size, area);
+      if (!fits(c, box.size)) return;
+      const float distance = glm::length(c - box.home);
+      if (!placed || distance < bestDistance - 1e-4f) {
+        placed = true;
+        best = c;
+        bestDistance = distance;
+      }
+    };
+    for (const glm::vec2 c : candidates) consider(c);
+    // Crowded: any free spot of the area, row by row from the top, nearest the home.
+    for (float y = area.y + area.height; !placed && y >= area.y; y -= kScanPixels)
+      for (float x = area.x; x <= area.x + area.width; x += kScanPixels) consider({x, y});
+    at.push_back(placed ? best : Inside(box.home, box.size, area));  // no room left: it has to overlap
+  }
+  return at;
+}
+
+engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
+  (void)scene;
+  const glm::vec2 screen = engine::screen().size();
+  float top = screen.y, bottom = 0.0f;
+  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy()) {
+    for (engine::Graphic* graphic : hud->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+      auto* rect = graphic->gameObject().GetComponent<engine::RectTransform>();
+      if (!rect) continue;
+      const engine::Rect r = rect->screenRect();
+      if (!IsHudWidget(*graphic, r, screen)) continue;
+      const float middle = r.y + r.height * 0.5f;
+      if (middle > screen.y * 0.6f) top = std::min(top, r.y);
+      if (middle < screen.y * 0.4f) bottom = std::max(bottom, r.y + r.height);
+    }
+  }
+  top -= kGapPixels;
+  bottom += kGapPixels;
+  return {0.0f, bottom, screen.x, std::max(0.0f, top - bottom)};
+}
+
+void OrderBubbleLayout::LateUpdate() {
+  Level* level = gameObject().GetComponent<Level>();
+  engine::CameraComponent* cameraComponent = level ? level->mainCamera.get() : nullptr;
+  if (!cameraComponent) return;
+  const engine::Camera camera = cameraComponent->ToCamera();
+
+  struct Shown {
+    engine::Transform* canvas;
+    glm::vec3 home;  // world
+    float depth;
+  };
+  std::vector<Shown> shown;
+  std::vector<Box> boxes;
+  std::set<uint64_t> seen;
+  for (const auto& ref : level->customersAtTable) {
+    Customer* customer = ref.get();
+    if (!customer || !customer->canvas) continue;
+    engine::Transform& canvas = customer->canvas->transform();
+    const uint64_t key = Key(customer->gameObject().id());
+    seen.insert(key);
+    const auto found = homes_.try_emplace(key, canvas.localPosition()).first;
+    if (!customer->speechBubbleHolder || !customer->speechBubbleHolder->activeInHierarchy()) {
+      canvas.SetLocalPosition(found->second);  // a hidden bubble waits over its customer
+      continue;
+    }
+    const glm::vec3 home = customer->transform().TransformPoint(found->second);
+    const glm::vec3 onScreen = camera.WorldToScreenPoint(home);
+    if (onScreen.z <= 0.0f) continue;
+    // Pixels per world unit at the bubble's depth, and the bubble's size on screen.
+    const float pixelsPerWorldUnit =
+        glm::length(glm::vec2(camera.WorldToScreenPoint(home + camera.Up())) - glm::vec2(onScreen));
+    auto* rect = customer->canvas->gameObject().GetComponent<engine::RectTransform>();
+    const glm::vec2 units = rect ? rect->rect().size() : glm::vec2(0.0f);
+    const float worldPerUnit = std::fabs(canvas.lossyScale().x);
+    boxes.push_back({glm::vec2(onScreen), units * worldPerUnit * pixelsPerWorldUnit});
+    shown.push_back({&canvas, home, onScreen.z});
+  }
+  for (auto it = homes_.begin(); it != homes_.end();) it = seen.count(it->first) ? std::next(it) : homes_.erase(it);
+  if (shown.empty()) return;
+
+  const std::vector<glm::vec2> places = Arrange(boxes, FreeArea(scene()));
+  for (size_t i = 0; i < shown.size(); ++i)
+    shown[i].canvas->SetPosition(camera.ScreenToWorldPoint(glm::vec3(places[i], shown[i].depth)));
+}

@@ -1,0 +1,48 @@
+// Keeps the seated customers' order bubbles readable: each frame it places every shown bubble as
+// near its customer's head as it can while no two bubbles overlap on screen and none lies over
+// the HUD's bands at the top and bottom of the screen (the counters, hearts and buttons). The
+// board carries one (added when its customers are spawned). Works in screen pixels through the
+// board's camera and moves each bubble's world canvas to the place found; the guests who sat
+// first keep their places when others sit down.
+// Relies on Level::current, Customer and the HUD (MenuManager::PanelGame).
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/rect.h"
+
+class OrderBubbleLayout : public engine::Component {
+ public:
+  BRIGADE_COMPONENT(OrderBubbleLayout)
+
+  // Room kept between two bubbles and between a bubble and the HUD, screen pixels.
+  static constexpr float kGapPixels = 4.0f;
+
+  // A bubble to place: its size and the centre it would have above its customer (pixels).
+  struct Box {
+    glm::vec2 home{0.0f};
+    glm::vec2 size{0.0f};
+  };
+  // Where the boxes go (centres, pixels, in the order given): one by one, each at the free place
+  // nearest its home inside `area` (the screen between the HUD's bands), so a later box never
+  // moves an earlier one. Boxes overlap only when the area has no room left. Deterministic.
+  [[nodiscard]] static std::vector<glm::vec2> Arrange(const std::vector<Box>& boxes, const engine::Rect& area);
+
+  // The part of the screen the bubbles may use: below the lowest HUD widget of the top band and
+  // above the highest of the bottom band (pixels). The whole screen without a HUD.
+  [[nodiscard]] static engine::Rect FreeArea(engine::Scene& scene);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  // Each bubble canvas's resting place over its customer, in the customer's local space, taken
+  // when the layout first sees it.
+  std::map<std::uint64_t, glm::vec3> homes_;
+};

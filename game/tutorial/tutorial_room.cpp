@@ -1,0 +1,87 @@
+// The tutorial's surroundings on screen (see tutorial_room.h).
+#include "game/tutorial/tutorial_room.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/board/node_controller.h"
+#include "game/flow/game.h"
+#include "game/tutorial/tutorial_handler.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
+#include "game/ui/panel_failed.h"
+#include "game/ui/panel_game.h"
+#include "game/ui/panel_settings.h"
+#include "game/ui/panel_times_up.h"
+#include "game/ui/ui_cook_book.h"
+
+namespace tutorial_room {
+
+namespace {
+
+bool Open(const BasePanel* panel) { return panel && panel->gameObject().activeInHierarchy(); }
+
+// The screen rectangle of a shown widget, or nothing.
+bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
+  if (!object || !object->activeInHierarchy()) return false;
+  const auto* rect = object->GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  out = rect->screenRect();
+  return out.width > 0 && out.height > 0;
+}
+
+}  // namespace
+
+bool BoardCovered() {
+  if (const Game* game = Game::Instance.get(); game && game->lastResult != BoardResult::None) return true;
+  if (Open(MenuManager::PanelCompleted()) || Open(MenuManager::PanelFailed()) || Open(MenuManager::PanelTimesUp()) ||
+      Open(MenuManager::PanelSettings()))
+    return true;
+  const PanelGame* hud = MenuManager::PanelGame();
+  return hud && hud->cookBook && hud->cookBook->gameObject().activeInHierarchy();
+}
+
+engine::Rect FreeScreenRect() {
+  const engine::Rect safe = engine::screen().safeArea();
+  float bottom = safe.y, top = safe.y + safe.height;
+  const PanelGame* hud = MenuManager::PanelGame();
+  if (!hud || !hud->gameObject().activeInHierarchy()) return safe;
+  const float middle = safe.y + safe.height * 0.5f;
+  auto widget = [](const auto& ref) -> const engine::GameObject* { return ref ? &ref->gameObject() : nullptr; };
+  const engine::GameObject* upper[] = {widget(hud->txtCoins),     widget(hud->txtLevel),      widget(hud->btnSettings),
+                                       widget(hud->btnRestartLevel), widget(hud->customerText), widget(hud->customerImage),
+                                       hud->heartsHolder.get(),   widget(hud->timerText)};
+  const engine::GameObject* lower[] = {widget(hud->fastSpeedButton), widget(hud->normalSpeedButton),
+                                       widget(hud->cookBookButton)};
+  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows.
+  const TutorialHandler* tutorial = TutorialHandler::current.get();
+  const engine::GameObject* hint =
+      tutorial && tutorial->handAnimationTransform ? &tutorial->handAnimationTransform->gameObject() : nullptr;
+  engine::Rect r;
+  if (ShownRect(hint, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  for (const engine::GameObject* o : upper)
+    if (ShownRect(o, r) && r.y > middle) top = std::min(top, r.y);
+  for (const engine::GameObject* o : lower)
+    if (ShownRect(o, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  return {safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
+}
+
+std::vector<glm::vec2> StationScreenPoints(engine::Scene& scene) {
+  std::vector<glm::vec2> points;
+  const Level* level = Level::current.get();
+  const engine::CameraComponent* camera = level && level->mainCamera ? level->mainCamera.get() : engine::CameraComponent::main(scene);
+  if (!level || !camera) return points;
+  // From the board's tree, not Level::nodes: the first step is laid out before the board's set-up.
+  for (const NodeController* node : level->gameObject().GetComponentsInChildren<NodeController>(false)) {
+    const glm::vec3 p = camera->WorldToScreenPoint(node->transform().position());
+    points.emplace_back(p.x, p.y);
+  }
+  return points;
+}
+
+}  // namespace tutorial_room
