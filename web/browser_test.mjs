@@ -1,6 +1,7 @@
 // The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
 // Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks the localStorage
+// to an ingredient station, and checks the game holds a connected line; checks that loading asks
+// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
 // store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
@@ -97,6 +98,8 @@ async function dragWithFinger(page, cdp, a, b) {
 }
 
 const failures = [];
+const consoleLines = [];  // what the page logged
+const missing = [];       // responses of 400 and above
 function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
   if (!ok) failures.push(what);
@@ -118,11 +121,37 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // Counts the vibrations the page asks for before its first touch (browsers block and log them).
+  await context.addInitScript(() => {
+    window.brigadeTestVibrationsBeforeTouch = 0;
+    let touched = false;
+    addEventListener("pointerdown", () => { touched = true; }, true);
+    if (typeof navigator.vibrate !== "function") return;
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => {
+      if (!touched) window.brigadeTestVibrationsBeforeTouch += 1;
+      return vibrate(pattern);
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
-  page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
+  page.on("console", (m) => {
+    consoleLines.push(m.text());
+    if (m.type() === "error") console.log(`page: ${m.text()}`);
+  });
+  page.on("response", (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${r.url()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
 
   await page.goto(url);
+  // The scenes seen on the way in: the loading scene's logo first, then the game.
+  await page.evaluate(() => {
+    window.brigadeTestScenes = [];
+    const poll = setInterval(() => {
+      const scene = window.brigade && window.brigade.scene ? window.brigade.scene() : "";
+      const seen = window.brigadeTestScenes;
+      if (scene && seen[seen.length - 1] !== scene) seen.push(scene);
+      if (scene === "Game") clearInterval(poll);
+    }, 20);
+  });
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
   if (!figuresOnly) check(true, "the game loaded and reports ready");
   await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
@@ -166,6 +195,24 @@ async function measureStress(page) {
 
 // The game as a player meets it: drawing buffer, touch, store, hiding, leaving and coming back.
 async function checkGame(page) {
+  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
+  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const link = document.querySelector('link[rel~="icon"]');
+    if (!link) return resolve("no icon link");
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+    image.onerror = () => resolve("the icon does not load");
+    image.src = link.href;
+  }));
+  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+  check(early === 0 && vibration.length === 0,
+        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
   if (process.env.BRIGADE_WEB_TEST_DEBUG) {
     await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
     console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));

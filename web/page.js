@@ -79,6 +79,7 @@
   canvas.addEventListener("pointerdown", function (event) {
     event.preventDefault();
     resumeAudio();
+    window.brigadeTouched = true;  // vibration may be asked for from now on (web_haptics.cpp)
     if (activePointer !== null) return;
     if (event.pointerType === "mouse" && event.button !== 0) return;
     activePointer = event.pointerId;
@@ -138,6 +139,8 @@
         return {name: s.name, kind: s.kind, x: rect.left + s.x * sx, y: rect.bottom - s.y * sy};
       });
     },
+    // The scene the game is in ("Loading" while the logo shows, then "Game").
+    scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },

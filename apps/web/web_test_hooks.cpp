@@ -1,5 +1,5 @@
-// What the browser test reads from the running game: whether it is ready, where the stations
-// are on screen, how many lines connect two stations, the saved progress, what the page
+// What the browser test reads from the running game: whether it is ready, the scene, where the
+// stations are on screen, how many lines connect two stations, the saved progress, what the page
 // measured, and a check that the localStorage store keeps values exactly. Read-only towards the
 // game; cheap enough to ship.
 #include <emscripten/emscripten.h>
@@ -66,6 +66,12 @@ EMSCRIPTEN_KEEPALIVE int brigade_ready() {
   if (!app.started() || app.framesDrawn() < 2) return 0;
   Level* level = app.session().level();
   return level && !level->nodes.empty() && Game::state == GameState::play ? 1 : 0;
+}
+
+// The running scene's name ("Loading", "Game"); empty before the game has started.
+EMSCRIPTEN_KEEPALIVE const char* brigade_scene() {
+  WebApp& app = TheWebApp();
+  return app.started() ? app.session().scene().name().c_str() : "";
 }
 
 // JSON list of the board's stations: [{"name","kind","x","y"}], x and y in framebuffer pixels

@@ -136,4 +136,5 @@ void Level::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, customerCount);
   BRIGADE_FIELD(v, tutorialNodes);
   BRIGADE_FIELD(v, unlockedFoodIndex);
+  BRIGADE_FIELD(v, timeLimit);
 }

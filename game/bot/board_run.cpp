@@ -12,6 +12,7 @@
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/service/game_timer.h"
 #include "game/service/input_script.h"
 
 std::string RunReport::ResultLine() const {
@@ -19,7 +20,8 @@ std::string RunReport::ResultLine() const {
   char text[160];
   std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", word, served, customers,
                 hearts, coins, static_cast<double>(seconds));
-  return text;
+  if (reason.empty()) return text;
+  return std::string(text) + " reason=" + reason;
 }
 
 int RunReport::ExitCode() const {
@@ -113,5 +115,11 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
   report.outcome = result == BoardResult::Won    ? RunOutcome::Won
                    : result == BoardResult::Lost ? RunOutcome::Lost
                                                  : RunOutcome::Timeout;
+  if (report.outcome == RunOutcome::Won) {
+    report.reason = "served";
+  } else if (report.outcome == RunOutcome::Lost) {
+    const GameTimer* timer = session.scene().FindObjectOfType<GameTimer>(true);
+    report.reason = timer && timer->ranOut() ? "timer" : "hearts";
+  }
   return report;
 }
