@@ -263,6 +263,11 @@ async function checkGame(page) {
   await setVisibility("visible");
   check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
 
+  // The analytics records: each with a time and a session, kept by the page.
+  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+        `the page keeps analytics records with a time and a session (${records.length})`);
+
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());
@@ -274,6 +279,10 @@ async function checkGame(page) {
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
   check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+        kept[kept.length - 1].session !== records[0].session,
+        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 }
 
 if (failures.length) {

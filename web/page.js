@@ -149,6 +149,22 @@
     // What the game measured: first drawn frame, first frame taking input (ms since navigation),
     // and with "?stress" in the address the cost of the stress board's steps and frames.
     figures: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_figures())) : null; },
+    // The analytics records this browser kept (the last 500, across reloads), oldest first.
+    analytics: function () {
+      try { return JSON.parse(localStorage.getItem("brigade.analytics") || "[]"); } catch (e) { return []; }
+    },
+    // Saves those records as brigade-analytics.jsonl (one JSON report per line).
+    exportAnalytics: function () {
+      const blob = new Blob([hooks.analytics().map(function (l) { return l + "\n"; }).join("")],
+                            {type: "application/x-ndjson"});
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "brigade-analytics.jsonl";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }
       running = true;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 #include "apps/sim/validate_command.h"
 #include "apps/sim/run_command.h"
@@ -42,7 +45,11 @@ void PrintHelp() {
       "  bench                print the performance figures\n"
       "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
       "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
-      "  --help               this text");
+      "  --verbose            also the engine's and the game's information lines (analytics\n"
+      "      records, the bot's moves) on standard error; warnings and errors always go there\n"
+      "  --help               this text\n"
+      "\n"
+      "The simulator's own lines (results, figures) go to standard output.");
 }
 
 }  // namespace
@@ -51,6 +58,20 @@ int main(int argc, char** argv) {
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     PrintHelp();
     return argc < 2 ? 2 : 0;
+  }
+  // --verbose may stand anywhere; it is taken out before the command reads its options.
+  std::vector<char*> kept;
+  bool verbose = false;
+  for (int i = 0; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--verbose")) verbose = true;
+    else kept.push_back(argv[i]);
+  }
+  engine::log::SetEchoLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  argc = static_cast<int>(kept.size());
+  argv = kept.data();
+  if (argc < 2) {
+    PrintHelp();
+    return 2;
   }
   const std::string command = argv[1];
   int rest = argc - 2;

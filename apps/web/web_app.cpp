@@ -7,6 +7,8 @@
 
 #include <emscripten/html5.h>
 
+#include "apps/web/web_analytics.h"
+
 #include "engine/audio/create_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -48,9 +50,14 @@ bool WebApp::Start(bool stress) {
   drawer_.SetAtlas(&atlas_);
   art::ApplyKitchenLook(drawList_);
 
-  // The stress board plays on a store of its own: a measurement never touches the player's save.
-  if (stress) store_ = std::make_unique<engine::MemoryStore>();
-  else store_ = engine::OpenDeviceStore();
+  // The stress board plays on a store of its own and keeps no analytics: a measurement never
+  // touches the player's save or records.
+  if (stress) {
+    store_ = std::make_unique<engine::MemoryStore>();
+  } else {
+    store_ = engine::OpenDeviceStore();
+    KeepAnalyticsInThePage();
+  }
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
   GameServices& services = GameServices::Get();
   services.SetHaptics(&haptics_);

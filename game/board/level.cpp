@@ -121,10 +121,15 @@ void Level::Update() {
   if (pointer->GetUp()) MouseButtonUp();
 }
 
-void Level::OnDestroy() {
+void Level::ReturnCooksToPool() {
   CookPool* pool = CookPool::Instance.get();
   if (!pool) return;  // the game is shutting down
   for (Cook* cook : gameObject().GetComponentsInChildren<Cook>(false)) pool->ReturnCook(*cook);
+}
+
+void Level::OnDestroy() {
+  if (!CookPool::Instance) return;  // the game is shutting down
+  ReturnCooksToPool();
   CollectAllCoins();
 }
 

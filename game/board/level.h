@@ -91,6 +91,9 @@ class Level : public engine::Component {
   void InitLevel();
   // Fills nodes and the per-kind lists and creates every station: tables first, then the rest.
   void InitNodes();
+  // Hands every cook on this board's lines back to the pool (before the board is destroyed: the
+  // destruction takes the board's whole tree as it stands when it is marked).
+  void ReturnCooksToPool();
   // Time scale 0, then Game::Pause(). PlayTime: time scale 1, then Game::Play().
   void PauseTime();
   void PlayTime();

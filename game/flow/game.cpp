@@ -198,7 +198,11 @@ void Game::CreateBoard(const std::string& templateName) {
 }
 
 void Game::DestroyCurrentLevel() {
-  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  if (Level* level = engine::Ref<Level>(Level::current).get()) {
+    level->CollectAllCoins();
+    // Cooks on their way belong to the pool, not to the board: back they go before it is freed.
+    level->ReturnCooksToPool();
+  }
   engine::GameObject* board = currentBoard_.get();
   if (!board && currentLevel) board = &currentLevel->gameObject();
   engine::Destroy(board);

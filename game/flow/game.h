@@ -86,7 +86,8 @@ class Game : public Singleton<Game> {
   // state pause and time scale 0 / state play and time scale 1 (ends fast-forward).
   static void Pause();
   static void Play();
-  // Credits the coins left on the board and destroys it at the end of the frame.
+  // Credits the coins left on the board, hands its travelling cooks back to the pool and
+  // destroys it at the end of the frame.
   void DestroyCurrentLevel();
   // Back to the first sub-level of the current level.
   void RestartLevel();

@@ -269,6 +269,13 @@ struct PowerCase {
   int power;
 };
 
+// "Ingredient_active_power4_gives4": the case as its test name and in failure messages.
+std::string NameOf(const PowerCase& c) {
+  return std::string(NodeTypeName(c.type)) + (c.startActive ? "_active" : "_inactive") + "_power" +
+         std::to_string(c.startPower) + "_gives" + std::to_string(c.power);
+}
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class StartPower : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(StartPower, WrittenBeforeTheStationIsSet) {
@@ -287,7 +294,8 @@ TEST_P(StartPower, WrittenBeforeTheStationIsSet) {
 INSTANTIATE_TEST_SUITE_P(Table, StartPower,
                          ::testing::Values(PowerCase{NT::Ingredient, false, 4, 9}, PowerCase{NT::Ingredient, true, 4, 4},
                                            PowerCase{NT::Cook, false, 0, 0}, PowerCase{NT::Cook, true, 0, 0},
-                                           PowerCase{NT::Cook, false, 3, 3}));
+                                           PowerCase{NT::Cook, false, 3, 3}),
+                         [](const ::testing::TestParamInfo<PowerCase>& info) { return NameOf(info.param); });
 
 }  // namespace
 

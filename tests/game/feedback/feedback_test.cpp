@@ -121,6 +121,9 @@ struct CooldownCase {
   size_t played;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const CooldownCase& c, std::ostream* out) { *out << c.name; }
+
 class HapticCooldown : public Feedback, public ::testing::WithParamInterface<CooldownCase> {};
 
 TEST_P(HapticCooldown, DropsRequestsInsideTheCooldown) {

@@ -126,6 +126,9 @@ struct LessonCase {
   const char* script;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const LessonCase& c, std::ostream* out) { *out << c.name; }
+
 class FirstBoardLesson : public FirstBoardTest, public ::testing::WithParamInterface<LessonCase> {};
 
 TEST_P(FirstBoardLesson, ReachesItsEndAndTheBoardCanStillBeWon) {
