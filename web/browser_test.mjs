@@ -228,6 +228,19 @@ async function checkGame(page) {
   const storeFault = await page.evaluate(() => window.brigade.checkStore());
   check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
 
+  // A new game opens on the welcome card: a finger on its button lets the game go.
+  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  {
+    const cdp = await context.newCDPSession(page);
+    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await page.waitForTimeout(80);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+  check(true, "the welcome card's button lets the game go");
+
   const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
   const cook = stations.find((s) => s.kind === "cook");
   const ingredient = stations.find((s) => s.kind === "ingredient");

@@ -141,6 +141,16 @@
     },
     // The scene the game is in ("Loading" while the logo shows, then "Game").
     scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
+    // The welcome card's button in CSS pixels once it takes a press, or null.
+    welcomeButton: function () {
+      if (!running) return null;
+      const text = Module.UTF8ToString(Module._brigade_welcome_button());
+      if (!text) return null;
+      const b = JSON.parse(text);
+      const rect = canvas.getBoundingClientRect();
+      return {x: rect.left + b.x * rect.width / Math.max(canvas.width, 1),
+              y: rect.bottom - b.y * rect.height / Math.max(canvas.height, 1)};
+    },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },

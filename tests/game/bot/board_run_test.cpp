@@ -75,6 +75,31 @@ TEST(BotRun, WinsEveryShippedBoard) {
   }
 }
 
+// Human hands hold the bot to a person's pace on boards that need many drags and cuts, at the
+// game's speed and with the fast-forward held (the limits are in seconds of play), and it still
+// wins; fast hands at 60 frames a second go quicker than a person could.
+TEST(BotRun, HumanHandsKeepAPersonsPaceAndStillWin) {
+  for (const auto& [board, speed] : {std::pair{"Day4_3", 1.0f}, std::pair{"Day10_4", 4.0f}}) {
+    SCOPED_TRACE(board);
+    RunOptions o = Fast(board);
+    o.speed = speed;
+    BotRunInput human(BotHands::Human());
+    const RunReport r = PlayBoardRun(o, human);
+    EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine();
+    EXPECT_GT(human.bot.linesDrawn(), 0);
+    EXPECT_GE(human.bot.shortestDrag(), 0.4f - 1e-4f);
+    EXPECT_GE(human.bot.shortestGap(), 0.3f - 1e-4f);
+  }
+  RunOptions quick = Fast("Day4_3");
+  quick.speed = 1.0f;
+  quick.step = 1.0f / 60.0f;
+  BotRunInput fast;
+  PlayBoardRun(quick, fast);
+  EXPECT_GE(fast.bot.shortestDrag(), 0.0f);
+  EXPECT_LT(fast.bot.shortestDrag(), 0.4f);
+  EXPECT_LT(fast.bot.shortestGap(), 0.3f);
+}
+
 // A timed board left alone is lost on the clock before the hearts run out, and the result line
 // says so after its usual fields.
 TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
