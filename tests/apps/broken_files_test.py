@@ -89,6 +89,8 @@ CASES = [
                                  {"startNode": "@tool", "endNode": "@plate", "deleteLineIndex": -1},
                                  {"startNode": "@cook", "endNode": "@ingredient", "deleteLineIndex": -1}]),
      r"Day1_2\.Level\.tutorialNodes: 3 pairs, but the tutorial has 2 steps that wait for the board", ["play", "Day1_2", "--bot"], "refused"),
+    ("board time limit negative", BOARD, set_level("timeLimit", -30),
+     r"Day1_2\.Level\.timeLimit: -30\.0+ is outside 0\.\.3600", ["play", "Day1_2", "--bot"], "refused"),
     ("board with another board still sound", BOARD, set_level("customerCount", -3),
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("board walking grid a billionth wide", BOARD, "raw:cellSize",
