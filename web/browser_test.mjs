@@ -13,7 +13,13 @@
 //   by touch;
 // - and on the way: the loading scene's logo first, the welcome card's button, no missing file
 //   (the page icon included), no vibration before a touch, the analytics records kept.
+// It also records what a phone player feels (printed, never checked against a time): from the
+// first visit, the milliseconds from navigation to the first drawn frame and to the first frame
+// that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
+// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// bench reads it); --figures-only skips the checks and only measures.
 // Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
+//                              [--figures FILE] [--figures-only]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -33,6 +39,9 @@ const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
 const sim = path.resolve(option("--sim", path.join(root, "build/bin/brigade-sim")));
 const shots = path.resolve(option("--shots", path.join(tmpdir(), "brigade-web-test")));
 const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "viewports.png")));
+const figuresFile = option("--figures", "");
+const figuresOnly = process.argv.includes("--figures-only");
+const viewport = { width: 360, height: 640 };  // a 9:16 phone
 
 // The shapes the game must hold: small phones, tall phones, a tablet, and held sideways.
 const kViewports = [
@@ -343,6 +352,15 @@ async function replayChecks(context, url) {
   await page.close();
 }
 
+// The stress board behind the page's hidden switch, until its measured steps are in.
+async function measureStress(page) {
+  await page.goto(url + "?stress");
+  await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                "the stress board", 90000);
+  await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps", 150000);
+  return page.evaluate(() => window.brigade.figures());
+}
+
 mkdirSync(shots, { recursive: true });
 let { server, port, url } = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
@@ -355,7 +373,7 @@ try {
     chromiumSandbox: !isRoot,
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
            "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: { width: 360, height: 640 },  // a 9:16 phone
+    viewport,
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
@@ -395,160 +413,186 @@ try {
     }, 20);
   });
   await gameReady(page, "the game to be ready");
-  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
-  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
-  check(true, "the game loaded and reports ready");
-  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
-  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
-  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
-  const icon = await page.evaluate(() => new Promise((resolve) => {
-    const link = document.querySelector('link[rel~="icon"]');
-    if (!link) return resolve("no icon link");
-    const image = new Image();
-    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
-    image.onerror = () => resolve("the icon does not load");
-    image.src = link.href;
-  }));
-  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
-  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
-  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
-  check(early === 0 && vibration.length === 0,
-        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
+  await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
+  const startup = await page.evaluate(() => window.brigade.figures());
+  if (!figuresOnly) {
+    const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+    check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
+    check(true, "the game loaded and reports ready");
+    await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+    check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+    // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+    const icon = await page.evaluate(() => new Promise((resolve) => {
+      const link = document.querySelector('link[rel~="icon"]');
+      if (!link) return resolve("no icon link");
+      const image = new Image();
+      image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+      image.onerror = () => resolve("the icon does not load");
+      image.src = link.href;
+    }));
+    check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+    const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+    const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+    check(early === 0 && vibration.length === 0,
+          `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
 
-  const canvas = await page.evaluate(() => {
-    const c = document.getElementById("canvas");
-    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, touchAction: getComputedStyle(c).touchAction };
-  });
-  check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
-  check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
-  const storeFault = await page.evaluate(() => window.brigade.checkStore());
-  check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
-  const manifest = await page.evaluate(() => fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
-  check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
-        `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, touchAction: getComputedStyle(c).touchAction };
+    });
+    check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
+    check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
+    const storeFault = await page.evaluate(() => window.brigade.checkStore());
+    check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
+    const manifest = await page.evaluate(() => fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
+    check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
+          `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
 
-  // A new game opens on the welcome card: a finger on its button lets the game go.
-  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
-  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
-  {
-    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
-    await page.waitForTimeout(80);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    // A new game opens on the welcome card: a finger on its button lets the game go.
+    await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+    const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+    {
+      const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+      await page.waitForTimeout(80);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    }
+    await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+    check(true, "the welcome card's button lets the game go");
+
+
+    check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
+    await page.waitForTimeout(1500);  // cooks set off along the line
+    await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
+    await waitFor(page, () => document.getElementById("announce").textContent !== "", "the screen-reader line", 3000)
+      .catch(() => {});
+    const spoken = await page.evaluate(() => [document.getElementById("announce").textContent,
+                                              document.getElementById("announce").getAttribute("aria-live"),
+                                              JSON.stringify(window.brigade.hud())]);
+    check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
+          `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
+
+    // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
+    await page.waitForTimeout(1000);
+    const before = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud() }));
+    await page.evaluate(() => localStorage.removeItem("brigade/coins"));
+    await setVisibility(page, "hidden");
+    const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins"), window.brigade.audioStates()]);
+    check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
+    check(hidden[2].every((s) => s !== "running"), `hidden, the audio is silent (${hidden[2].join(", ") || "no audio context"})`);
+    await page.waitForTimeout(1500);  // time away is not game time
+    await setVisibility(page, "visible");
+    const shown = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud(), playing: window.brigade.playing(),
+                                               waiting: window.brigade.waitingForTap(),
+                                               cover: document.getElementById("resume").classList.contains("shown") }));
+    check(!shown.playing && shown.waiting && shown.cover, "shown again, the game stays paused behind a tap to go on");
+    check(shown.lines === before.lines && shown.hud.coins === before.hud.coins && shown.hud.served === before.hud.served &&
+          shown.hud.hearts === before.hud.hearts,
+          `nothing is lost across the hide (lines ${before.lines} -> ${shown.lines}, hud ${JSON.stringify(before.hud)} -> ${JSON.stringify(shown.hud)})`);
+    const button = await page.locator("#resume button").boundingBox();
+    check(button.width >= kMinControl && button.height >= kMinControl, `the tap-to-go-on button is a finger's size (${button.width}x${button.height})`);
+    await tapWithFinger(cdp, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
+    await page.waitForTimeout(300);
+    const goneOn = await page.evaluate(() => [window.brigade.playing(), window.brigade.audioStates()]);
+    check(goneOn[0], "a tap goes on");
+    check(goneOn[1].every((s) => s === "running"), `the audio plays again after the first touch (${goneOn[1].join(", ") || "no audio context"})`);
+
+    // Every screen shape, each a fresh start.
+    const sheet = await viewportChecks(page, cdp, url);
+    await writeContactSheet(context, sheet);
+    await page.goto(url);
+    await gameReady(page, "the game to be ready on the phone again");
+
+    // The analytics records: each with a time and a session, kept by the page.
+    const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+    check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+          `the page keeps analytics records with a time and a session (${records.length})`);
+
+    // Progress survives leaving the page: what the game saved on leaving is what it reads back.
+    const coins = await page.evaluate(() => window.brigade.coins());
+    const level = await page.evaluate(() => window.brigade.levelIndex());
+    await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
+    const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
+    check(Number(saved[0].slice(1)) >= coins && saved[1] === `i${level}`, `leaving the page saved coins ${coins} (or more still on their way) and level ${level} (${saved})`);
+    const keptCoins = Number(saved[0].slice(1));
+    await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), keptCoins + 123);
+    await page.goto(url);
+    await gameReady(page, "the game to be ready after the reload");
+    const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
+    check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+    const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+    check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+          kept[kept.length - 1].session !== records[0].session,
+          `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
+
+    await replayChecks(context, url);
+
+    // Where the browser offers no service worker (plain http on a network address), the page says
+    // so and the game plays on.
+    {
+      const lan = await context.newPage();
+      await lan.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", { get: () => undefined }));
+      await lan.goto(url);
+      await gameReady(lan, "the game without a service worker");
+      await passWelcome(lan, await context.newCDPSession(lan));
+      const said = await lan.evaluate(() => [window.brigade.offline.state, document.getElementById("note").classList.contains("shown"),
+                                             document.querySelector("#note span").textContent]);
+      check(said[0] === "unavailable" && said[1] && /https or localhost/.test(said[2]) && await lan.evaluate(() => window.brigade.playing()),
+            `without a service worker the page says why it cannot install and plays on ("${said[2]}")`);
+      await lan.close();
+    }
+
   }
-  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
-  check(true, "the welcome card's button lets the game go");
-
-
-  check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
-  await page.waitForTimeout(1500);  // cooks set off along the line
-  await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
-  await waitFor(page, () => document.getElementById("announce").textContent !== "", "the screen-reader line", 3000)
-    .catch(() => {});
-  const spoken = await page.evaluate(() => [document.getElementById("announce").textContent,
-                                            document.getElementById("announce").getAttribute("aria-live"),
-                                            JSON.stringify(window.brigade.hud())]);
-  check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
-        `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
-
-  // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
-  await page.waitForTimeout(1000);
-  const before = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud() }));
-  await page.evaluate(() => localStorage.removeItem("brigade/coins"));
-  await setVisibility(page, "hidden");
-  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins"), window.brigade.audioStates()]);
-  check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
-  check(hidden[2].every((s) => s !== "running"), `hidden, the audio is silent (${hidden[2].join(", ") || "no audio context"})`);
-  await page.waitForTimeout(1500);  // time away is not game time
-  await setVisibility(page, "visible");
-  const shown = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud(), playing: window.brigade.playing(),
-                                             waiting: window.brigade.waitingForTap(),
-                                             cover: document.getElementById("resume").classList.contains("shown") }));
-  check(!shown.playing && shown.waiting && shown.cover, "shown again, the game stays paused behind a tap to go on");
-  check(shown.lines === before.lines && shown.hud.coins === before.hud.coins && shown.hud.served === before.hud.served &&
-        shown.hud.hearts === before.hud.hearts,
-        `nothing is lost across the hide (lines ${before.lines} -> ${shown.lines}, hud ${JSON.stringify(before.hud)} -> ${JSON.stringify(shown.hud)})`);
-  const button = await page.locator("#resume button").boundingBox();
-  check(button.width >= kMinControl && button.height >= kMinControl, `the tap-to-go-on button is a finger's size (${button.width}x${button.height})`);
-  await tapWithFinger(cdp, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
-  await page.waitForTimeout(300);
-  const goneOn = await page.evaluate(() => [window.brigade.playing(), window.brigade.audioStates()]);
-  check(goneOn[0], "a tap goes on");
-  check(goneOn[1].every((s) => s === "running"), `the audio plays again after the first touch (${goneOn[1].join(", ") || "no audio context"})`);
-
-  // Every screen shape, each a fresh start.
-  const sheet = await viewportChecks(page, cdp, url);
-  await writeContactSheet(context, sheet);
-  await page.goto(url);
-  await gameReady(page, "the game to be ready on the phone again");
-
-  // The analytics records: each with a time and a session, kept by the page.
-  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
-        `the page keeps analytics records with a time and a session (${records.length})`);
-
-  // Progress survives leaving the page: what the game saved on leaving is what it reads back.
-  const coins = await page.evaluate(() => window.brigade.coins());
-  const level = await page.evaluate(() => window.brigade.levelIndex());
-  await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
-  const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
-  check(Number(saved[0].slice(1)) >= coins && saved[1] === `i${level}`, `leaving the page saved coins ${coins} (or more still on their way) and level ${level} (${saved})`);
-  const keptCoins = Number(saved[0].slice(1));
-  await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), keptCoins + 123);
-  await page.goto(url);
-  await gameReady(page, "the game to be ready after the reload");
-  const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
-  check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
-  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
-        kept[kept.length - 1].session !== records[0].session,
-        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
-
-  await replayChecks(context, url);
-
-  // Where the browser offers no service worker (plain http on a network address), the page says
-  // so and the game plays on.
-  {
-    const lan = await context.newPage();
-    await lan.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", { get: () => undefined }));
-    await lan.goto(url);
-    await gameReady(lan, "the game without a service worker");
-    await passWelcome(lan, await context.newCDPSession(lan));
-    const said = await lan.evaluate(() => [window.brigade.offline.state, document.getElementById("note").classList.contains("shown"),
-                                           document.querySelector("#note span").textContent]);
-    check(said[0] === "unavailable" && said[1] && /https or localhost/.test(said[2]) && await lan.evaluate(() => window.brigade.playing()),
-          `without a service worker the page says why it cannot install and plays on ("${said[2]}")`);
-    await lan.close();
-  }
+  const stress = await measureStress(page);
 
   // Installed: the service worker holds the build; with the server gone and the network off the
   // game still starts and plays the first board by touch.
-  await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
-                "the service worker to control the page", 30000).catch(async (e) => {
-    const seen = await page.evaluate(async () => {
-      const r = await navigator.serviceWorker.getRegistration();
-      return JSON.stringify({ state: window.brigade.offline.state, controller: !!navigator.serviceWorker.controller,
-                              active: r && r.active && r.active.state, waiting: r && !!r.waiting, installing: r && !!r.installing });
+  if (!figuresOnly) {
+    await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
+                  "the service worker to control the page", 30000).catch(async (e) => {
+      const seen = await page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ state: window.brigade.offline.state, controller: !!navigator.serviceWorker.controller,
+                                active: r && r.active && r.active.state, waiting: r && !!r.waiting, installing: r && !!r.installing });
+      });
+      throw new Error(`${e.message} (${seen})`);
     });
-    throw new Error(`${e.message} (${seen})`);
-  });
-  const cached = await page.evaluate(async () => {
-    const keys = await caches.keys();
-    const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
-    return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
-  });
-  check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
-  await stop(server);
-  await context.setOffline(true);
-  await page.reload();
-  await gameReady(page, "the game to start offline");
-  check(true, "with the server stopped and the browser offline, the game starts");
-  await passWelcome(page, cdp);
-  const end = await playFirstBoard(page, cdp);
-  check(end.served === end.customers && end.customers > 0,
-        `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
-  await page.screenshot({ path: path.join(shots, "offline.png") });
-  await context.setOffline(false);
+    const cached = await page.evaluate(async () => {
+      const keys = await caches.keys();
+      const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
+      return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
+    });
+    check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
+    await stop(server);
+    await context.setOffline(true);
+    await page.goto(url);
+    await gameReady(page, "the game to start offline");
+    check(true, "with the server stopped and the browser offline, the game starts");
+    await passWelcome(page, cdp);
+    const end = await playFirstBoard(page, cdp);
+    check(end.served === end.customers && end.customers > 0,
+          `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
+    await page.screenshot({ path: path.join(shots, "offline.png") });
+    await context.setOffline(false);
+  }
+
+  const figures = {
+    viewport: `${viewport.width}x${viewport.height}`,
+    firstFrameMs: startup.firstFrameMs,
+    firstInputMs: startup.firstInputMs,
+    stressStepMeanMs: stress.stepMeanMs,
+    stressStepMedianMs: stress.stepMedianMs,
+    stressSteps: stress.measuredSteps,
+    stressDrawMeanMs: stress.drawMeanMs,
+    stressFrameMeanMs: stress.frameMeanMs,
+    stressFrames: stress.measuredFrames,
+    stressFrameIntervalMedianMs: stress.frameIntervalMedianMs,
+  };
+  console.log(`figures: phone ${figures.viewport}: first frame ${figures.firstFrameMs.toFixed(0)} ms, first input ` +
+              `${figures.firstInputMs.toFixed(0)} ms after navigation; stress step ${figures.stressStepMeanMs.toFixed(3)} ms ` +
+              `(mean of ${figures.stressSteps}), draw ${figures.stressDrawMeanMs.toFixed(3)} ms, frame ` +
+              `${figures.stressFrameMeanMs.toFixed(3)} ms (display frame every ${figures.stressFrameIntervalMedianMs.toFixed(1)} ms)`);
+  if (figuresFile) writeFileSync(figuresFile, JSON.stringify(figures, null, 1) + "\n");
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);
