@@ -59,6 +59,8 @@ void Customer::Init(int _foodIndex, const glm::vec3& _leavePosition) {
   foodIndex = _foodIndex;
   const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
   totalTime = dish ? dish->waitTime : 0.0f;
+  // A rush board's customers are shorter of patience than the dish's own wait.
+  if (const Level* level = Level::current.get()) totalTime *= level->patience;
   SetSpeechBubble();
   if (speechBubbleHolder) speechBubbleHolder->SetActive(false);
   stage = CustomerStages::inLine;
