@@ -530,11 +530,11 @@ std::vector<Entry> BuildEntries() {
     for (const float x : {30.0f, 46.0f, 62.0f, 78.0f}) b.StrokePolyline({{x, 70}, {x + 8, 60}, {x + 16, 72}}, 4, Hex(0xf3cf6b));
     for (const vec2 p : {vec2(42, 62), vec2(66, 74), vec2(80, 62)}) b.FillRoundedRect(p - vec2(8, 3), p + vec2(8, 3), 3, Hex(0x8d4a24));
   });
-  add("icons/potato_gratin", [](Bitmap& b) {
-    // A baking dish of golden slices under browned, bubbling cheese.
-    b.FillRoundedRect({14, 56}, {114, 104}, 12, Hex(0x1e88e5));
-    b.FillRoundedRect({22, 56}, {106, 92}, 10, Hex(0xf3c34a));
-    for (const vec2 p : {vec2(40, 68), vec2(64, 76), vec2(88, 66), vec2(52, 84), vec2(80, 86)}) b.FillCircle(p, 6, Hex(0xc9771c));
+  add("icons/onion_soup", [](Bitmap& b) {
+    // A bowl of brown broth with golden onion rings floating in it.
+    Soup(b);
+    b.FillEllipse({64, 62}, {36, 10}, Hex(0xa0622d));
+    for (const float x : {44.0f, 64.0f, 84.0f}) b.StrokeCircle({x, 60}, 7, 3, Hex(0xf3cf6b));
   });
   add("icons/club_sandwich", [](Bitmap& b) {
     // A tall triangle of toast with egg, onion and tomato layers, held by a pick.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -45,9 +46,13 @@ int Pick(const std::vector<PlanStation>& stations, const Usage& use, const Clear
   return best;
 }
 
-// Plans the chain of one recipe entry into plate; false (and why) when a station is missing.
-bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, const ClearPath& clear,
-               const FoodIngredient& entry, int plate, int food, Usage& use, std::string& why) {
+// One try at the chain of a recipe entry into plate, the nearest free stations first and never a
+// tool in banned; false (and why) when a station is missing. deadEnd is then the tool that nothing
+// earlier in the chain could reach (-1 when no other tool would help).
+bool PlanEntryOnce(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, const ClearPath& clear,
+                   const FoodIngredient& entry, int plate, int food, const std::set<int>& banned, Usage& use,
+                   std::string& why, int& deadEnd) {
+  deadEnd = -1;
   const Node& ingredient = catalogue.ingredients[static_cast<size_t>(entry.ingredientIndex)];
   const std::vector<std::string> tools = ToolsOnTheWay(ingredient, entry.formIndex);
   int target = plate;
@@ -58,12 +63,13 @@ bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>&
                                : -1;
     const int t = Pick(stations, use, clear, target, [&](int i) {
       const PlanStation& s = stations[static_cast<size_t>(i)];
-      if (s.type != NodeType::Tool || use.taken[static_cast<size_t>(i)]) return false;
+      if (s.type != NodeType::Tool || use.taken[static_cast<size_t>(i)] || banned.count(i)) return false;
       const Node* record = catalogue.Get(NodeType::Tool, s.productIndex);
       return record && record->name == name && s.productIndex != targetTool;
     });
     if (t < 0) {
       why = "no free " + name + " station can reach " + stations[static_cast<size_t>(target)].name;
+      if (target != plate) deadEnd = target;
       return false;
     }
     use.taken[static_cast<size_t>(t)] = true;
@@ -83,6 +89,7 @@ bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>&
   if (ing < 0) ing = Pick(stations, use, clear, target, ingredientFits(false));
   if (ing < 0) {
     why = "no " + ingredient.name + " station with a free line can reach " + stations[static_cast<size_t>(target)].name;
+    if (target != plate) deadEnd = target;
     return false;
   }
   use.out[static_cast<size_t>(ing)]++;
@@ -98,6 +105,23 @@ bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>&
   use.fed[static_cast<size_t>(ing)] = true;
   use.links.push_back({cook, ing, food});
   return true;
+}
+
+// Plans the chain of one recipe entry into plate; false (and why) when no choice of stations
+// serves. A tool that the earlier stations cannot reach (a crate in the way) is set aside and the
+// chain is planned again round it.
+bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, const ClearPath& clear,
+               const FoodIngredient& entry, int plate, int food, Usage& use, std::string& why) {
+  std::set<int> banned;
+  for (;;) {
+    Usage trial = use;
+    int deadEnd = -1;
+    if (PlanEntryOnce(catalogue, stations, clear, entry, plate, food, banned, trial, why, deadEnd)) {
+      use = std::move(trial);
+      return true;
+    }
+    if (deadEnd < 0 || !banned.insert(deadEnd).second) return false;
+  }
 }
 
 }  // namespace

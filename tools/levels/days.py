@@ -21,7 +21,7 @@ CHEF, RUNNER, APPRENTICE = 0, 1, 2
 TOMATO, MEAT, POTATO, LETTUCE, CHEESE, BREAD, ONION, NOODLES, FISH, EGG = range(10)
 KNIFE, PAN, POT, GRILL, OVEN = range(5)
 (TOMATO_SALAD, FRIES, NOODLE_SOUP, FRESH_TOMATO, BOILED_EGG, SUSHI, ONION_RINGS, CHEESE_BOARD, FRIED_FISH,
- GARDEN_SALAD, BREAKFAST, BURGER, FISH_AND_CHIPS, CHEESE_TOAST, CLUB_SANDWICH, GRILLED_CHEESE) = range(16)
+ GARDEN_SALAD, BREAKFAST, BURGER, STIR_FRY, ONION_SOUP, CLUB_SANDWICH) = range(15)
 TABLE, LONG_TABLE = 0, 1
 
 INGREDIENT_NAMES = ["Tomato", "Meat", "Potato", "Lettuce", "Cheese", "Bread", "Onion", "Noodles", "Fish", "Egg"]
@@ -30,13 +30,14 @@ COOK_NAMES = ["Chef", "Runner", "Apprentice"]
 
 # The board's grid: columns left to right, rows from the cooks' back row to the plates' front row.
 # Every station stays between the HUD's top band and the tables, where the camera shows it whole.
-COLS = {"L": -3.3, "l": -1.1, "r": 1.1, "R": 3.3, "c": 0.0, "a": -2.2, "b": 2.2}
-ROWS = {0: -5.0, 1: -3.2, 2: -1.3, 3: 0.6, 4: 2.8}
-TABLE_X = {1: [0.0], 2: [-2.5, 2.5], 3: [-3.3, 0.0, 3.3]}
+COLS = {"L": -3.2, "l": -1.6, "c": 0.0, "r": 1.6, "R": 3.2}
+ROWS = {0: -5.0, 1: -3.0, 2: -1.0, 3: 1.0, 4: 2.9}
+TABLE_X = {1: [0.0], 2: [-2.5, 2.5], 3: [-3.2, 0.0, 3.2]}
 
 
 def at(cell):
-    return [COLS[cell[0]], 0, ROWS[int(cell[1])]]
+    """A grid cell such as "L2", or a position [x, 0, z] where the grid does not serve."""
+    return list(cell) if not isinstance(cell, str) else [COLS[cell[0]], 0, ROWS[int(cell[1])]]
 
 
 def node(template, name, ident, position, kind, index, power=1, active=False):
@@ -48,8 +49,9 @@ def node(template, name, ident, position, kind, index, power=1, active=False):
 def crate(name, cell, size):
     """A stack of crates: lines cannot be drawn across it and cooks walk round it."""
     x, _, z = at(cell) if isinstance(cell, str) else cell
+    # The box reaches below the floor so that a line along the floor meets it.
     return {"name": name, "layer": 11, "position": [x, 0, z], "components": [
-        {"type": "BoxCollider", "fields": {"size": [size[0], 1, size[1]], "center": [0, 0.5, 0]}},
+        {"type": "BoxCollider", "fields": {"size": [size[0], 1.2, size[1]], "center": [0, 0.3, 0]}},
         {"type": "NavMeshObstacle", "fields": {"shape": "Box", "size": [size[0], 1, size[1]]}},
         {"type": "MeshRenderer", "fields": {"mesh": "RoundedBox", "size": [size[0], 0.9, size[1]],
                                             "offset": [0, 0.45, 0], "color": "#a0703cff"}}]}
@@ -141,3 +143,203 @@ def tutorial(steps):
             "fields": {"TutorialHandler": {"stepsHolder": "@tutorialSteps"}},
             "children": [{"name": "Steps", "id": "tutorialSteps", "components": [{"type": "RectTransform", "fields": {
                 "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}], "children": steps}]}
+
+
+def C(kind, cell, power=3):
+    return ("cook", kind, cell, power)
+
+
+def F(ingredient, cell):
+    return ("food", ingredient, cell)
+
+
+def T(tool, cell):
+    return ("tool", tool, cell)
+
+
+def P(cell):
+    return ("plate", 0, cell)
+
+
+# Stations of one dish laid down a column (ingredient, its tools in chain order, then a plate).
+def column(col, ingredient, tools, plate=True):
+    out = [F(ingredient, col + "1")] + [T(t, col + str(2 + i)) for i, t in enumerate(tools)]
+    return out + ([P(col + "4")] if plate else [])
+
+
+def burger_kit():  # Bread, meat and lettuce in a row; oven, grill, cheese and knife under them. The meat
+    # sits off the middle so the left cook's line reaches the cheese.
+    return [F(BREAD, [-3, 0, -3]), F(MEAT, [-0.6, 0, -2.4]), F(LETTUCE, [3, 0, -3]), T(OVEN, [-3, 0, -1]),
+            T(GRILL, [0, 0, -0.6]), F(CHEESE, [3, 0, -1]), T(KNIFE, [3, 0, 1]), P("c4")]
+
+
+def soup_kit():  # Onion down the left: knife, pan, then the pot beside the pan, and its plate.
+    return column("L", ONION, [KNIFE, PAN], False) + [T(POT, "l3"), P("l4")]
+
+
+def stir_fry_kit():  # Meat: knife, pan down the left. Noodles: pot, pan down the middle.
+    return column("L", MEAT, [KNIFE, PAN], False) + column("c", NOODLES, [POT, PAN], False) + [P("l4")]
+
+
+def club_kit():  # Toast: oven, grill, knife. Egg: pot, knife. Tomato: grill. Raw onion. Cooks at l0 and r0.
+    return [F(BREAD, "L1"), T(OVEN, "L2"), T(GRILL, "L3"), T(KNIFE, "l3"), F(EGG, "c1"), T(POT, "c2"),
+            T(KNIFE, "c3"), F(TOMATO, "R1"), T(GRILL, "r2"), F(ONION, "R3"), P("c4")]
+
+
+DAYS = {
+    # The apprentice: a slow cook who wants his stations close.
+    11: [
+        dict(stations=[C(APPRENTICE, "c0", 2)] + column("L", TOMATO, [KNIFE]) + column("R", CHEESE, []),
+             tables=[TABLE, TABLE], orders=([TOMATO_SALAD, CHEESE_BOARD], [TOMATO_SALAD, CHEESE_BOARD]), customers=5,
+             unlocked=-1, lesson=("New: the apprentice! He walks slowly, so give him the stations close by. Tap to go on.",
+                                  "apprentice1", "tomato1", "Drag from the apprentice to the tomatoes!",
+                                  "Now feed the knife and the cheese plate. Tap to play!")),
+        dict(stations=[C(CHEF, "L0"), C(APPRENTICE, "R0", 2)] + column("L", POTATO, [KNIFE, PAN]) +
+             column("R", NOODLES, [POT]), tables=[TABLE, TABLE], orders=([FRIES, NOODLE_SOUP], [FRIES, NOODLE_SOUP]),
+             customers=7),
+        dict(stations=[C(CHEF, "c0"), C(APPRENTICE, "R0", 2)] + column("L", ONION, [KNIFE, PAN]) +
+             column("c", FISH, [PAN]) + column("R", CHEESE, []), tables=[TABLE, TABLE, TABLE],
+             orders=([ONION_RINGS, FRIED_FISH, CHEESE_BOARD], [ONION_RINGS, FRIED_FISH, CHEESE_BOARD]), customers=9,
+             patience=0.9),
+    ],
+    # Stir fry: one cook feeds two chains that meet on one plate.
+    12: [
+        dict(stations=[C(CHEF, "r0")] + stir_fry_kit(), tables=[TABLE, TABLE], orders=([STIR_FRY, STIR_FRY], [STIR_FRY]),
+             customers=4, unlocked=STIR_FRY,
+             lesson=("New: stir fry! Meat strips (knife, then pan) and fried noodles (pot, then pan). Tap to go on.",
+                     "chef1", "meat1", "One cook can feed both chains: drag from the chef to the meat!",
+                     "Now send him to the noodles too. Tap to play!")),
+        dict(stations=[C(CHEF, "l0"), C(RUNNER, "R0", 2)] + stir_fry_kit() + column("R", TOMATO, [KNIFE]),
+             tables=[TABLE, TABLE], orders=([STIR_FRY, TOMATO_SALAD], [STIR_FRY, TOMATO_SALAD]), customers=7),
+        dict(stations=[C(CHEF, "l0"), C(APPRENTICE, "R0", 3)] + stir_fry_kit() + column("R", POTATO, [KNIFE, PAN]),
+             tables=[TABLE, TABLE, TABLE], orders=([STIR_FRY, FRIES], [STIR_FRY, FRIES]), customers=8, patience=0.9),
+    ],
+    # Tables of four: a long table seats four customers at once.
+    13: [
+        dict(stations=[C(CHEF, "c0")] + column("L", FISH, []) + column("R", CHEESE, []), tables=[LONG_TABLE],
+             orders=([SUSHI, CHEESE_BOARD], [SUSHI, CHEESE_BOARD]), customers=6,
+             lesson=("New: a long table! Four customers sit at it at once. Tap to go on.", "chef1", "fish1",
+                     "Send the chef to the fish!", "Keep both plates busy for the whole table. Tap to play!")),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0", 2)] + column("L", TOMATO, [KNIFE]) + column("c", EGG, [POT]) +
+             column("R", NOODLES, [POT]), tables=[LONG_TABLE, LONG_TABLE],
+             orders=([TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP], [TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP]), customers=10),
+        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
+             [F(LETTUCE, "c1"), T(KNIFE, "c2"), F(ONION, "R1"), T(KNIFE, "R2"), P("R4")],
+             tables=[LONG_TABLE, TABLE, LONG_TABLE], orders=([FRIES, GARDEN_SALAD], [FRIES, GARDEN_SALAD]),
+             customers=10, patience=0.9),
+    ],
+    14: [
+        dict(stations=[C(APPRENTICE, "l0"), C(RUNNER, "R0")] + stir_fry_kit() + column("R", FISH, []),
+             tables=[LONG_TABLE, TABLE], orders=([STIR_FRY, SUSHI], [STIR_FRY, SUSHI]), customers=9, patience=0.85),
+        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 2)] + burger_kit(), tables=[TABLE, LONG_TABLE],
+             orders=([BURGER, BURGER], [BURGER]), customers=6, patience=0.85),
+        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", ONION, [KNIFE, PAN]) + column("c", FISH, [PAN]) +
+             column("R", NOODLES, [POT]), tables=[TABLE, TABLE, TABLE],
+             orders=([ONION_RINGS, FRIED_FISH, NOODLE_SOUP], [ONION_RINGS, FRIED_FISH, NOODLE_SOUP]), customers=11,
+             patience=0.8),
+    ],
+    # Crates: a line cannot cross them, so the chain goes round by another station.
+    15: [
+        dict(stations=[C(CHEF, "c0"), F(POTATO, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "c3"), P("c4")],
+             crates=[([-3.2, 0, -2.0], (1.4, 0.6))], tables=[TABLE, TABLE], orders=([FRIES, FRIES], [FRIES]),
+             customers=4,
+             lesson=("New: crates! A line cannot cross them, so go round to a station you can reach. Tap to go on.",
+                     "potato1", "knife2", "The first knife is walled off: drag from the potatoes to the other knife!",
+                     "Now on to the pan and the plate. Tap to play!")),
+        dict(stations=[C(CHEF, "c0"), C(RUNNER, "R0", 2), F(ONION, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "L3"),
+                       P("L4"), F(FISH, "R1"), T(PAN, "R2"), P("c4")],
+             crates=[([-3.2, 0, -2.0], (1.4, 0.6)), ([3.2, 0, 1.2], (1.4, 0.6))], tables=[TABLE, TABLE],
+             orders=([ONION_RINGS, FRIED_FISH], [ONION_RINGS, FRIED_FISH]), customers=8),
+        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", TOMATO, [KNIFE]) + column("c", POTATO, [KNIFE, PAN]) +
+             column("R", NOODLES, [POT]), crates=[([-1.6, 0, -2.0], (0.8, 0.8)), ([1.6, 0, 0.0], (0.8, 0.8))],
+             tables=[TABLE, TABLE, TABLE], orders=([TOMATO_SALAD, FRIES, NOODLE_SOUP], [TOMATO_SALAD, FRIES, NOODLE_SOUP]),
+             customers=10, patience=0.9),
+    ],
+    16: [
+        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0"), F(BREAD, "L1"), F(EGG, "c1"), F(CHEESE, "R1"), T(OVEN, "L2"),
+                       T(PAN, "c2"), T(KNIFE, "R2"), T(GRILL, "L3"), T(OVEN, "R3"), P("c4"), F(FISH, "r0"), P("r3")],
+             tables=[TABLE, TABLE], orders=([BREAKFAST, SUSHI], [BREAKFAST, SUSHI]), customers=7),
+        dict(stations=[C(CHEF, "l0"), C(CHEF, "R0"), C(RUNNER, "r0", 2)] + stir_fry_kit() +
+             column("R", POTATO, [KNIFE, PAN]), tables=[LONG_TABLE, TABLE], orders=([STIR_FRY, FRIES], [STIR_FRY, FRIES]),
+             customers=10, patience=0.8),
+        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit() + [F(FISH, "L3"), P("L4")],
+             tables=[TABLE, TABLE], orders=([BURGER, SUSHI], [BURGER, SUSHI]), customers=8, patience=0.8),
+    ],
+    # Onion soup: one chain of three tools.
+    17: [
+        dict(stations=[C(CHEF, "c0")] + soup_kit(), tables=[TABLE, TABLE], orders=([ONION_SOUP] * 2, [ONION_SOUP]),
+             customers=4, unlocked=ONION_SOUP,
+             lesson=("New: onion soup! The onions take three tools: knife, pan, then pot. Tap to go on.",
+                     "onion1", "knife1", "Start the chain: drag from the onions to the knife!",
+                     "Then on to the pan, the pot and the plate. Tap to play!")),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, [KNIFE]),
+             tables=[TABLE, TABLE], orders=([ONION_SOUP, TOMATO_SALAD], [ONION_SOUP, TOMATO_SALAD]), customers=7,
+             patience=0.95),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", FISH, []),
+             tables=[TABLE, TABLE, TABLE], orders=([ONION_SOUP, SUSHI], [ONION_SOUP, SUSHI]), customers=8,
+             patience=0.9),
+    ],
+    # A rush: many customers, short of patience.
+    18: [
+        dict(stations=[C(RUNNER, "l0"), C(RUNNER, "r0", 2)] + column("L", TOMATO, []) + column("c", CHEESE, []) +
+             column("R", FISH, []), tables=[LONG_TABLE, LONG_TABLE],
+             orders=([FRESH_TOMATO, CHEESE_BOARD, SUSHI], [FRESH_TOMATO, CHEESE_BOARD, SUSHI]), customers=10,
+             lesson=("A rush! Many hungry customers, little patience: keep every plate busy. Tap to go on.",
+                     "runner1", "fish1", "Send the runner to the fish first!", "Now the cheese and the tomatoes. Tap to play!")),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
+             column("c", ONION, [KNIFE, PAN]) + column("R", TOMATO, []), tables=[TABLE, LONG_TABLE, TABLE],
+             orders=([FRIES, ONION_RINGS, FRESH_TOMATO], [FRIES, ONION_RINGS, FRESH_TOMATO]), customers=14, patience=0.8),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", NOODLES, [POT]) + column("c", EGG, [POT]) +
+             column("R", FISH, []), tables=[LONG_TABLE, TABLE, LONG_TABLE],
+             orders=([NOODLE_SOUP, BOILED_EGG, SUSHI], [NOODLE_SOUP, BOILED_EGG, SUSHI]), customers=15, patience=0.75),
+    ],
+    19: [
+        dict(stations=[C(CHEF, "l0"), C(APPRENTICE, "R0")] + stir_fry_kit() + column("R", CHEESE, []),
+             crates=[([1.6, 0, -1.0], (0.8, 0.8))], tables=[LONG_TABLE, TABLE],
+             orders=([STIR_FRY, CHEESE_BOARD], [STIR_FRY, CHEESE_BOARD]), customers=10, patience=0.8),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, []),
+             crates=[([1.6, 0, -1.0], (0.8, 0.8))], tables=[TABLE, LONG_TABLE],
+             orders=([ONION_SOUP, FRESH_TOMATO], [ONION_SOUP, FRESH_TOMATO]), customers=9, patience=0.85),
+        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit() + [F(TOMATO, "r0"), P("r4")],
+             tables=[TABLE, TABLE, TABLE], orders=([BURGER, FRESH_TOMATO], [BURGER, FRESH_TOMATO]), customers=9,
+             patience=0.85),
+    ],
+    20: [
+        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
+             [F(LETTUCE, "c1"), T(KNIFE, "c2"), F(ONION, "R1"), T(KNIFE, "R2"), P("R4")],
+             tables=[TABLE, TABLE, TABLE], orders=([FRIES, GARDEN_SALAD], [FRIES, GARDEN_SALAD]), customers=9,
+             time_limit=120, patience=0.8),
+        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit(), tables=[TABLE, TABLE],
+             orders=([BURGER] * 2, [BURGER]), customers=6, time_limit=100, patience=0.8),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", FISH, [PAN]),
+             tables=[LONG_TABLE, TABLE], orders=([ONION_SOUP, FRIED_FISH], [ONION_SOUP, FRIED_FISH]), customers=8,
+             time_limit=150, patience=0.85),
+    ],
+}
+
+
+def main():
+    levels_path = os.path.join(ROOT, "content", "Levels.json")
+    with open(levels_path) as f:
+        catalogue = json.load(f)
+    levels = catalogue["Levels"][:10]  # days 1 to 10 are written by hand
+    for day in sorted(DAYS):
+        names = []
+        for i, spec in enumerate(DAYS[day]):
+            name = "Day%d_%d" % (day, i + 1)
+            with open(os.path.join(LEVELS, name + ".json"), "w") as f:
+                json.dump(board(name, **spec), f, indent=1)
+                f.write("\n")
+            names.append(name)
+        base = 10 + 5 * day
+        levels.append({"subLevels": names, "rewards": [base + 5 * i for i in range(len(names))]})
+    catalogue["Levels"] = levels
+    with open(levels_path, "w") as f:
+        f.write("{\n  \"_doc\": %s,\n  \"Levels\": [\n" % json.dumps(catalogue["_doc"]))
+        f.write(",\n".join('    { "subLevels": %s, "rewards": %s }' % (json.dumps(l["subLevels"]), json.dumps(l["rewards"]))
+                            for l in levels))
+        f.write("\n  ]\n}\n")
+
+
+if __name__ == "__main__":
+    main()
