@@ -60,6 +60,8 @@ def crate(name, cell, size):
 def step(name, speech, effector, tap, anchor="center", direction="right"):
     bubble = {"speech": speech, "effector": "@" + effector, "anchor": anchor, "direction": direction}
     if tap:
+        # A bubble that names the idea opens away from what it points at.
+        bubble = {"speech": speech, "effector": "@" + effector, "closeDirection": True}
         return {"template": "Tutorial/Step", "name": name, "fields": {
             "SpeechBubble": bubble, "TutorialStep": {"dontForce": True, "dontShowHand": True, "delay": 0.2}}}
     return {"template": "Tutorial/Step", "name": name, "fields": {
@@ -101,7 +103,7 @@ def board(name, stations, tables, orders, customers, patience=1.0, time_limit=0,
     if lesson:
         intro, src, dst, draw, start = lesson
         fields["tutorialNodes"] = [{"startNode": "@" + src, "endNode": "@" + dst, "deleteLineIndex": -1}]
-        children.append(tutorial([step("Step New", intro, "table1", True),
+        children.append(tutorial([step("Step New", intro, src, True),
                                   step("Step Draw", draw, src, False),
                                   step("Step Play", start, dst, True)]))
     return {"name": name, "components": [{"type": "Level", "fields": fields}], "children": children}
@@ -161,9 +163,11 @@ def P(cell):
     return ("plate", 0, cell)
 
 
-# Stations of one dish laid down a column (ingredient, its tools in chain order, then a plate).
+# Stations of one dish laid down a column: the ingredient at the top, its tools in chain order
+# just above the plate (so each chain's last tool is the one nearest its own plate), then the plate.
 def column(col, ingredient, tools, plate=True):
-    out = [F(ingredient, col + "1")] + [T(t, col + str(2 + i)) for i, t in enumerate(tools)]
+    first = 4 - len(tools) if plate else 2
+    out = [F(ingredient, col + "1")] + [T(t, col + str(first + i)) for i, t in enumerate(tools)]
     return out + ([P(col + "4")] if plate else [])
 
 
@@ -191,23 +195,22 @@ DAYS = {
     11: [
         dict(stations=[C(APPRENTICE, "c0", 2)] + column("L", TOMATO, [KNIFE]) + column("R", CHEESE, []),
              tables=[TABLE, TABLE], orders=([TOMATO_SALAD, CHEESE_BOARD], [TOMATO_SALAD, CHEESE_BOARD]), customers=5,
-             unlocked=-1, lesson=("New: the apprentice! He walks slowly, so give him the stations close by. Tap to go on.",
+             unlocked=-1, lesson=("New: the apprentice! He walks slowly. Tap to go on.",
                                   "apprentice1", "tomato1", "Drag from the apprentice to the tomatoes!",
-                                  "Now feed the knife and the cheese plate. Tap to play!")),
+                                  "Keep his stations busy. Tap to play!")),
         dict(stations=[C(CHEF, "L0"), C(APPRENTICE, "R0", 2)] + column("L", POTATO, [KNIFE, PAN]) +
              column("R", NOODLES, [POT]), tables=[TABLE, TABLE], orders=([FRIES, NOODLE_SOUP], [FRIES, NOODLE_SOUP]),
              customers=7),
         dict(stations=[C(CHEF, "c0"), C(APPRENTICE, "R0", 2)] + column("L", ONION, [KNIFE, PAN]) +
              column("c", FISH, [PAN]) + column("R", CHEESE, []), tables=[TABLE, TABLE, TABLE],
-             orders=([ONION_RINGS, FRIED_FISH, CHEESE_BOARD], [ONION_RINGS, FRIED_FISH, CHEESE_BOARD]), customers=9,
-             patience=0.9),
+             orders=([ONION_RINGS, FRIED_FISH, CHEESE_BOARD], [ONION_RINGS, FRIED_FISH, CHEESE_BOARD]), customers=9),
     ],
     # Stir fry: one cook feeds two chains that meet on one plate.
     12: [
         dict(stations=[C(CHEF, "r0")] + stir_fry_kit(), tables=[TABLE, TABLE], orders=([STIR_FRY, STIR_FRY], [STIR_FRY]),
              customers=4, unlocked=STIR_FRY,
-             lesson=("New: stir fry! Meat strips (knife, then pan) and fried noodles (pot, then pan). Tap to go on.",
-                     "chef1", "meat1", "One cook can feed both chains: drag from the chef to the meat!",
+             lesson=("New: stir fry, meat and noodles. Tap to go on.",
+                     "chef1", "meat1", "One chef feeds both chains: drag to the meat!",
                      "Now send him to the noodles too. Tap to play!")),
         dict(stations=[C(CHEF, "l0"), C(RUNNER, "R0", 2)] + stir_fry_kit() + column("R", TOMATO, [KNIFE]),
              tables=[TABLE, TABLE], orders=([STIR_FRY, TOMATO_SALAD], [STIR_FRY, TOMATO_SALAD]), customers=7),
@@ -218,8 +221,8 @@ DAYS = {
     13: [
         dict(stations=[C(CHEF, "c0")] + column("L", FISH, []) + column("R", CHEESE, []), tables=[LONG_TABLE],
              orders=([SUSHI, CHEESE_BOARD], [SUSHI, CHEESE_BOARD]), customers=6,
-             lesson=("New: a long table! Four customers sit at it at once. Tap to go on.", "chef1", "fish1",
-                     "Send the chef to the fish!", "Keep both plates busy for the whole table. Tap to play!")),
+             lesson=("New: a long table seats four. Tap to go on.", "chef1", "fish1",
+                     "Send the chef to the fish!", "Keep both plates busy. Tap to play!")),
         dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0", 2)] + column("L", TOMATO, [KNIFE]) + column("c", EGG, [POT]) +
              column("R", NOODLES, [POT]), tables=[LONG_TABLE, LONG_TABLE],
              orders=([TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP], [TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP]), customers=10),
@@ -235,17 +238,17 @@ DAYS = {
              orders=([BURGER, BURGER], [BURGER]), customers=6, patience=0.85),
         dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", ONION, [KNIFE, PAN]) + column("c", FISH, [PAN]) +
              column("R", NOODLES, [POT]), tables=[TABLE, TABLE, TABLE],
-             orders=([ONION_RINGS, FRIED_FISH, NOODLE_SOUP], [ONION_RINGS, FRIED_FISH, NOODLE_SOUP]), customers=11,
-             patience=0.8),
+             orders=([ONION_RINGS, FRIED_FISH, NOODLE_SOUP], [ONION_RINGS, FRIED_FISH, NOODLE_SOUP]), customers=10,
+             patience=0.9),
     ],
     # Crates: a line cannot cross them, so the chain goes round by another station.
     15: [
         dict(stations=[C(CHEF, "c0"), F(POTATO, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "c3"), P("c4")],
              crates=[([-3.2, 0, -2.0], (1.4, 0.6))], tables=[TABLE, TABLE], orders=([FRIES, FRIES], [FRIES]),
              customers=4,
-             lesson=("New: crates! A line cannot cross them, so go round to a station you can reach. Tap to go on.",
-                     "potato1", "knife2", "The first knife is walled off: drag from the potatoes to the other knife!",
-                     "Now on to the pan and the plate. Tap to play!")),
+             lesson=("New: crates! Lines cannot cross them. Tap to go on.",
+                     "potato1", "knife2", "Go round the crates: drag to the far knife!",
+                     "Then on to the pan and plate. Tap to play!")),
         dict(stations=[C(CHEF, "c0"), C(RUNNER, "R0", 2), F(ONION, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "L3"),
                        P("L4"), F(FISH, "R1"), T(PAN, "R2"), P("c4")],
              crates=[([-3.2, 0, -2.0], (1.4, 0.6)), ([3.2, 0, 1.2], (1.4, 0.6))], tables=[TABLE, TABLE],
@@ -269,9 +272,9 @@ DAYS = {
     17: [
         dict(stations=[C(CHEF, "c0")] + soup_kit(), tables=[TABLE, TABLE], orders=([ONION_SOUP] * 2, [ONION_SOUP]),
              customers=4, unlocked=ONION_SOUP,
-             lesson=("New: onion soup! The onions take three tools: knife, pan, then pot. Tap to go on.",
-                     "onion1", "knife1", "Start the chain: drag from the onions to the knife!",
-                     "Then on to the pan, the pot and the plate. Tap to play!")),
+             lesson=("New: onion soup takes three tools. Tap to go on.",
+                     "onion1", "knife1", "First the knife: drag from the onions!",
+                     "Then pan, pot and plate. Tap to play!")),
         dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, [KNIFE]),
              tables=[TABLE, TABLE], orders=([ONION_SOUP, TOMATO_SALAD], [ONION_SOUP, TOMATO_SALAD]), customers=7,
              patience=0.95),
@@ -284,11 +287,11 @@ DAYS = {
         dict(stations=[C(RUNNER, "l0"), C(RUNNER, "r0", 2)] + column("L", TOMATO, []) + column("c", CHEESE, []) +
              column("R", FISH, []), tables=[LONG_TABLE, LONG_TABLE],
              orders=([FRESH_TOMATO, CHEESE_BOARD, SUSHI], [FRESH_TOMATO, CHEESE_BOARD, SUSHI]), customers=10,
-             lesson=("A rush! Many hungry customers, little patience: keep every plate busy. Tap to go on.",
-                     "runner1", "fish1", "Send the runner to the fish first!", "Now the cheese and the tomatoes. Tap to play!")),
+             lesson=("A rush! Many customers, little patience. Tap to go on.",
+                     "runner1", "fish1", "Send the runner to the fish first!", "Now cheese and tomatoes. Tap to play!")),
         dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
              column("c", ONION, [KNIFE, PAN]) + column("R", TOMATO, []), tables=[TABLE, LONG_TABLE, TABLE],
-             orders=([FRIES, ONION_RINGS, FRESH_TOMATO], [FRIES, ONION_RINGS, FRESH_TOMATO]), customers=14, patience=0.8),
+             orders=([FRIES, ONION_RINGS, FRESH_TOMATO], [FRIES, ONION_RINGS, FRESH_TOMATO]), customers=12, patience=0.85),
         dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", NOODLES, [POT]) + column("c", EGG, [POT]) +
              column("R", FISH, []), tables=[LONG_TABLE, TABLE, LONG_TABLE],
              orders=([NOODLE_SOUP, BOILED_EGG, SUSHI], [NOODLE_SOUP, BOILED_EGG, SUSHI]), customers=15, patience=0.75),
