@@ -22,6 +22,7 @@
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
+#include "game/flow/menu_calls.h"
 #include "game/service/input_script.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
@@ -45,7 +46,8 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
+               "                          --out FILE.png\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
 }
@@ -67,6 +69,7 @@ int ShotCommand(int argc, char** argv) {
   std::string board, script, out, sceneName;
   bool bot = false;
   double at = 3.0;
+  bool welcome = false;  // show the welcome card of a new game over the board
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -77,6 +80,8 @@ int ShotCommand(int argc, char** argv) {
       if (end == argv[i] || *end || at < 0) return Usage();
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
+    } else if (arg == "--welcome") {
+      welcome = true;
     } else if (arg == "--bot") {
       bot = true;
     } else if (arg == "--size" && hasValue) {
@@ -140,6 +145,8 @@ int ShotCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
   }
+  // The board closed the card; showing it again asks it, as on a first launch, whether to stay.
+  if (welcome) menu_calls::ReopenWelcomeCard(session.scene());
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
   ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   BoardBot boardBot;

@@ -23,6 +23,7 @@
 #include "game/stations/ingredient_tower.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
+#include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
 
@@ -161,6 +162,10 @@ bool BoardBot::TapButtons(engine::Scene& scene) {
         return p ? p->btnRetry.get() : nullptr;
       }(),
       FindActionButton(scene, "PanelTimesUp.OnExit"),
+      [&]() -> engine::Button* {
+        auto* card = scene.FindObjectOfType<PanelBlockerWelcome>();
+        return card ? card->closeButton.get() : nullptr;
+      }(),
       FindActionButton(scene, "UI_CookBook.CloseCookBook"),
       TutorialHandler::current.get() ? TutorialHandler::current->forcedButton.get() : nullptr,
   };

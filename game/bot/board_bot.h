@@ -1,8 +1,9 @@
 // The bot: plays the running board the way a person does, only through the pointer. Each frame
 // it either goes on with the gesture under way (a drag between two stations, a cut across a line,
-// a tap) or looks at the board and picks the next one: press the result panels' buttons, close
-// the cookbook, follow the tutorial, tap the coins, and keep the board's lines equal to its plan
-// of production chains for the dishes being asked for, cutting and redrawing as orders change.
+// a tap) or looks at the board and picks the next one: press the result panels' buttons and
+// the welcome card's, close the cookbook, follow the tutorial, tap the coins, and keep the
+// board's lines equal to its plan of production chains for the dishes being asked for, cutting
+// and redrawing as orders change.
 // What to draw or cut is the planner's (board_planner.h); the bot only plays it. With
 // followHints set it plays as a person who asks the HUD's hint button instead: whenever the
 // board idles it presses the button and draws exactly the gesture the hint shows.

@@ -259,6 +259,7 @@ void Game::PrevLevel() {
 
 bool Game::PlayBoard(const std::string& subLevelName) {
   if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
+  menu_calls::CloseWelcomeCard(scene());
   CheckNewLevelSettings();
   return true;
 }

@@ -107,6 +107,7 @@ class Game : public Singleton<Game> {
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
+  // A board opened this way starts at once: a welcome card on the screen is closed first.
   // False when the board is refused (see refusedBoard); the current board then stays.
   bool PlayBoard(const std::string& subLevelName);
   // The faults of the board refused last; empty once a board has opened. A board whose template

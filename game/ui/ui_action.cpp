@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "game/flow/game.h"
 #include "game/ui/custom_action_button.h"
+#include "game/util/destroy_game_object.h"
 #include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_debug.h"
@@ -89,6 +90,7 @@ void RegisterUiActions() {
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnEnter", &PanelBlockerWelcome::OnEnter);
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnStay", &PanelBlockerWelcome::OnStay);
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnExit", &PanelBlockerWelcome::OnExit);
+  Add<DestroyGameObject>("DestroyGameObject.Die", &DestroyGameObject::Die);
   Register("GameObject.SetActiveTrue", [](engine::Component& c, const std::string&) { c.gameObject().SetActive(true); });
   Register("GameObject.SetActiveFalse", [](engine::Component& c, const std::string&) { c.gameObject().SetActive(false); });
 }
