@@ -58,9 +58,8 @@ void Customer::Init(int _foodIndex, const glm::vec3& _leavePosition) {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
   foodIndex = _foodIndex;
   const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
-  totalTime = dish ? dish->waitTime : 0.0f;
-  // A rush board's customers are shorter of patience than the dish's own wait.
-  if (const Level* level = Level::current.get()) totalTime *= level->patience;
+  const Level* level = Level::current.get();
+  totalTime = (dish ? dish->waitTime : 0.0f) * (level ? level->patienceScale : 1.0f);
   SetSpeechBubble();
   if (speechBubbleHolder) speechBubbleHolder->SetActive(false);
   stage = CustomerStages::inLine;

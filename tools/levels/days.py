@@ -46,15 +46,9 @@ def node(template, name, ident, position, kind, index, power=1, active=False):
                                           "startPower": power}}}
 
 
-def crate(name, cell, size):
-    """A stack of crates: lines cannot be drawn across it and cooks walk round it."""
-    x, _, z = at(cell) if isinstance(cell, str) else cell
-    # The box reaches below the floor so that a line along the floor meets it.
-    return {"name": name, "layer": 11, "position": [x, 0, z], "components": [
-        {"type": "BoxCollider", "fields": {"size": [size[0], 1.2, size[1]], "center": [0, 0.3, 0]}},
-        {"type": "NavMeshObstacle", "fields": {"shape": "Box", "size": [size[0], 1, size[1]]}},
-        {"type": "MeshRenderer", "fields": {"mesh": "RoundedBox", "size": [size[0], 0.9, size[1]],
-                                            "offset": [0, 0.45, 0], "color": "#a0703cff"}}]}
+def crate(name, cell):
+    """A stack of storage crates: lines cannot be drawn across it and cooks walk round it."""
+    return {"template": "Obstacles/Crate", "name": name, "position": at(cell)}
 
 
 def step(name, speech, effector, tap, anchor="center", direction="right"):
@@ -97,9 +91,8 @@ def board(name, stations, tables, orders, customers, patience=1.0, time_limit=0,
     if time_limit:
         fields["timeLimit"] = time_limit
     if patience != 1.0:
-        fields["patience"] = patience
-    children = [environment(), mechanics(), elements(nodes, table_nodes, [crate("Crates %d" % (i + 1), c[0], c[1])
-                                                                         for i, c in enumerate(crates)])]
+        fields["patienceScale"] = patience
+    children = [environment(), mechanics(), elements(nodes, table_nodes, [crate("Crates %d" % (i + 1), c) for i, c in enumerate(crates)])]
     if lesson:
         intro, src, dst, draw, start = lesson
         fields["tutorialNodes"] = [{"startNode": "@" + src, "endNode": "@" + dst, "deleteLineIndex": -1}]
@@ -244,17 +237,17 @@ DAYS = {
     # Crates: a line cannot cross them, so the chain goes round by another station.
     15: [
         dict(stations=[C(CHEF, "c0"), F(POTATO, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "c3"), P("c4")],
-             crates=[([-3.2, 0, -2.0], (1.4, 0.6))], tables=[TABLE, TABLE], orders=([FRIES, FRIES], [FRIES]),
+             crates=[[-3.2, 0, -1.9]], tables=[TABLE, TABLE], orders=([FRIES, FRIES], [FRIES]),
              customers=4,
              lesson=("New: crates! Lines cannot cross them. Tap to go on.",
                      "potato1", "knife2", "Go round the crates: drag to the far knife!",
                      "Then on to the pan and plate. Tap to play!")),
         dict(stations=[C(CHEF, "c0"), C(RUNNER, "R0", 2), F(ONION, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "L3"),
                        P("L4"), F(FISH, "R1"), T(PAN, "R2"), P("c4")],
-             crates=[([-3.2, 0, -2.0], (1.4, 0.6)), ([3.2, 0, 1.2], (1.4, 0.6))], tables=[TABLE, TABLE],
+             crates=[[-3.2, 0, -1.9], [3.2, 0, 1.2]], tables=[TABLE, TABLE],
              orders=([ONION_RINGS, FRIED_FISH], [ONION_RINGS, FRIED_FISH]), customers=8),
         dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", TOMATO, [KNIFE]) + column("c", POTATO, [KNIFE, PAN]) +
-             column("R", NOODLES, [POT]), crates=[([-1.6, 0, -2.0], (0.8, 0.8)), ([1.6, 0, 0.0], (0.8, 0.8))],
+             column("R", NOODLES, [POT]), crates=[[-1.6, 0, -2.0], [1.6, 0, 0.0]],
              tables=[TABLE, TABLE, TABLE], orders=([TOMATO_SALAD, FRIES, NOODLE_SOUP], [TOMATO_SALAD, FRIES, NOODLE_SOUP]),
              customers=10, patience=0.9),
     ],
@@ -298,10 +291,10 @@ DAYS = {
     ],
     19: [
         dict(stations=[C(CHEF, "l0"), C(APPRENTICE, "R0")] + stir_fry_kit() + column("R", CHEESE, []),
-             crates=[([1.6, 0, -1.0], (0.8, 0.8))], tables=[LONG_TABLE, TABLE],
+             crates=[[1.6, 0, -1.0]], tables=[LONG_TABLE, TABLE],
              orders=([STIR_FRY, CHEESE_BOARD], [STIR_FRY, CHEESE_BOARD]), customers=10, patience=0.8),
         dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, []),
-             crates=[([1.6, 0, -1.0], (0.8, 0.8))], tables=[TABLE, LONG_TABLE],
+             crates=[[1.6, 0, -1.0]], tables=[TABLE, LONG_TABLE],
              orders=([ONION_SOUP, FRESH_TOMATO], [ONION_SOUP, FRESH_TOMATO]), customers=9, patience=0.85),
         dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit() + [F(TOMATO, "r0"), P("r4")],
              tables=[TABLE, TABLE, TABLE], orders=([BURGER, FRESH_TOMATO], [BURGER, FRESH_TOMATO]), customers=9,

@@ -302,16 +302,17 @@ INSTANTIATE_TEST_SUITE_P(Table, StartPower,
 namespace {
 
 // A board's time limit and patience are checked like its other values: a time limit of none (0)
-// or up to an hour, a patience share of a quarter to four times each dish's wait.
-TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHourAndPatienceAQuarterToFourTimes) {
+// or up to an hour, customers' patience a tenth to ten times each dish's wait.
+TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHourAndPatienceATenthToTenTimes) {
   struct Case {
     const char* field;
     float value;
     bool fault;
   };
   for (const Case c : {Case{"timeLimit", 0.0f, false}, Case{"timeLimit", 45.0f, false}, Case{"timeLimit", 3600.0f, false},
-                       Case{"timeLimit", -1.0f, true}, Case{"timeLimit", 3601.0f, true}, Case{"patience", 0.6f, false},
-                       Case{"patience", 4.0f, false}, Case{"patience", 0.0f, true}, Case{"patience", 4.5f, true}}) {
+                       Case{"timeLimit", -1.0f, true}, Case{"timeLimit", 3601.0f, true}, Case{"patienceScale", 0.6f, false},
+                       Case{"patienceScale", 10.0f, false}, Case{"patienceScale", 0.05f, true},
+                       Case{"patienceScale", 10.5f, true}}) {
     SCOPED_TRACE(std::string(c.field) + "=" + std::to_string(c.value));
     BoardFixture f;
     const nlohmann::json board = BoardFixture::BoardJson({{"A", NT::Cook, {0, 0, 0}}, {"T", NT::Table, {0, 0, 4}, 0, true}},
