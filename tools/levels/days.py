@@ -347,14 +347,14 @@ DAYS.update({
                      "When fries are asked for, move his line. Tap to play!")),
         dict(stations=[C(CHEF, "L0", 2), C(RUNNER, "R0", 1)] + column("L", POTATO, [KNIFE, PAN]) +
              column("c", TOMATO, [KNIFE]) + column("R", EGG, [POT]), tables=[TABLE, TABLE],
-             orders=([FRIES, BOILED_EGG, TOMATO_SALAD], [FRIES, BOILED_EGG, TOMATO_SALAD]), customers=8),
+             orders=([FRIES, BOILED_EGG, TOMATO_SALAD], [FRIES, BOILED_EGG, TOMATO_SALAD]), customers=8, patience=0.6),
         dict(stations=[C(CHEF, "l0", 1), C(RUNNER, "r0", 1)] + column("L", TOMATO, [KNIFE]) + column("c", NOODLES, [POT]) +
              column("R", EGG, [POT]), tables=[TABLE, TABLE, TABLE],
              orders=([TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG], [TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG]), customers=8),
     ],
     23: [
         harder(19, 0, 0.8, 10),
-        harder(16, 2, 0.75, 10),
+        harder(16, 2, 0.5, 10),
         harder(16, 0, 0.85, 8, time_limit=180),
     ],
 })
@@ -366,10 +366,10 @@ DAYS.update({
              column("c", POTATO, [KNIFE, PAN]) + column("R", CHEESE, []), tables=[LONG_TABLE, LONG_TABLE],
              orders=([TOMATO_SALAD, FRIES, CHEESE_BOARD], [TOMATO_SALAD, FRIES, CHEESE_BOARD]), customers=14,
              patience=0.75),
-        harder(22, 1, 0.9, 8),
+        harder(22, 1, 0.55, 8),
     ],
     25: [
-        harder(15, 2, 0.75, 11),
+        harder(15, 2, 0.7, 11),
         harder(13, 1, 0.75, 12),
         harder(18, 2, 0.75, 14),
     ],
@@ -385,19 +385,19 @@ DAYS.update({
     ],
     28: [
         harder(11, 2, 0.8, 10),
-        harder(17, 1, 0.8, 8),
+        harder(17, 1, 0.75, 8),
         harder(18, 1, 0.7, 14),
     ],
     29: [
-        harder(16, 2, 0.7, 9),
+        harder(12, 1, 0.5, 9),
         harder(15, 1, 0.7, 10),
         harder(21, 2, 0.75, 7),
     ],
     30: [
         harder(14, 2, 0.8, 11),
-        harder(19, 2, 0.7, 10),
+        harder(19, 2, 0.45, 10),
         harder(20, 2, 0.7, 9, time_limit=150),
-        harder(18, 1, 0.75, 14),
+        harder(18, 0, 0.7, 14),
     ],
 })
 
