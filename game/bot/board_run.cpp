@@ -16,10 +16,7 @@
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
-  char text[160];
-  std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", word, served, customers,
-                hearts, coins, static_cast<double>(seconds));
-  return text;
+  return FormatResultLine(word, served, customers, hearts, coins, seconds);
 }
 
 int RunReport::ExitCode() const {
@@ -67,6 +64,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
+  game->nextBoardSeed = options.seed;  // the board's own draws start from the run's seed
   if (!game->PlayBoard(options.board)) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;

@@ -37,6 +37,13 @@ bool InRange(float value, float high) { return std::isfinite(value) && value > 0
 
 }  // namespace
 
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds) {
+  char text[160];
+  std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", outcome, served, customers,
+                hearts, coins, static_cast<double>(seconds));
+  return text;
+}
+
 std::string RunRecord::Write() const {
   std::ostringstream out;
   out.precision(9);

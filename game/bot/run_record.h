@@ -17,6 +17,9 @@ struct RecordedEvent {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
 };
 
+// "result: won|lost|timeout served=A/B hearts=H coins=C time=T", the last line of a run.
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds);
+
 struct RunRecord {
   std::string board;
   uint64_t seed = 1;
