@@ -52,6 +52,13 @@ void ReadBoard(RunReport& report) {
 RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t, uint64_t)>& onHash) {
   RunReport report;
+  // A board run goes on from the session's seed, so that a seed gives the run it always gave;
+  // a best run recorded in a game carries its board's own seed.
+  struct SeedEachBoard {
+    bool was = Game::seedEachBoard;
+    SeedEachBoard() { Game::seedEachBoard = false; }
+    ~SeedEachBoard() { Game::seedEachBoard = was; }
+  } keepStream;
   GameSession session(nullptr, options.seed);
   if (!session.started()) {
     report.error = session.FaultText();
@@ -64,7 +71,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
-  game->nextBoardSeed = options.seed;  // the board's own draws start from the run's seed
+  game->nextBoardSeed = options.boardSeed;
   if (!game->PlayBoard(options.board)) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;

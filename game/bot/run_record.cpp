@@ -50,6 +50,7 @@ std::string RunRecord::Write() const {
   out << kMagic << "\n";
   out << "board " << board << "\n";
   out << "seed " << seed << "\n";
+  if (boardSeed != 0) out << "board-seed " << boardSeed << "\n";
   out << "speed " << speed << "\n";
   out << "step " << step << "\n";
   out << "max-seconds " << maxSeconds << "\n";
@@ -85,6 +86,7 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     // most a second, a run at most a day; anything else is a damaged file, not a run.
     if (key == "board") ok = static_cast<bool>(words >> out.board);
     else if (key == "seed") ok = static_cast<bool>(words >> out.seed);
+    else if (key == "board-seed") ok = static_cast<bool>(words >> out.boardSeed) && out.boardSeed != 0;
     else if (key == "speed") ok = static_cast<bool>(words >> out.speed) && InRange(out.speed, kMaxSpeed);
     else if (key == "step") ok = static_cast<bool>(words >> out.step) && InRange(out.step, kMaxStep);
     else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);

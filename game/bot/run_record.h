@@ -23,6 +23,9 @@ std::string FormatResultLine(const char* outcome, int served, int customers, int
 struct RunRecord {
   std::string board;
   uint64_t seed = 1;
+  // The seed the board's own draws started from, for a run recorded in the middle of a game (a
+  // best run); 0 (not written): the board continued the session's draws, as `play` runs do.
+  uint64_t boardSeed = 0;
   float speed = 1.0f;
   float step = 1.0f / 60.0f;
   float maxSeconds = 600.0f;

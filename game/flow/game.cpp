@@ -185,9 +185,11 @@ bool Game::MoveToBoard(const std::string& templateName) {
 
 void Game::CreateBoard(const std::string& templateName) {
   lastResult = BoardResult::None;
-  boardSeed = nextBoardSeed != 0 ? nextBoardSeed : (static_cast<uint64_t>(random.Next()) << 32) | random.Next();
+  boardSeed = nextBoardSeed != 0  ? nextBoardSeed
+              : seedEachBoard     ? (static_cast<uint64_t>(random.Next()) << 32) | random.Next() | 1u
+                                  : 0;
   nextBoardSeed = 0;
-  random.Seed(boardSeed);
+  if (boardSeed != 0) random.Seed(boardSeed);
   boardStartTime = engine::clock().timePrecise();
   boardStartFrame = engine::clock().frameCount();
   boardStartCoins = Coins();

@@ -67,6 +67,9 @@ class Game : public Singleton<Game> {
   // Every board starts its random draws from a seed of its own, so that one board's run can be
   // played again on its own. boardSeed is the current board's; nextBoardSeed, when not 0, is the
   // seed the next board created takes (a replay), otherwise one is drawn from the running source.
+  // With seedEachBoard off (the simulator's single-board runs) a board goes on with the running
+  // source and boardSeed is 0.
+  static inline bool seedEachBoard = true;
   uint64_t boardSeed = 0;
   uint64_t nextBoardSeed = 0;
   double boardStartTime = 0;    // game clock when the current board was created, seconds

@@ -50,8 +50,14 @@ const StarRules& ProgressTracker::rules() const {
 engine::Pointer* ProgressTracker::pointer() { return scene().GetService<engine::Pointer>(); }
 
 const std::string& ProgressTracker::contentVersion() {
-  if (contentVersion_.empty()) contentVersion_ = ContentVersion(engine::AssetDatabase::Get().contentRoot());
-  return contentVersion_;
+  // Once per content folder in a process: the simulator opens many sessions on the same content.
+  static std::string root, version;
+  const std::string& now = engine::AssetDatabase::Get().contentRoot();
+  if (version.empty() || root != now) {
+    root = now;
+    version = ContentVersion(now);
+  }
+  return version;
 }
 
 bool ProgressTracker::watchDone() const {
@@ -130,9 +136,13 @@ void ProgressTracker::Finish(BoardResult result) {
     if (won && o.numbers.Beats(LoadBest(o.board))) {
       o.newBest = true;
       SaveBest(o.board, o.numbers);
+    }
+    // A board that went on with the session's draws (a simulator run) leaves no run to replay alone.
+    if (o.newBest && game->boardSeed != 0) {
       RunRecord run;
       run.board = o.board;
       run.seed = game->boardSeed;
+      run.boardSeed = game->boardSeed;
       run.speed = drivenSpeed;
       run.step = engine::clock().unscaledDeltaTime();
       run.startCoins = game->boardStartCoins;
@@ -172,7 +182,7 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   if (open_) Finish(BoardResult::None);
   game->spectating = true;
   if (run->startCoins >= 0) game->SetCoins(run->startCoins);
-  game->nextBoardSeed = run->seed;
+  game->nextBoardSeed = run->boardSeed != 0 ? run->boardSeed : run->seed;
   if (!game->PlayBoard(board)) {
     game->nextBoardSeed = 0;
     if (!watching_) {

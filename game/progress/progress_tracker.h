@@ -89,5 +89,4 @@ class ProgressTracker : public engine::Component {
   int32_t returnLevel_ = 0, returnSubLevel_ = 0;
   int32_t balance_ = 0;  // to give back
   std::vector<engine::Pointer::Event> taps_;
-  std::string contentVersion_;
 };

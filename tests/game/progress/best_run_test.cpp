@@ -104,6 +104,7 @@ TEST(BestRun, SurvivesARestartAndReplaysToItsHash) {
     RunOptions options;
     options.board = run.board;
     options.seed = run.seed;
+    options.boardSeed = run.boardSeed;
     options.speed = run.speed;
     options.step = run.step;
     options.maxSeconds = run.maxSeconds;
