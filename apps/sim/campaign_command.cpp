@@ -5,13 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "engine/save/sqlite_store.h"
 #include "game/bot/campaign_run.h"
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
   bool bot = false, speedGiven = false;
+  std::string savePath;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -19,6 +22,7 @@ int CampaignCommand(int argc, char** argv) {
     else if (arg == "--follow-hints") options.followHints = true;
     else if (arg == "--coins" && hasValue) options.startCoins = std::atoi(argv[++i]);
     else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
+    else if (arg == "--save" && hasValue) savePath = argv[++i];
     else if (arg == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--speed" && hasValue) {
       options.speed = static_cast<float>(std::atof(argv[++i]));
@@ -30,8 +34,17 @@ int CampaignCommand(int argc, char** argv) {
     }
   }
   if (bot == options.followHints || options.speed <= 0) {
-    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--coins N] [--days N] [--seed N] [--speed X]\n");
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--coins N] [--days N] [--seed N] [--speed X] [--save FILE]\n");
     return 2;
+  }
+  std::unique_ptr<engine::KeyValueStore> store;
+  if (!savePath.empty()) {
+    store = engine::SqliteStore::Open(savePath);
+    if (!store) {
+      std::fprintf(stderr, "brigade-sim campaign: cannot open the save %s\n", savePath.c_str());
+      return 2;
+    }
+    options.store = store.get();
   }
   // A player who reads each hint plays at the game's own speed unless told otherwise.
   if (options.followHints && !speedGiven) options.speed = 1.0f;
