@@ -338,7 +338,10 @@ void Game::GameWin() {
 
 engine::Routine Game::ShowCompletedAfterDelay() {
   // Real time: the board keeps moving during this second, but takes no input.
+  const engine::ObjectId won = currentBoard_ ? currentBoard_->id() : engine::ObjectId{};
   co_await engine::WaitSecondsRealtime(1.0f);
+  // Another board opened in that second (the day map, a tool): the panel was for the one gone.
+  if (!currentBoard_ || currentBoard_->id() != won || lastResult != BoardResult::Won) co_return;
   // A watched run ends on its board: the watcher leaves when they like.
   if (!spectating) {
     menu_calls::ShowCompletedPanel();

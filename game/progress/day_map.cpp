@@ -139,7 +139,7 @@ void DayMap::Build() {
   engine::TemplateLibrary& templates = engine::TemplateLibrary::Get();
   const int32_t furthest = std::max(game->furthestBoard, 0);
   float y = 0.0f;
-  float currentRowY = -1.0f;
+  int32_t currentDay = 0;
   for (size_t l = 0; l < levels.size(); ++l) {
     engine::GameObject* row = templates.Instantiate(scene(), dayTemplate, &list->gameObject());
     if (!row) {
@@ -170,7 +170,7 @@ void DayMap::Build() {
       const MapBoardTile::Reach reach = inPlay    ? MapBoardTile::Reach::Current
                                         : reached ? MapBoardTile::Reach::Reached
                                                   : MapBoardTile::Reach::Locked;
-      if (inPlay) currentRowY = y;
+      if (inPlay) currentDay = level;
       tile->Set(level, subLevel, reach, LoadBest(boards[s]).stars, HasBestRun(boards[s]));
       if (auto* rect = object->GetComponent<engine::RectTransform>())
         rect->anchoredPosition = {(static_cast<float>(s) - (n - 1.0f) / 2.0f) * step, 0.0f};
@@ -179,8 +179,11 @@ void DayMap::Build() {
     y += kRowHeight + kRowGap;
   }
   list->sizeDelta.y = std::max(0.0f, y - kRowGap);
-  // The day in play in view, a little below the top.
-  if (scroll) scroll->SetScrollOffset(currentRowY > 0 ? currentRowY - kRowGap : 0.0f);
+  ScrollToDay(currentDay);
+}
+
+void DayMap::ScrollToDay(int32_t level) {
+  if (scroll) scroll->SetScrollOffset(static_cast<float>(std::max(level, 0)) * (kRowHeight + kRowGap));
 }
 
 void DayMap::FillStatistics() {

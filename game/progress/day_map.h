@@ -62,6 +62,9 @@ class DayMap : public engine::Component {
   [[nodiscard]] bool isOpen() const;
   [[nodiscard]] bool statisticsShown() const;
 
+  // Scrolls the days page so that day `level` (from 0) is at its top.
+  void ScrollToDay(int32_t level);
+
   // A tile's taps.
   void OnBoardPressed(const MapBoardTile& tile);
   void OnWatchPressed(const MapBoardTile& tile);
