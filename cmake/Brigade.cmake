@@ -76,6 +76,8 @@ function(brigade_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   brigade_warnings(${name})
-  gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_MODE PRE_TEST
+  # Parameterised tests are named by their own name generators (NO_PRETTY_VALUES keeps a
+  # parameter's printout, a byte dump for a plain struct, out of the test's name).
+  gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "BRIGADE_ROOT=${CMAKE_SOURCE_DIR}" TIMEOUT 300)
 endfunction()

@@ -1,11 +1,17 @@
 // The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
 // Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks the localStorage
+// to an ingredient station, and checks the game holds a connected line; checks that loading asks
+// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
 // store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
-// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
+// It also records what a phone player feels (printed, never checked against a time): from the
+// first visit, the milliseconds from navigation to the first drawn frame and to the first frame
+// that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
+// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// bench reads it); --figures-only skips the checks and only measures.
+// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE] [--figures FILE] [--figures-only]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, mkdirSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync, mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -20,6 +26,9 @@ function option(name, fallback) {
 }
 const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
 const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brigade_web_screenshot.png")));
+const figuresFile = option("--figures", "");
+const figuresOnly = process.argv.includes("--figures-only");
+const viewport = { width: 360, height: 640 };  // a 9:16 phone
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -89,6 +98,8 @@ async function dragWithFinger(page, cdp, a, b) {
 }
 
 const failures = [];
+const consoleLines = [];  // what the page logged
+const missing = [];       // responses of 400 and above
 function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
   if (!ok) failures.push(what);
@@ -105,18 +116,103 @@ try {
     chromiumSandbox: !isRoot,
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
            "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: { width: 360, height: 640 },  // a 9:16 phone
+    viewport,
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
   });
+  // Counts the vibrations the page asks for before its first touch (browsers block and log them).
+  await context.addInitScript(() => {
+    window.brigadeTestVibrationsBeforeTouch = 0;
+    let touched = false;
+    addEventListener("pointerdown", () => { touched = true; }, true);
+    if (typeof navigator.vibrate !== "function") return;
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => {
+      if (!touched) window.brigadeTestVibrationsBeforeTouch += 1;
+      return vibrate(pattern);
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
-  page.on("console", (m) => { if (m.type() === "error") console.log(`page: ${m.text()}`); });
+  page.on("console", (m) => {
+    consoleLines.push(m.text());
+    if (m.type() === "error") console.log(`page: ${m.text()}`);
+  });
+  page.on("response", (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${r.url()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
 
   await page.goto(url);
+  // The scenes seen on the way in: the loading scene's logo first, then the game.
+  await page.evaluate(() => {
+    window.brigadeTestScenes = [];
+    const poll = setInterval(() => {
+      const scene = window.brigade && window.brigade.scene ? window.brigade.scene() : "";
+      const seen = window.brigadeTestScenes;
+      if (scene && seen[seen.length - 1] !== scene) seen.push(scene);
+      if (scene === "Game") clearInterval(poll);
+    }, 20);
+  });
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
-  check(true, "the game loaded and reports ready");
+  if (!figuresOnly) check(true, "the game loaded and reports ready");
+  await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
+  const startup = await page.evaluate(() => window.brigade.figures());
+  if (!figuresOnly) await checkGame(page);
+  const stress = await measureStress(page);
+  const figures = {
+    viewport: `${viewport.width}x${viewport.height}`,
+    firstFrameMs: startup.firstFrameMs,
+    firstInputMs: startup.firstInputMs,
+    stressStepMeanMs: stress.stepMeanMs,
+    stressStepMedianMs: stress.stepMedianMs,
+    stressSteps: stress.measuredSteps,
+    stressDrawMeanMs: stress.drawMeanMs,
+    stressFrameMeanMs: stress.frameMeanMs,
+    stressFrames: stress.measuredFrames,
+    stressFrameIntervalMedianMs: stress.frameIntervalMedianMs,
+  };
+  console.log(`figures: phone ${figures.viewport}: first frame ${figures.firstFrameMs.toFixed(0)} ms, first input ` +
+              `${figures.firstInputMs.toFixed(0)} ms after navigation; stress step ${figures.stressStepMeanMs.toFixed(3)} ms ` +
+              `(mean of ${figures.stressSteps}), draw ${figures.stressDrawMeanMs.toFixed(3)} ms, frame ` +
+              `${figures.stressFrameMeanMs.toFixed(3)} ms (display frame every ${figures.stressFrameIntervalMedianMs.toFixed(1)} ms)`);
+  if (figuresFile) writeFileSync(figuresFile, JSON.stringify(figures, null, 1) + "\n");
+} catch (e) {
+  failures.push(e.message);
+  console.log(`FAIL ${e.message}`);
+} finally {
+  if (context) await context.close().catch(() => {});
+  server.kill("SIGTERM");
+  rmSync(profile, { recursive: true, force: true });
+}
+
+// The stress board behind the page's hidden switch, until its measured steps are in.
+async function measureStress(page) {
+  await page.goto(url + "?stress");
+  await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                "the stress board", 90000);
+  await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps", 150000);
+  return page.evaluate(() => window.brigade.figures());
+}
+
+// The game as a player meets it: drawing buffer, touch, store, hiding, leaving and coming back.
+async function checkGame(page) {
+  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
+  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const link = document.querySelector('link[rel~="icon"]');
+    if (!link) return resolve("no icon link");
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+    image.onerror = () => resolve("the icon does not load");
+    image.src = link.href;
+  }));
+  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+  check(early === 0 && vibration.length === 0,
+        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
   if (process.env.BRIGADE_WEB_TEST_DEBUG) {
     await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
     console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
@@ -131,6 +227,19 @@ try {
 
   const storeFault = await page.evaluate(() => window.brigade.checkStore());
   check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
+
+  // A new game opens on the welcome card: a finger on its button lets the game go.
+  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  {
+    const cdp = await context.newCDPSession(page);
+    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await page.waitForTimeout(80);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+  check(true, "the welcome card's button lets the game go");
 
   const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
   const cook = stations.find((s) => s.kind === "cook");
@@ -167,6 +276,11 @@ try {
   await setVisibility("visible");
   check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
 
+  // The analytics records: each with a time and a session, kept by the page.
+  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+        `the page keeps analytics records with a time and a session (${records.length})`);
+
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());
@@ -178,13 +292,10 @@ try {
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
   const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
   check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
-} catch (e) {
-  failures.push(e.message);
-  console.log(`FAIL ${e.message}`);
-} finally {
-  if (context) await context.close().catch(() => {});
-  server.kill("SIGTERM");
-  rmSync(profile, { recursive: true, force: true });
+  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+        kept[kept.length - 1].session !== records[0].session,
+        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 }
 
 if (failures.length) {

@@ -30,6 +30,7 @@
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
+#include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
   GameServices& services = GameServices::Get();
   std::unique_ptr<engine::KeyValueStore> store =
       options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
+  // The player's analytics file sits beside the save the game plays with.
+  Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;
   services.SetQuit(&quit);
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));

@@ -1,6 +1,6 @@
 // `brigade-sim campaign`: options, then PlayCampaign (by the bot, or by a player who follows the
-// hint button) with a line printed per board and a closing digest per day of the patience
-// margin and hearts left.
+// hint button; a person's hands unless --fast) with a line printed per board and a closing
+// digest per day of the patience margin and hearts left.
 #include "apps/sim/campaign_command.h"
 
 #include <cstdio>
@@ -13,12 +13,13 @@
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
-  bool bot = false, speedGiven = false;
+  bool bot = false, fast = false, speedGiven = false;
   std::string savePath;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--bot") bot = true;
+    else if (arg == "--fast") fast = true;
     else if (arg == "--follow-hints") options.followHints = true;
     else if (arg == "--coins" && hasValue) options.startCoins = std::atoi(argv[++i]);
     else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
@@ -34,8 +35,14 @@ int CampaignCommand(int argc, char** argv) {
     }
   }
   if (bot == options.followHints || options.speed <= 0) {
-    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--coins N] [--days N] [--seed N] [--speed X] [--save FILE]\n");
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--seed N] [--speed X] [--save FILE]\n");
     return 2;
+  }
+  // The bot plays with a person's hands at the game's own speed; --fast gives it quick hands and
+  // holds the fast-forward (a quicker check, not the proof that a person can win).
+  if (fast) {
+    options.hands = BotHands::Fast();
+    if (!speedGiven) options.speed = 4.0f;
   }
   std::unique_ptr<engine::KeyValueStore> store;
   if (!savePath.empty()) {
@@ -46,8 +53,6 @@ int CampaignCommand(int argc, char** argv) {
     }
     options.store = store.get();
   }
-  // A player who reads each hint plays at the game's own speed unless told otherwise.
-  if (options.followHints && !speedGiven) options.speed = 1.0f;
   const CampaignReport report = PlayCampaign(options, [](const CampaignBoard& b) { std::printf("%s\n", b.Line().c_str()); });
   if (!report.error.empty()) {
     std::fprintf(stderr, "brigade-sim campaign: %s\n", report.error.c_str());

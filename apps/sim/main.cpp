@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 #include "apps/sim/validate_command.h"
 #include "apps/sim/run_command.h"
@@ -25,23 +28,31 @@ void PrintHelp() {
       "  run [--frames N | --seconds S] [--save FILE] [--seed N]\n"
       "      run the game headless from the loading scene, with a fresh or a given save;\n"
       "      prints 'scene: NAME' at every scene entered\n"
-      "  play BOARD [--script FILE | --bot | --follow-hints] [--coins N] [--seed N] [--speed X] [--record FILE]\n"
-      "       [--max-seconds T]\n"
-      "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T'\n"
+      "  play BOARD [--script FILE | --bot | --follow-hints] [--human] [--coins N] [--seed N] [--speed X]\n"
+      "       [--record FILE] [--max-seconds T]\n"
+      "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T\n"
+      "      reason=served|hearts|timer' (no reason on a timeout)\n"
       "      exit 0 won, 1 lost, 3 timeout; --follow-hints: a player who presses the hint button\n"
-      "      whenever the board idles and draws what it shows, with 100 coins unless --coins N\n"
+      "      whenever the board idles and draws what it shows, with 100 coins unless --coins N;\n"
+      "      --human: the bot's finger at a person's pace (a drag 0.4 s, 0.3 s between gestures)\n"
       "  replay FILE          play a recorded run back and check it gives the same result and hash\n"
-      "  campaign --bot | --follow-hints [--coins N] [--days N]\n"
+      "  campaign --bot | --follow-hints [--fast] [--coins N] [--days N]\n"
       "      play the level catalogue in order from a fresh save, by the bot or by a player who\n"
-      "      presses the hint button whenever the board idles and draws what it shows\n"
-      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] --out FILE.png\n"
+      "      presses the hint button whenever the board idles and draws what it shows, with a\n"
+      "      person's hands at the game's speed (--fast: quick hands, fast-forward held); prints\n"
+      "      a line per board, then per day the patience margin and hearts left\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
       "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"
       "      render one frame without a window (of a board, or of a scene such as Loading);\n"
-      "      the bot stops at the first result panel\n"
+      "      the bot stops at the first result panel; --welcome shows a new game's welcome card\n"
       "  bench                print the performance figures\n"
       "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
       "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
-      "  --help               this text");
+      "  --verbose            also the engine's and the game's information lines (analytics\n"
+      "      records, the bot's moves) on standard error; warnings and errors always go there\n"
+      "  --help               this text\n"
+      "\n"
+      "The simulator's own lines (results, figures) go to standard output.");
 }
 
 }  // namespace
@@ -50,6 +61,20 @@ int main(int argc, char** argv) {
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     PrintHelp();
     return argc < 2 ? 2 : 0;
+  }
+  // --verbose may stand anywhere; it is taken out before the command reads its options.
+  std::vector<char*> kept;
+  bool verbose = false;
+  for (int i = 0; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--verbose")) verbose = true;
+    else kept.push_back(argv[i]);
+  }
+  engine::log::SetEchoLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  argc = static_cast<int>(kept.size());
+  argv = kept.data();
+  if (argc < 2) {
+    PrintHelp();
+    return 2;
   }
   const std::string command = argv[1];
   int rest = argc - 2;

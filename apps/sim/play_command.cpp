@@ -36,7 +36,7 @@ class ScriptInput : public RunInput {
 
 class BotInput : public RunInput {
  public:
-  explicit BotInput(bool followHints) : bot_(followHints) {}
+  BotInput(bool followHints, BotHands hands) : bot_(followHints, hands) {}
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override {
     bot_.Tick(scene, pointer);
     if (const HintBooster* hint = HintBooster::current.get()) {
@@ -65,7 +65,7 @@ bool ParseNumber(const char* text, double& out) {
 int PlayCommand(int argc, char** argv) {
   RunOptions options;
   std::string script, record;
-  bool bot = false, followHints = false;
+  bool bot = false, followHints = false, human = false;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -81,6 +81,7 @@ int PlayCommand(int argc, char** argv) {
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
     else if (arg == "--follow-hints") followHints = true;
+    else if (arg == "--human") human = true;
     else if (arg == "--coins") { if (!numberArg("--coins")) return 2; options.startCoins = static_cast<int>(number); }
     else if (arg == "--seed") { if (!numberArg("--seed")) return 2; options.seed = static_cast<uint64_t>(number); }
     else if (arg == "--speed") { if (!numberArg("--speed") || number <= 0) return 2; options.speed = static_cast<float>(number); }
@@ -94,7 +95,8 @@ int PlayCommand(int argc, char** argv) {
     }
   }
   if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
-    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot | --follow-hints] [--coins N] [--seed N] "
+    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
+                         "[--seed N] "
                          "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N]\n");
     return 2;
   }
@@ -102,7 +104,7 @@ int PlayCommand(int argc, char** argv) {
   std::unique_ptr<RunInput> input;
   BotInput* player = nullptr;
   if (bot || followHints) {
-    auto botInput = std::make_unique<BotInput>(followHints);
+    auto botInput = std::make_unique<BotInput>(followHints, human ? BotHands::Human() : BotHands::Fast());
     player = botInput.get();
     input = std::move(botInput);
   } else {

@@ -11,6 +11,7 @@
 #include "engine/save/key_value_store.h"
 #include "engine/save/sqlite_store.h"
 #include "game/app/game_session.h"
+#include "game/feedback/analytics_manager.h"
 
 namespace {
 
@@ -56,7 +57,12 @@ int RunCommand(int argc, char** argv) {
     }
   }
   std::unique_ptr<engine::KeyValueStore> store;
-  if (!save.empty()) store = engine::SqliteStore::Open(save);
+  if (!save.empty()) {
+    store = engine::SqliteStore::Open(save);
+    // A run on a save file is a player's game: its analytics go beside that file. A run on a
+    // fresh in-memory save writes none.
+    Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(save));
+  }
   GameSession session(store.get(), static_cast<uint64_t>(seed), "Loading");
   if (!session.started()) {
     std::fprintf(stderr, "%s\n", session.FaultText().c_str());

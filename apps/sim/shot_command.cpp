@@ -23,6 +23,7 @@
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
+#include "game/flow/menu_calls.h"
 #include "game/service/input_script.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
@@ -46,7 +47,8 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--save FILE] --out FILE.png\n"
+               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
+               "                          [--save FILE] --out FILE.png\n"
                "       (with --save, BOARD \"saved\" is the board the game opens from that save)\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
@@ -69,6 +71,7 @@ int ShotCommand(int argc, char** argv) {
   std::string board, script, out, sceneName, savePath;
   bool bot = false;
   double at = 3.0;
+  bool welcome = false;  // show the welcome card of a new game over the board
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -79,6 +82,8 @@ int ShotCommand(int argc, char** argv) {
       if (end == argv[i] || *end || at < 0) return Usage();
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
+    } else if (arg == "--welcome") {
+      welcome = true;
     } else if (arg == "--bot") {
       bot = true;
     } else if (arg == "--size" && hasValue) {
@@ -154,6 +159,8 @@ int ShotCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim shot: board '%s' could not be created\n", board.c_str());
     return 2;
   }
+  // The board closed the card; showing it again asks it, as on a first launch, whether to stay.
+  if (welcome) menu_calls::ReopenWelcomeCard(session.scene());
   InputScriptPlayer player(parsed, SceneScreenPointResolver(session.scene()));
   ScriptClock playClock;  // the wait runs on while a tutorial step or a panel stops the game's clock
   BoardBot boardBot;

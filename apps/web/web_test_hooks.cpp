@@ -1,6 +1,7 @@
-// What the browser test reads from the running game: whether it is ready, where the stations
-// are on screen, how many lines connect two stations, the saved progress, and a check that the
-// localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
+// What the browser test reads from the running game: whether it is ready, the scene, where the
+// stations and the welcome card's button are on screen, how many lines connect two stations,
+// the saved progress, what the page measured, and a check that the localStorage store keeps
+// values exactly. Read-only towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
 #include "game/stations/tower.h"
+#include "game/ui/welcome_card_query.h"
 
 namespace {
 
@@ -59,12 +61,32 @@ std::string CheckStore() {
 
 extern "C" {
 
-// 1 once the game has drawn frames of a board with stations on it.
+// 1 once the game has drawn frames of a board with stations on it, playing or held by the
+// welcome card of a new game.
 EMSCRIPTEN_KEEPALIVE int brigade_ready() {
   WebApp& app = TheWebApp();
   if (!app.started() || app.framesDrawn() < 2) return 0;
   Level* level = app.session().level();
-  return level && !level->nodes.empty() && Game::state == GameState::play ? 1 : 0;
+  if (!level || level->nodes.empty()) return 0;
+  return Game::state == GameState::play || welcome_card::Holds(app.session().scene()) ? 1 : 0;
+}
+
+// JSON {"x","y"} of the shown welcome card's button once it takes presses (framebuffer pixels,
+// origin bottom-left), or "" when no card waits for a press.
+EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
+  static std::string json;
+  json.clear();
+  WebApp& app = TheWebApp();
+  if (!app.started()) return json.c_str();
+  if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
+    json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
+  return json.c_str();
+}
+
+// The running scene's name ("Loading", "Game"); empty before the game has started.
+EMSCRIPTEN_KEEPALIVE const char* brigade_scene() {
+  WebApp& app = TheWebApp();
+  return app.started() ? app.session().scene().name().c_str() : "";
 }
 
 // JSON list of the board's stations: [{"name","kind","x","y"}], x and y in framebuffer pixels
@@ -115,6 +137,13 @@ EMSCRIPTEN_KEEPALIVE int brigade_coins() {
 EMSCRIPTEN_KEEPALIVE int brigade_level_index() {
   Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
   return game ? game->LevelIndex() : -1;
+}
+
+// What the page measured (WebApp::FiguresJson). The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
+  static std::string json;
+  json = TheWebApp().FiguresJson();
+  return json.c_str();
 }
 
 // 1 while the game plays (not paused).

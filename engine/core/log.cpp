@@ -11,12 +11,13 @@ std::vector<LogCapture*>& Captures() {
   return captures;
 }
 bool g_echo = true;
+LogLevel g_echoLevel = LogLevel::Info;
 }  // namespace
 
 namespace log {
 void Write(LogLevel level, std::string_view text) {
   for (LogCapture* c : Captures()) c->lines_.push_back({level, std::string(text)});
-  if (!g_echo) return;
+  if (!g_echo || static_cast<int>(level) < static_cast<int>(g_echoLevel)) return;
   const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
@@ -24,6 +25,7 @@ void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
 void SetEcho(bool echo) { g_echo = echo; }
+void SetEchoLevel(LogLevel minimum) { g_echoLevel = minimum; }
 }  // namespace log
 
 LogCapture::LogCapture() { Captures().push_back(this); }

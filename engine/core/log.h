@@ -24,6 +24,9 @@ void Write(LogLevel level, std::string_view text);
 
 // Silences stderr echo (the simulator's quiet mode, tests). Captures still receive lines.
 void SetEcho(bool echo);
+// Echoes only lines of this level and above to stderr (the simulator shows information lines
+// only with --verbose). Captures still receive every line.
+void SetEchoLevel(LogLevel minimum);
 
 }  // namespace log
 

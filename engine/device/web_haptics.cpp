@@ -4,9 +4,12 @@
 
 #include <emscripten/emscripten.h>
 
-// Vibrates with the pattern of count millisecond values at pattern; silent where unsupported.
+// Vibrates with the pattern of count millisecond values at pattern; silent where unsupported and
+// until the player has touched the game (browsers block, and log, a vibration asked for before a
+// touch: the board's start buzz comes on load). page.js sets window.brigadeTouched on the first.
 EM_JS(void, brigade_vibrate, (const int* pattern, int count), {
   if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
+  if (!window.brigadeTouched) return;
   const times = [];
   for (let i = 0; i < count; ++i) times.push(HEAP32[(pattern >> 2) + i]);
   try {

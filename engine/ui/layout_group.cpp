@@ -111,11 +111,16 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   RectTransform* self = ownRect();
   if (!self) return;
   int n = CountLaidOutChildren();
-  if (n == 0) return;
-  Rect r = self->rect();
   // Axis 0 runs along the group (x for a row, y downward for a column), axis 1 across it.
   const int along = vertical_ ? 1 : 0;
   const int across = 1 - along;
+  const float paddingAlong = vertical_ ? padding.top + padding.bottom : padding.left + padding.right;
+  const bool fits = fitToChildren && self->anchorMin[along] == self->anchorMax[along];
+  if (n == 0) {
+    if (fits) self->sizeDelta[along] = paddingAlong;  // an emptied column shrinks to its padding
+    return;
+  }
+  Rect r = self->rect();
   glm::vec2 inner(r.width - padding.left - padding.right, r.height - padding.top - padding.bottom);
   glm::vec2 start(padding.left, padding.top);
   glm::vec2 align = AlignmentFromTopLeft(childAlignment);
@@ -126,13 +131,9 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
 
   float total = spacing * static_cast<float>(n - 1);
   ForEachLaidOutChild([&](RectTransform& c) { total += c.rect().size()[along]; });
-  if (fitToChildren && self->anchorMin[along] == self->anchorMax[along]) {
-    const float length = total + (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
-    if (self->sizeDelta[along] != length) {
-      self->sizeDelta[along] = length;
-      r = self->rect();
-      inner[along] = length - (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
-    }
+  if (fits && self->sizeDelta[along] != total + paddingAlong) {
+    self->sizeDelta[along] = total + paddingAlong;
+    inner[along] = total;
   }
   float free = inner[along] - total;
   float extraPerChild = expandAlong && free > 0 ? free / static_cast<float>(n) : 0.0f;

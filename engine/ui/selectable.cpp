@@ -21,8 +21,19 @@ SelectionState Selectable::state() const {
   return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
 }
 
+namespace {
+std::function<void()>& ClickFeedback() {
+  static std::function<void()> feedback;
+  return feedback;
+}
+}  // namespace
+
+void Selectable::SetClickFeedback(std::function<void()> feedback) { ClickFeedback() = std::move(feedback); }
+
 void Selectable::Click() {
-  if (IsInteractable()) OnClick();
+  if (!IsInteractable()) return;
+  if (const auto& feedback = ClickFeedback()) feedback();
+  OnClick();
 }
 
 void Selectable::Awake() {

@@ -3,6 +3,8 @@
 // (UiInput) marks them pressed and clicks them; the tint is applied each late update.
 #pragma once
 
+#include <functional>
+
 #include <glm/vec4.hpp>
 
 #include "engine/scene/component.h"
@@ -44,6 +46,9 @@ class Selectable : public Component {
   [[nodiscard]] SelectionState state() const;
   // A completed click (press and release over it); does nothing unless interactable.
   void Click();
+  // What every completed click also does, whatever the widget (the game's press sound); one for
+  // the process, empty for none.
+  static void SetClickFeedback(std::function<void()> feedback);
 
   // --- called by the pointer dispatch ---
   // Shows the pressed state while a press that began on it is held over it.

@@ -44,6 +44,9 @@ class BoardChecker {
   void LevelFields(const Level& level, const std::string& at) {
     if (level.customerCount < 1 || level.customerCount > kMaxCustomers)
       Fault(at + ".customerCount", std::to_string(level.customerCount) + " is outside 1.." + std::to_string(kMaxCustomers));
+    if (!(level.timeLimit >= 0.0f && level.timeLimit <= kMaxTimeLimit))
+      Fault(at + ".timeLimit", std::to_string(level.timeLimit) + " is outside 0.." +
+                                   std::to_string(static_cast<int>(kMaxTimeLimit)) + " s (0: no time limit)");
     for (size_t i = 0; i < level.forcedOrderIndexes.size(); ++i)
       Dish(at + ".forcedOrderIndexes[" + std::to_string(i) + "]", level.forcedOrderIndexes[i]);
     for (size_t i = 0; i < level.possibleOrderIndexes.size(); ++i)

@@ -1,6 +1,6 @@
 // Whether a board template can be played: its parts are where the set-up looks for them and every
 // value the game reads from it is in range (station kinds and indexes inside the catalogue, start
-// powers within the kind's maximum, a customer count, dishes that exist, tutorial steps that can
+// powers within the kind's maximum, a customer count, a time limit, dishes that exist, tutorial steps that can
 // happen). Used by `brigade-sim validate`, and by the game before it opens a board, so that a
 // broken board is refused instead of played half-built. Bounds: content/README.md.
 #pragma once
@@ -16,6 +16,8 @@ namespace board {
 
 // Largest customer count of one board (a long evening at one customer every few seconds).
 constexpr int kMaxCustomers = 500;
+// Longest time limit of one board, seconds (0 means none).
+constexpr float kMaxTimeLimit = 3600.0f;
 
 // Checks a built board tree (its components need not have woken). file names the faults; paths
 // read "Day3_2/Elements/Nodes/Noodles.NodeController.productIndex". Without properties only the

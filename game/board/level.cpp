@@ -121,10 +121,15 @@ void Level::Update() {
   if (pointer->GetUp()) MouseButtonUp();
 }
 
-void Level::OnDestroy() {
+void Level::ReturnCooksToPool() {
   CookPool* pool = CookPool::Instance.get();
   if (!pool) return;  // the game is shutting down
   for (Cook* cook : gameObject().GetComponentsInChildren<Cook>(false)) pool->ReturnCook(*cook);
+}
+
+void Level::OnDestroy() {
+  if (!CookPool::Instance) return;  // the game is shutting down
+  ReturnCooksToPool();
   CollectAllCoins();
 }
 
@@ -136,4 +141,5 @@ void Level::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, customerCount);
   BRIGADE_FIELD(v, tutorialNodes);
   BRIGADE_FIELD(v, unlockedFoodIndex);
+  BRIGADE_FIELD(v, timeLimit);
 }

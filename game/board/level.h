@@ -60,6 +60,7 @@ class Level : public engine::Component {
   std::vector<TutorialNodePair> tutorialNodes;  // template: expected connections and cuts
   int currentTutorialNodeIndex = 0;             // next expected pair
   int unlockedFoodIndex = -1;                   // template: dish marked new in the cookbook
+  float timeLimit = 0.0f;  // template: seconds to serve everyone in; 0 means no time limit
   std::vector<engine::Ref<NodeController>> nodes;  // tables first, then the others, child order
   std::vector<engine::Ref<NodeController>> workerNodes;
   std::vector<engine::Ref<NodeController>> indgredientNodes;
@@ -90,6 +91,9 @@ class Level : public engine::Component {
   void InitLevel();
   // Fills nodes and the per-kind lists and creates every station: tables first, then the rest.
   void InitNodes();
+  // Hands every cook on this board's lines back to the pool (before the board is destroyed: the
+  // destruction takes the board's whole tree as it stands when it is marked).
+  void ReturnCooksToPool();
   // Time scale 0, then Game::Pause(). PlayTime: time scale 1, then Game::Play().
   void PauseTime();
   void PlayTime();

@@ -12,6 +12,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/physics_scene.h"
+#include "game/feedback/sound_manager.h"
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
@@ -106,6 +107,7 @@ void Level::MouseButtonDown() {
       }
       if (TutorialRunning() && tutorialNodes[static_cast<size_t>(currentTutorialNodeIndex)].startNode != c) return;
       selectedNode = c;
+      SoundManager::Play(SoundEffectsEnum::Press);
       c->Hover(true);
       SpawnCurrentLine(c);
     }
@@ -251,11 +253,13 @@ void Level::CutLines() {
                             : nullptr;
     if (named && named != line) return;
     line->Delete(false, false);
+    SoundManager::Play(SoundEffectsEnum::LineCut);
     ++currentTutorialNodeIndex;
     board_hooks::PerformTutorialStep();
     return;
   }
   line->Delete(false, false);
+  SoundManager::Play(SoundEffectsEnum::LineCut);
 }
 
 void Level::MouseButtonUp() {
@@ -263,6 +267,8 @@ void Level::MouseButtonUp() {
   if (!hoveredNode && line) {
     DestroyLineObject(currentLine);
   } else if (line && line->blocked) {
+    // Let go over a station with the way blocked: refused.
+    SoundManager::Play(SoundEffectsEnum::LineRefused);
     DestroyLineObject(currentLine);
   }
   if (selectedNode && hoveredNode && line && !line->blocked) CheckConnection();
@@ -279,6 +285,7 @@ void Level::MouseButtonUp() {
 
 void Level::CheckConnection() {
   if (!CheckCanConnect(selectedNode.get(), hoveredNode.get())) {
+    SoundManager::Play(SoundEffectsEnum::LineRefused);
     DestroyLineObject(currentLine);
     return;
   }
@@ -297,6 +304,8 @@ void Level::CheckConnection() {
     board_hooks::PerformTutorialStep();
     return;
   }
+  // Not the link the tutorial asks for.
+  SoundManager::Play(SoundEffectsEnum::LineRefused);
   DestroyLineObject(currentLine);
 }
 
@@ -307,4 +316,5 @@ void Level::ConnectLine() {
   if (!line || !from || !to) return;
   connectedLines.push_back(line);
   line->Connect(from->tower.get(), to->tower.get());
+  SoundManager::Play(SoundEffectsEnum::LineConnect);
 }

@@ -3,6 +3,7 @@
 #include "game/bot/board_bot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,7 @@
 #include "game/stations/ingredient_tower.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
+#include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
 
@@ -47,6 +49,37 @@ void BoardBot::Start(std::vector<Step> steps, int settleFrames) {
   gesture_ = std::move(steps);
   gestureFrame_ = 0;
   settle_ = settleFrames;
+  isDrag_ = false;
+}
+
+int BoardBot::DragFrames(int atLeast) const {
+  if (hands_.minDragSeconds <= 0.0f || frameSeconds_ <= 0.0) return atLeast;
+  constexpr int kMostFrames = 600;  // a frame far shorter than a person's reaction still ends
+  const int needed = static_cast<int>(std::ceil(hands_.minDragSeconds / frameSeconds_));
+  return std::clamp(needed, atLeast, kMostFrames);
+}
+
+void BoardBot::PlayGesture(engine::Pointer& pointer) {
+  using K = engine::Pointer::EventKind;
+  while (!gesture_.empty() && gesture_.front().frame <= gestureFrame_) {
+    const Step& step = gesture_.front();
+    if (step.kind == K::Press) {
+      if (releasedAt_ >= 0) {
+        const auto gap = static_cast<float>(now_ - releasedAt_);
+        shortestGap_ = shortestGap_ < 0 ? gap : std::min(shortestGap_, gap);
+      }
+      pressedAt_ = now_;
+    } else if (step.kind == K::Release) {
+      const auto held = static_cast<float>(now_ - pressedAt_);
+      // A drag too quick for a person: the finger rests at its end until its time is over.
+      if (isDrag_ && held < hands_.minDragSeconds) break;
+      if (isDrag_) shortestDrag_ = shortestDrag_ < 0 ? held : std::min(shortestDrag_, held);
+      releasedAt_ = now_;
+    }
+    pointer.Queue({step.kind, step.position});
+    gesture_.erase(gesture_.begin());
+  }
+  ++gestureFrame_;
 }
 
 void BoardBot::Tap(glm::vec2 p, bool sameFrame) {
@@ -63,22 +96,24 @@ void BoardBot::Drag(glm::vec2 from, glm::vec2 to, int moveFrames) {
   steps.push_back({moveFrames + 1, K::Move, to});
   steps.push_back({moveFrames + 2, K::Release, to});
   Start(std::move(steps), kSettleFrames);
+  isDrag_ = true;
 }
 
 void BoardBot::Tick(engine::Scene& scene, engine::Pointer& pointer) {
   ++frame_;
+  const double now = clock_.Read();
+  frameSeconds_ = now - now_;
+  now_ = now;
   if (!gesture_.empty()) {
-    while (!gesture_.empty() && gesture_.front().frame <= gestureFrame_) {
-      pointer.Queue({gesture_.front().kind, gesture_.front().position});
-      gesture_.erase(gesture_.begin());
-    }
-    ++gestureFrame_;
+    PlayGesture(pointer);
     return;
   }
   if (settle_ > 0) {
     --settle_;
     return;
   }
+  // A person's finger rests between two gestures.
+  if (releasedAt_ >= 0 && now_ - releasedAt_ < hands_.minGapSeconds) return;
   if (TapButtons(scene)) return;
   Level* level = Level::current.get();
   if (!level) return;
@@ -127,6 +162,10 @@ bool BoardBot::TapButtons(engine::Scene& scene) {
         return p ? p->btnRetry.get() : nullptr;
       }(),
       FindActionButton(scene, "PanelTimesUp.OnExit"),
+      [&]() -> engine::Button* {
+        auto* card = scene.FindObjectOfType<PanelBlockerWelcome>();
+        return card ? card->closeButton.get() : nullptr;
+      }(),
       FindActionButton(scene, "UI_CookBook.CloseCookBook"),
       TutorialHandler::current.get() ? TutorialHandler::current->forcedButton.get() : nullptr,
   };
@@ -207,7 +246,7 @@ bool BoardBot::FollowPlanner(engine::Scene& scene, Level& level) {
         ++linesDrawn_;
         engine::log::Info("bot: draw " + NodeName(level, move.from) + " -> " + NodeName(level, move.to) +
                           (move.why.empty() ? "" : " (" + move.why + ")"));
-        Drag(move.start, move.end, kDragMoveFrames);
+        Drag(move.start, move.end, DragFrames(kDragMoveFrames));
         return true;
       }
     }
@@ -225,7 +264,7 @@ bool BoardBot::FollowHints() {
       engine::log::Info(std::string("bot: hint shows ") + (move.kind == BoardMove::Kind::Cut ? "cut " : "draw ") +
                         NodeName(*level, move.from) + " -> " + NodeName(*level, move.to));
     ++linesDrawn_;
-    Drag(move.start, move.end, move.kind == BoardMove::Kind::Cut ? kCutSwipeSteps : kDragMoveFrames);
+    Drag(move.start, move.end, DragFrames(move.kind == BoardMove::Kind::Cut ? kCutSwipeSteps : kDragMoveFrames));
     return true;
   }
   // Otherwise the board idles (or the hint played did not take): ask for the next one.

@@ -1,10 +1,15 @@
-// Greedy planning, one dish at a time: a plate, then for each recipe entry the chain backwards
-// from the plate (last tool first), reusing ingredient stations and cooks while their line
-// limits allow. A dish whose chain cannot be completed takes back what it reserved.
+// Planning one dish at a time: a plate, then for each recipe entry the chain backwards from the
+// plate (last tool first), reusing ingredient stations and cooks while their line limits allow.
+// Nearest choices are tried first; when a chain cannot be finished (an obstacle or a station in
+// the way), the next choices and other orders of the entries are tried. A dish whose chains
+// cannot all be completed takes back what it reserved.
 #include "game/bot/board_plan.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -28,21 +33,97 @@ const FoodData* EarliestDishUsing(const NodesScriptable& catalogue, const FoodIn
   return nullptr;
 }
 
-// The best free station of a kind that may send to target: already-linked first, then nearest.
-int Pick(const std::vector<PlanStation>& stations, const Usage& use, const ClearPath& clear, int target,
-         const std::function<bool(int)>& fits) {
-  int best = -1;
-  float bestScore = std::numeric_limits<float>::max();
+// The free stations of a kind that may send to target, nearest first (ties in station order).
+std::vector<int> Candidates(const std::vector<PlanStation>& stations, const Usage& use, const ClearPath& clear,
+                            int target, const std::function<bool(int)>& fits) {
+  std::vector<std::pair<float, int>> found;
   for (int i = 0; i < static_cast<int>(stations.size()); ++i) {
     if (!fits(i) || use.out[static_cast<size_t>(i)] >= stations[static_cast<size_t>(i)].outLimit) continue;
     if (!clear(i, target)) continue;
-    const float score = glm::distance(stations[static_cast<size_t>(i)].position, stations[static_cast<size_t>(target)].position);
-    if (score < bestScore) {
-      bestScore = score;
-      best = i;
+    found.emplace_back(glm::distance(stations[static_cast<size_t>(i)].position, stations[static_cast<size_t>(target)].position), i);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int> order;
+  for (const auto& [distance, i] : found) order.push_back(i);
+  return order;
+}
+
+// Feeds the ingredient station ing with a cook unless one already does; false when no cook can.
+bool FeedIngredient(const std::vector<PlanStation>& stations, const ClearPath& clear, int ing, int food, Usage& use,
+                    std::string& why) {
+  if (use.fed[static_cast<size_t>(ing)]) return true;
+  const std::vector<int> cooks = Candidates(stations, use, clear, ing,
+                                            [&](int i) { return stations[static_cast<size_t>(i)].type == NodeType::Cook; });
+  if (cooks.empty()) {
+    why = "no cook station with a free line can reach " + stations[static_cast<size_t>(ing)].name;
+    return false;
+  }
+  use.out[static_cast<size_t>(cooks.front())]++;
+  use.fed[static_cast<size_t>(ing)] = true;
+  use.links.push_back({cooks.front(), ing, food});
+  return true;
+}
+
+// Plans the rest of a chain into target: tools[0..step) still to place (the last one sends to
+// target), then the ingredient station and its cook. Tries the nearest choice first and the
+// others when the chain cannot be finished from it, so a station walled off from one tool can
+// still reach another. use is changed only on success.
+bool PlanChain(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, const ClearPath& clear,
+               const FoodIngredient& entry, const std::vector<std::string>& tools, size_t step, int target, int food,
+               Usage& use, std::string& why) {
+  if (step > 0) {
+    const std::string& name = tools[step - 1];
+    const int targetTool = stations[static_cast<size_t>(target)].type == NodeType::Tool
+                               ? stations[static_cast<size_t>(target)].productIndex
+                               : -1;
+    const std::vector<int> choices = Candidates(stations, use, clear, target, [&](int i) {
+      const PlanStation& s = stations[static_cast<size_t>(i)];
+      if (s.type != NodeType::Tool || use.taken[static_cast<size_t>(i)]) return false;
+      const Node* record = catalogue.Get(NodeType::Tool, s.productIndex);
+      return record && record->name == name && s.productIndex != targetTool;
+    });
+    if (choices.empty()) {
+      why = "no free " + name + " station can reach " + stations[static_cast<size_t>(target)].name;
+      return false;
+    }
+    for (int t : choices) {
+      Usage trial = use;
+      trial.taken[static_cast<size_t>(t)] = true;
+      trial.out[static_cast<size_t>(t)]++;
+      trial.links.push_back({t, target, food});
+      if (PlanChain(catalogue, stations, clear, entry, tools, step - 1, t, food, trial, why)) {
+        use = std::move(trial);
+        return true;
+      }
+    }
+    return false;
+  }
+  // An ingredient station already fed by a cook saves a cook line, so those come first.
+  const auto ingredientFits = [&](bool mustBeFed) {
+    return [&, mustBeFed](int i) {
+      const PlanStation& s = stations[static_cast<size_t>(i)];
+      return s.type == NodeType::Ingredient && s.productIndex == entry.ingredientIndex &&
+             (!mustBeFed || use.fed[static_cast<size_t>(i)]);
+    };
+  };
+  std::vector<int> choices = Candidates(stations, use, clear, target, ingredientFits(true));
+  for (int i : Candidates(stations, use, clear, target, ingredientFits(false)))
+    if (std::find(choices.begin(), choices.end(), i) == choices.end()) choices.push_back(i);
+  if (choices.empty()) {
+    const Node& ingredient = catalogue.ingredients[static_cast<size_t>(entry.ingredientIndex)];
+    why = "no " + ingredient.name + " station with a free line can reach " + stations[static_cast<size_t>(target)].name;
+    return false;
+  }
+  for (int ing : choices) {
+    Usage trial = use;
+    trial.out[static_cast<size_t>(ing)]++;
+    trial.links.push_back({ing, target, food});
+    if (FeedIngredient(stations, clear, ing, food, trial, why)) {
+      use = std::move(trial);
+      return true;
     }
   }
-  return best;
+  return false;
 }
 
 // Plans the chain of one recipe entry into plate; false (and why) when a station is missing.
@@ -50,54 +131,7 @@ bool PlanEntry(const NodesScriptable& catalogue, const std::vector<PlanStation>&
                const FoodIngredient& entry, int plate, int food, Usage& use, std::string& why) {
   const Node& ingredient = catalogue.ingredients[static_cast<size_t>(entry.ingredientIndex)];
   const std::vector<std::string> tools = ToolsOnTheWay(ingredient, entry.formIndex);
-  int target = plate;
-  for (auto tool = tools.rbegin(); tool != tools.rend(); ++tool) {
-    const std::string& name = *tool;
-    const int targetTool = stations[static_cast<size_t>(target)].type == NodeType::Tool
-                               ? stations[static_cast<size_t>(target)].productIndex
-                               : -1;
-    const int t = Pick(stations, use, clear, target, [&](int i) {
-      const PlanStation& s = stations[static_cast<size_t>(i)];
-      if (s.type != NodeType::Tool || use.taken[static_cast<size_t>(i)]) return false;
-      const Node* record = catalogue.Get(NodeType::Tool, s.productIndex);
-      return record && record->name == name && s.productIndex != targetTool;
-    });
-    if (t < 0) {
-      why = "no free " + name + " station can reach " + stations[static_cast<size_t>(target)].name;
-      return false;
-    }
-    use.taken[static_cast<size_t>(t)] = true;
-    use.out[static_cast<size_t>(t)]++;
-    use.links.push_back({t, target, food});
-    target = t;
-  }
-  // An ingredient station already fed by a cook saves a cook line.
-  auto ingredientFits = [&](bool mustBeFed) {
-    return [&, mustBeFed](int i) {
-      const PlanStation& s = stations[static_cast<size_t>(i)];
-      return s.type == NodeType::Ingredient && s.productIndex == entry.ingredientIndex &&
-             (!mustBeFed || use.fed[static_cast<size_t>(i)]);
-    };
-  };
-  int ing = Pick(stations, use, clear, target, ingredientFits(true));
-  if (ing < 0) ing = Pick(stations, use, clear, target, ingredientFits(false));
-  if (ing < 0) {
-    why = "no " + ingredient.name + " station with a free line can reach " + stations[static_cast<size_t>(target)].name;
-    return false;
-  }
-  use.out[static_cast<size_t>(ing)]++;
-  use.links.push_back({ing, target, food});
-  if (use.fed[static_cast<size_t>(ing)]) return true;
-  const int cook = Pick(stations, use, clear, ing,
-                        [&](int i) { return stations[static_cast<size_t>(i)].type == NodeType::Cook; });
-  if (cook < 0) {
-    why = "no cook station with a free line can reach " + stations[static_cast<size_t>(ing)].name;
-    return false;
-  }
-  use.out[static_cast<size_t>(cook)]++;
-  use.fed[static_cast<size_t>(ing)] = true;
-  use.links.push_back({cook, ing, food});
-  return true;
+  return PlanChain(catalogue, stations, clear, entry, tools, tools.size(), plate, food, use, why);
 }
 
 }  // namespace
@@ -153,25 +187,31 @@ BoardPlan PlanBoard(const NodesScriptable& catalogue, const std::vector<PlanStat
     }
     std::string why = "no free plate station";
     bool done = false;
+    std::vector<FoodIngredient> entries;
+    for (const FoodIngredient& e : dish.foodIngredients)
+      if (std::find(entries.begin(), entries.end(), e) == entries.end()) entries.push_back(e);
     for (int plate : plates) {
-      Usage trial = use;
-      trial.taken[static_cast<size_t>(plate)] = true;
-      bool ok = true;
-      std::vector<FoodIngredient> entries;
-      for (const FoodIngredient& e : dish.foodIngredients) {
-        if (std::find(entries.begin(), entries.end(), e) != entries.end()) continue;
-        entries.push_back(e);
-        if (!PlanEntry(catalogue, stations, clear, e, plate, food, trial, why)) {
-          ok = false;
-          break;
+      // The recipe's order first; when an entry takes the only station another one could reach,
+      // the other orders (at most 24 for a dish of four).
+      std::vector<size_t> order(entries.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      do {
+        Usage trial = use;
+        trial.taken[static_cast<size_t>(plate)] = true;
+        bool ok = true;
+        for (size_t i : order) {
+          if (!PlanEntry(catalogue, stations, clear, entries[i], plate, food, trial, why)) {
+            ok = false;
+            break;
+          }
         }
-      }
-      if (!ok) continue;
-      use = trial;
-      plan.plateFood[plate] = food;
-      plan.planned.push_back(food);
-      done = true;
-      break;
+        if (!ok) continue;
+        use = trial;
+        plan.plateFood[plate] = food;
+        plan.planned.push_back(food);
+        done = true;
+      } while (!done && std::next_permutation(order.begin(), order.end()));
+      if (done) break;
     }
     if (!done) plan.problems.push_back("dish " + dish.name + ": " + why);
   }

@@ -12,11 +12,12 @@
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
+#include "game/service/game_timer.h"
 #include "game/service/input_script.h"
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
-  return FormatResultLine(word, served, customers, hearts, coins, seconds);
+  return FormatResultLine(word, served, customers, hearts, coins, seconds, reason);
 }
 
 int RunReport::ExitCode() const {
@@ -118,5 +119,11 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
   report.outcome = result == BoardResult::Won    ? RunOutcome::Won
                    : result == BoardResult::Lost ? RunOutcome::Lost
                                                  : RunOutcome::Timeout;
+  if (report.outcome == RunOutcome::Won) {
+    report.reason = "served";
+  } else if (report.outcome == RunOutcome::Lost) {
+    const GameTimer* timer = session.scene().FindObjectOfType<GameTimer>(true);
+    report.reason = timer && timer->ranOut() ? "timer" : "hearts";
+  }
   return report;
 }

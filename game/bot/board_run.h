@@ -44,12 +44,15 @@ struct RunReport {
   std::string error;          // why the run could not start (outcome Error)
   int served = 0, customers = 0, hearts = 0, coins = 0;
   float seconds = 0.0f;       // game seconds since the board started
+  // Why the board ended: "served" (won), "hearts" or "timer" (lost); empty on a timeout.
+  std::string reason;
   int64_t frames = 0;
   uint64_t finalHash = 0;
   std::vector<std::pair<int64_t, uint64_t>> hashes;  // (frame, hash) every hashEvery frames
   std::vector<RecordedEvent> events;                 // pointer events in the frames they applied
 
-  // "result: won|lost|timeout served=A/B hearts=H coins=C time=T".
+  // "result: won|lost|timeout served=A/B hearts=H coins=C time=T", then " reason=R" when the
+  // board ended by itself.
   [[nodiscard]] std::string ResultLine() const;
   // 0 won, 1 lost, 3 timeout, 2 when the run could not start.
   [[nodiscard]] int ExitCode() const;

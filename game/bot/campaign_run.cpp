@@ -65,7 +65,7 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
   }
   constexpr double kPanelSeconds = 30.0;  // real seconds a result panel may stay up
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
-  BoardBot bot(options.followHints);
+  BoardBot bot(options.followHints, options.hands);
   ServiceMargin margin;  // of the current attempt
   std::map<std::pair<int, int>, int> attempts;
   std::set<std::pair<int, int>> won;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/service_margin.h"
 
@@ -37,7 +38,10 @@ struct CampaignBoard {
 struct CampaignOptions {
   int days = 0;                    // levels of the catalogue to play; 0: all
   uint64_t seed = 1;
-  float speed = 4.0f;
+  // The campaign's proof is a person's: human hands at the game's own speed. Fast hands with the
+  // fast-forward held make a quicker check.
+  BotHands hands = BotHands::Human();
+  float speed = 1.0f;
   float step = 1.0f / 60.0f;
   float maxSecondsPerBoard = 600.0f;
   int maxAttempts = 3;

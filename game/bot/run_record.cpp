@@ -37,11 +37,12 @@ bool InRange(float value, float high) { return std::isfinite(value) && value > 0
 
 }  // namespace
 
-std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds) {
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds,
+                             const std::string& reason) {
   char text[160];
   std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", outcome, served, customers,
                 hearts, coins, static_cast<double>(seconds));
-  return text;
+  return reason.empty() ? std::string(text) : std::string(text) + " reason=" + reason;
 }
 
 std::string RunRecord::Write() const {

@@ -17,8 +17,10 @@ struct RecordedEvent {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
 };
 
-// "result: won|lost|timeout served=A/B hearts=H coins=C time=T", the last line of a run.
-std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds);
+// "result: won|lost|timeout served=A/B hearts=H coins=C time=T", the last line of a run, then
+// " reason=R" when a reason is given (why the board ended: served, hearts, timer).
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds,
+                             const std::string& reason = "");
 
 struct RunRecord {
   std::string board;

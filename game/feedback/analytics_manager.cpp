@@ -1,10 +1,13 @@
 // Mission reports and named events, written as JSON lines to a local file and to the log.
 #include "game/feedback/analytics_manager.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/core/log.h"
 #include "engine/save/store_path.h"
@@ -15,33 +18,25 @@ namespace Tarvo {
 namespace {
 
 std::string g_reportPath;
+AnalyticsManager::ReportSink g_sink;
+std::deque<std::string> g_recent;
 
-// "{0:00}": at least two digits, a leading zero when needed.
-std::string TwoDigits(int32_t value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", static_cast<int>(value));
-  return buffer;
+// Now in UTC, "2026-12-24T12:34:56Z".
+std::string UtcNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+#if defined(_WIN32)
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
 }
 
-}  // namespace
-
-std::string AnalyticsManager::DefaultReportPath() {
-  if (const char* env = std::getenv("BRIGADE_ANALYTICS"); env && *env) return env;
-  const std::filesystem::path save(engine::DefaultStorePath());
-  return (save.parent_path() / "analytics.jsonl").string();
-}
-
-void AnalyticsManager::SetReportPath(std::string path) { g_reportPath = std::move(path); }
-
-const std::string& AnalyticsManager::reportPath() {
-  if (g_reportPath.empty()) g_reportPath = DefaultReportPath();
-  return g_reportPath;
-}
-
-void AnalyticsManager::Append(const nlohmann::json& line) {
-  const std::string text = line.dump();
-  engine::log::Info("analytics: " + text);
-  const std::filesystem::path path(reportPath());
+void AppendToFile(const std::string& file, std::string_view text) {
+  const std::filesystem::path path(file);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream out(path, std::ios::app);
@@ -53,6 +48,59 @@ void AnalyticsManager::Append(const nlohmann::json& line) {
     return;
   }
   out << text << '\n';
+}
+
+// "{0:00}": at least two digits, a leading zero when needed.
+std::string TwoDigits(int32_t value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", static_cast<int>(value));
+  return buffer;
+}
+
+}  // namespace
+
+std::string AnalyticsManager::ReportPathFor(const std::string& saveFile) {
+  if (const char* env = std::getenv("BRIGADE_ANALYTICS"); env && *env) return env;
+  const std::filesystem::path save(saveFile.empty() ? engine::DefaultStorePath() : saveFile);
+  return (save.parent_path() / "analytics.jsonl").string();
+}
+
+void AnalyticsManager::SetReportPath(std::string path) {
+  g_reportPath = std::move(path);
+  g_sink = nullptr;
+  if (!g_reportPath.empty()) g_sink = [file = g_reportPath](std::string_view text) { AppendToFile(file, text); };
+}
+
+const std::string& AnalyticsManager::reportPath() { return g_reportPath; }
+
+void AnalyticsManager::SetReportSink(ReportSink sink) {
+  g_reportPath.clear();
+  g_sink = std::move(sink);
+}
+
+const std::deque<std::string>& AnalyticsManager::recentReports() { return g_recent; }
+
+const std::string& AnalyticsManager::sessionId() {
+  static const std::string id = [] {
+    std::random_device device;
+    const uint64_t value = (static_cast<uint64_t>(device()) << 32) ^ device() ^
+                           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return std::string(text);
+  }();
+  return id;
+}
+
+void AnalyticsManager::Append(const nlohmann::json& report) {
+  nlohmann::json line = report;
+  line["time"] = UtcNow();
+  line["session"] = sessionId();
+  const std::string text = line.dump();
+  engine::log::Info("analytics: " + text);
+  g_recent.push_back(text);
+  if (g_recent.size() > kRecentReports) g_recent.pop_front();
+  if (g_sink) g_sink(text);
 }
 
 void AnalyticsManager::VisitFields(engine::FieldVisitor& v) {

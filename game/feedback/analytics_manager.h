@@ -1,12 +1,18 @@
 // Reports the player's progress: mission reports (started, completed, failed, abandoned) and
-// named events. Both services are local sinks: every report and event is one JSON line appended
-// to the analytics file (BRIGADE_ANALYTICS, default analytics.jsonl next to the save file) and
-// written to the log; nothing is sent anywhere. Listens to the three level events; reports the
-// abandonment when the application quits (GameServices' QuitNotifier).
+// named events. Both services are local sinks: every report and event is one JSON line, with the
+// time (UTC) and the session it belongs to, handed to the report sink the app set (the desktop
+// game: analytics.jsonl beside its save file; the browser: its page's bounded record) and written
+// to the log; nothing is sent anywhere. Automated runs (tests, the simulator, the bot) set no
+// sink, so their records never reach a player's file; the last records stay readable in memory.
+// Listens to the three level events; reports the abandonment when the application quits
+// (GameServices' QuitNotifier).
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +47,22 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
   // One product holding the soft currency "coin", amount constantReward.
   [[nodiscard]] nlohmann::json GetReward() const;
 
-  // The analytics file: $BRIGADE_ANALYTICS, else analytics.jsonl beside the save file.
-  [[nodiscard]] static std::string DefaultReportPath();
-  // Redirects the reports (tests); an empty path returns to the default.
+  // Where one JSON line goes; empty: nowhere (the log and the memory still see it).
+  using ReportSink = std::function<void(std::string_view line)>;
+  // The player's analytics file for a save file: $BRIGADE_ANALYTICS, else analytics.jsonl
+  // beside the save (so it follows --save).
+  [[nodiscard]] static std::string ReportPathFor(const std::string& saveFile);
+  // Appends the reports to a file (created with its folder); an empty path: no file.
   static void SetReportPath(std::string path);
   [[nodiscard]] static const std::string& reportPath();
+  // Hands every report to sink instead (the browser's page); empty: none.
+  static void SetReportSink(ReportSink sink);
+  // The last reports of this process (at most kRecentReports), oldest first.
+  static constexpr size_t kRecentReports = 200;
+  [[nodiscard]] static const std::deque<std::string>& recentReports();
+  // The id every report of this process carries: 16 hex digits, drawn once (not from the game's
+  // random source, which replays depend on).
+  [[nodiscard]] static const std::string& sessionId();
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -57,6 +57,10 @@ void SoundManager::PlaySound(SoundEffectsEnum soundEffect) {
   voice->PlayOneShot(ClipNamed(entry->clip.name));
 }
 
+void SoundManager::Play(SoundEffectsEnum soundEffect) {
+  if (SoundManager* manager = Instance.get()) manager->PlaySound(soundEffect);
+}
+
 engine::Voice* SoundManager::GetAvailableAudioSource() {
   for (auto& voice : audioSources)
     if (!voice->IsPlaying()) {

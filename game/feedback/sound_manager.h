@@ -26,6 +26,8 @@ class SoundManager : public Singleton<SoundManager> {
   // Plays the first catalogue clip of the effect on the first free voice; dropped when sound is
   // off, the effect has no clip or every voice is busy.
   void PlaySound(SoundEffectsEnum soundEffect);
+  // PlaySound on the registered manager; nothing when there is none (tests, tools).
+  static void Play(SoundEffectsEnum soundEffect);
   // First voice not playing, with its pitch reset; null when all are busy.
   engine::Voice* GetAvailableAudioSource();
   void StopAllSounds();

@@ -212,7 +212,11 @@ void Game::CreateBoard(const std::string& templateName) {
 }
 
 void Game::DestroyCurrentLevel() {
-  if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
+  if (Level* level = engine::Ref<Level>(Level::current).get()) {
+    level->CollectAllCoins();
+    // Cooks on their way belong to the pool, not to the board: back they go before it is freed.
+    level->ReturnCooksToPool();
+  }
   engine::GameObject* board = currentBoard_.get();
   if (!board && currentLevel) board = &currentLevel->gameObject();
   engine::Destroy(board);
@@ -316,6 +320,7 @@ bool Game::PlayFromMap(int32_t level, int32_t subLevel) {
 
 bool Game::PlayBoard(const std::string& subLevelName) {
   if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
+  menu_calls::CloseWelcomeCard(scene());
   CheckNewLevelSettings();
   return true;
 }

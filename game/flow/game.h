@@ -104,7 +104,8 @@ class Game : public Singleton<Game> {
   // state pause and time scale 0 / state play and time scale 1 (ends fast-forward).
   static void Pause();
   static void Play();
-  // Credits the coins left on the board and destroys it at the end of the frame.
+  // Credits the coins left on the board, hands its travelling cooks back to the pool and
+  // destroys it at the end of the frame.
   void DestroyCurrentLevel();
   // Back to the first sub-level of the current level.
   void RestartLevel();
@@ -124,6 +125,7 @@ class Game : public Singleton<Game> {
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
+  // A board opened this way starts at once: a welcome card on the screen is closed first.
   // False when the board is refused (see refusedBoard); the current board then stays.
   bool PlayBoard(const std::string& subLevelName);
   // The faults of the board refused last; empty once a board has opened. A board whose template

@@ -35,7 +35,15 @@ void GameEventListener::RemoveSelf() {
   if (gameEvent) gameEvent->RemoveListener(this);
 }
 
-void GameEventListener::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, gameEvent); }
+void GameEventListener::OnTriggered() {
+  for (const UiAction& action : sceneCallbacks) action.Run();
+  onTriggered.Invoke();
+}
+
+void GameEventListener::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, gameEvent);
+  engine::Visit(v, "onTriggered", sceneCallbacks);
+}
 
 void engine::Visit(FieldVisitor& v, std::string_view name, ::GameEvent*& event) {
   std::string eventName = event ? event->name() : std::string();

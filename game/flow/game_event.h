@@ -1,7 +1,8 @@
 // Game moments as named observers: a GameEvent ("Events/LevelStarted") keeps the listeners that
 // registered with it and notifies them, last registered first. A GameEventListener is a plain
 // record embedded in the component that listens. Events live for the whole run; templates name
-// them by string. Relies on engine/core/callback.h and the field visitor.
+// them by string, and may write a listener's callbacks too ("onTriggered": a list of actions,
+// game/ui/ui_action.h). Relies on engine/core/callback.h and the field visitor.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/fields.h"
+#include "game/ui/ui_action.h"
 
 class GameEventListener;
 
@@ -48,7 +50,8 @@ class GameEventListener {
   GameEventListener& operator=(const GameEventListener&) = delete;
 
   GameEvent* gameEvent = nullptr;      // the event this listener registers with (scene data)
-  engine::Event<> onTriggered;         // run in the order added
+  std::vector<UiAction> sceneCallbacks;  // written in the scene ("onTriggered"); run first
+  engine::Event<> onTriggered;         // added at run time; run in the order added
 
   // Registers with gameEvent (nothing when it is not set).
   void AddSelf();
@@ -56,7 +59,8 @@ class GameEventListener {
   void AddListener(engine::Callback<> callback) { onTriggered.AddListener(std::move(callback)); }
   // Removes the callback equal to this one (same target and operation).
   void RemoveListener(const engine::Callback<>& callback) { onTriggered.RemoveListener(callback); }
-  void OnTriggered() { onTriggered.Invoke(); }
+  // The scene's callbacks, then the run-time ones.
+  void OnTriggered();
 
   void VisitFields(engine::FieldVisitor& v);
 };

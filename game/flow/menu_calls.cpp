@@ -4,6 +4,8 @@
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
+#include "engine/scene/scene.h"
+#include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_game.h"
 #include "game/ui/panel_times_up.h"
 
@@ -24,6 +26,14 @@ void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex) {
     hud->InitLevelsUi(uiLevel, subLevelCount, subLevelIndex);
     hud->RefreshCoins();
   }
+}
+
+void CloseWelcomeCard(engine::Scene& scene) {
+  for (PanelBlockerWelcome* card : scene.FindObjectsOfType<PanelBlockerWelcome>()) card->Close();
+}
+void ReopenWelcomeCard(engine::Scene& scene) {
+  for (PanelBlockerWelcome* card : scene.FindObjectsOfType<PanelBlockerWelcome>(true))
+    card->gameObject().SetActive(true);
 }
 
 }  // namespace menu_calls

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Scene;
+}
+
 namespace menu_calls {
 
 // Fills the panel registry (once per game start).
@@ -14,5 +18,9 @@ void ShowFailedPanel();
 void ShowTimesUpPanel();
 // Tells the HUD about the board just created: day counter, sub-level dots, coin balance.
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
+// Closes a welcome card that is holding the game, as its button would, and hides it.
+void CloseWelcomeCard(engine::Scene& scene);
+// Shows a closed welcome card again; as on a first launch, it decides whether to stay.
+void ReopenWelcomeCard(engine::Scene& scene);
 
 }  // namespace menu_calls

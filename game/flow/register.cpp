@@ -4,8 +4,13 @@
 #include "engine/templates/component_registry.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
+#include "game/flow/game_event_responder.h"
+#include "game/flow/levels_loader.h"
 
 void RegisterFlowComponents() {
-  engine::ComponentRegistry::Get().Register<Game>("Game");
-  engine::ComponentRegistry::Get().Register<DismissOnTap>("DismissOnTap");
+  auto& registry = engine::ComponentRegistry::Get();
+  registry.Register<Game>("Game");
+  registry.Register<GameEventResponder>("GameEventResponder");
+  registry.Register<LevelsLoader>("LevelsLoader");
+  registry.Register<DismissOnTap>("DismissOnTap");
 }

@@ -150,7 +150,7 @@ void ProgressTracker::Finish(BoardResult result) {
       run.build = BuildIdentity();
       run.events = events_;
       run.resultLine = FormatResultLine("won", level->completedCustomersCount, level->customerCount,
-                                        level->currentHeartsCount, game->Coins(), o.numbers.seconds);
+                                        level->currentHeartsCount, game->Coins(), o.numbers.seconds, "served");
       // Taken as a replay takes it: after the last frame, the clock as it stood then.
       run.finalHash = HashText(BoardStateHash(scene(), engine::clock().deltaTime()));
       SaveBestRun(o.board, run);

@@ -1,4 +1,5 @@
 // Coin: free-spot search, jump arc and collection.
+#include "game/feedback/sound_manager.h"
 #include "game/service/catalogue_lookup.h"
 #include "game/service/coin.h"
 
@@ -78,6 +79,7 @@ void Coin::Collect() {
   collected_ = true;
   CancelInvoke("Collect");
   StopAllRoutines();
+  SoundManager::Play(SoundEffectsEnum::Coin);
   service_hud::SpawnFoodServedParticle(transform(), amount);
   if (Level* level = Level::current.get()) {
     auto& list = level->coins;

@@ -1,4 +1,4 @@
-// GameTimer: count-down and its "MM:SS" label.
+// GameTimer: count-down, its "MM:SS" label, the board's time limit and the last-seconds warning.
 #include "game/service/game_timer.h"
 
 #include <cmath>
@@ -6,6 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
+#include "game/board/level.h"
+#include "game/config/sound_effect.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/game.h"
 #include "game/service/hud_calls.h"
 
@@ -13,6 +16,8 @@ void GameTimer::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, levelTime);
   BRIGADE_FIELD(v, timerLocked);
   BRIGADE_FIELD(v, timer);
+  BRIGADE_FIELD(v, lastSeconds);
+  BRIGADE_FIELD(v, onTimeUp);
 }
 
 std::string GameTimer::FormatTime(float t) {
@@ -35,22 +40,52 @@ void GameTimer::Update() {
   if (timerLocked || Game::state != GameState::play) return;
   TimeCounter();
   ShowTime(timer);
+  if (!ranOut_) WarnInLastSeconds();
 }
 
 void GameTimer::TimeCounter() {
   timer -= engine::clock().deltaTime();
   if (timer <= 0.0f) {
     engine::log::Info("Time Left < Fail");
-    service_hud::SetPanelFailed(true);
     timer = 0.0f;
     timerLocked = true;
+    ranOut_ = true;
+    service_hud::SetTimerWarning(false);
+    if (onTimeUp.empty()) {
+      service_hud::SetPanelFailed(true);
+    } else {
+      for (const UiAction& action : onTimeUp) action.Run();
+    }
   }
 }
 
 void GameTimer::AddExtraTime(float addValue) {
   service_hud::SetPanelFailed(false);
   timerLocked = false;
+  ranOut_ = false;
   timer += addValue;
+}
+
+void GameTimer::StartLevelClock() {
+  const Level* level = Level::current.get();
+  const float limit = level ? level->timeLimit : 0.0f;
+  SetLevelTime(limit);
+  timer = limit;
+  ranOut_ = false;
+  lastTickSecond_ = -1;
+  SetTimerLocked(limit <= 0.0f);
+  service_hud::SetTimerWarning(false);
+  service_hud::SetTimerShown(limit > 0.0f);
+  ShowTime(timer);
+}
+
+void GameTimer::WarnInLastSeconds() {
+  if (levelTime <= 0.0f || timer > lastSeconds) return;
+  service_hud::SetTimerWarning(true);
+  const int second = static_cast<int>(std::ceil(timer));
+  if (second == lastTickSecond_) return;
+  lastTickSecond_ = second;
+  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::TimerTick);
 }
 
 void GameTimer::ShowTime(float t) { service_hud::SetTimerText(FormatTime(t)); }

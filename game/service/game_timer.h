@@ -1,13 +1,20 @@
 // The sub-level's count-down shown on the HUD as minutes and seconds. Starts locked; counts only
-// while unlocked and while the game is in play; reaching zero opens the failed panel.
+// while unlocked and while the game is in play; reaching zero opens the failed panel, or hands
+// over to the timer's onTimeUp wiring when the scene sets one (the shipped game scene calls the
+// controller's PreGameFail there: the time's-up card, then the failed panel).
+// A board opts into a time limit with its Level's timeLimit; StartLevelClock arms the timer for
+// the board that just started (the scene calls it on the level-start event). In the last seconds
+// the clock turns red and ticks once a second.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/templates/component_registry.h"
+#include "game/ui/ui_action.h"
 
 class GameTimer : public engine::Component {
  public:
@@ -16,13 +23,21 @@ class GameTimer : public engine::Component {
   float levelTime = 0.0f;  // the sub-level's time, seconds
   bool timerLocked = true;
   float timer = 0.0f;      // time left, seconds
+  float lastSeconds = 10.0f;         // the final stretch: red clock, one tick a second
+  std::vector<UiAction> onTimeUp;    // scene wiring that takes over when the time runs out
 
   void SetLevelTime(float _levelTime) { levelTime = _levelTime; }
   void SetTimerLocked(bool _timerLocked) { timerLocked = _timerLocked; }
   // Closes the failed panel, unlocks and adds addValue seconds.
   void AddExtraTime(float addValue);
-  // Counts one frame down; at zero opens the failed panel and locks.
+  // Counts one frame down; at zero opens the failed panel (or runs onTimeUp) and locks.
   void TimeCounter();
+  // Arms the timer for Level::current: its timeLimit seconds, unlocked and shown on the HUD;
+  // an untimed board (timeLimit 0, or no board) locks the timer and hides the clock.
+  void StartLevelClock();
+
+  // True from the moment the time ran out until the timer is armed again or given extra time.
+  [[nodiscard]] bool ranOut() const { return ranOut_; }
 
   // "MM:SS" with at least two digits each (125.7 -> "02:05", 6000 -> "100:00"); t in seconds >= 0.
   static std::string FormatTime(float t);
@@ -36,4 +51,9 @@ class GameTimer : public engine::Component {
  private:
   engine::Routine StartEnum();
   void ShowTime(float t);
+  // The red clock and the tick of each whole second inside lastSeconds.
+  void WarnInLastSeconds();
+
+  bool ranOut_ = false;
+  int lastTickSecond_ = -1;  // the whole second last ticked, -1 before the final stretch
 };

@@ -25,13 +25,31 @@ void SpawnFoodServedParticle(engine::Transform& coin, int amount) {
   if (PanelGame* hud = MenuManager::PanelGame()) hud->SpawnFoodServedParticle(coin, amount);
 }
 
+namespace {
+
+engine::Text* TimerLabel() {
+  PanelGame* hud = MenuManager::PanelGame();
+  return hud ? hud->timerText.get() : nullptr;
+}
+
+// The clock's colours: white while there is time, red in the last seconds.
+const glm::vec4 kTimerNormal{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kTimerWarning{1.0f, 0.36f, 0.3f, 1.0f};
+
+}  // namespace
+
 void SetTimerText(const std::string& text) {
-  if (PanelGame* hud = MenuManager::PanelGame())
-    if (engine::Text* label = hud->timerText.get()) {
-      label->text = text;
-      // The timer's plate stays hidden on boards without a timer; the first time shown brings it up.
-      if (engine::Transform* plate = label->transform().parent()) plate->gameObject().SetActive(true);
-    }
+  if (engine::Text* label = TimerLabel()) label->text = text;
+}
+
+void SetTimerShown(bool shown) {
+  // The label sits on the timer's plate; the plate is what shows or hides.
+  if (engine::Text* label = TimerLabel())
+    if (engine::Transform* plate = label->transform().parent()) plate->gameObject().SetActive(shown);
+}
+
+void SetTimerWarning(bool warning) {
+  if (engine::Text* label = TimerLabel()) label->color = warning ? kTimerWarning : kTimerNormal;
 }
 
 void BounceCookBook() {

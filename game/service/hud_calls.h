@@ -19,6 +19,10 @@ void UpdateHearts(int count);
 void SpawnFoodServedParticle(engine::Transform& coin, int amount);
 // The timer label.
 void SetTimerText(const std::string& text);
+// Shows or hides the timer's plate (hidden on boards without a time limit).
+void SetTimerShown(bool shown);
+// The label in the warning colour (the last seconds) or in its normal one.
+void SetTimerWarning(bool warning);
 void BounceCookBook();
 // Shows (closing the other panels first) or hides the level-failed panel.
 void SetPanelFailed(bool visible);

@@ -8,6 +8,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
 #include "game/board/board_hooks.h"
+#include "game/feedback/sound_manager.h"
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
@@ -157,6 +158,7 @@ Customer* Level::GetAvailableTableForFood(int foodIndex) {
 void Level::CustomerServed(Customer* customer, const FoodData* /*foodData*/) {
   if (customer) customer->StartRoutine(customer->PayAndLeaveEnum());
   ++completedCustomersCount;
+  SoundManager::Play(SoundEffectsEnum::DishServed);
   service_hud::SetCustomersText(completedCustomersCount, customerCount);
 }
 
@@ -185,6 +187,7 @@ void Level::SetHearts() {
 
 void Level::LoseHeart() {
   --currentHeartsCount;
+  SoundManager::Play(SoundEffectsEnum::HeartLost);
   service_hud::UpdateHearts(currentHeartsCount);
   if (currentHeartsCount <= 0) if (Game::Instance) Game::Instance->GameFail();
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -37,22 +36,26 @@ glm::vec2 Inside(glm::vec2 centre, glm::vec2 size, const engine::Rect& area) {
 }
 
 // Whether a graphic is one of the HUD's own widgets that the bubbles must leave free: drawn, and
-// neither a flying coin nor a page over the whole screen.
+// not a page over the whole screen (flying coins are left out by the walk).
 bool IsHudWidget(const engine::Graphic& graphic, const engine::Rect& r, glm::vec2 screen) {
   if (graphic.drawColor().a < 0.05f || r.width <= 0 || r.height <= 0) return false;
-  if (r.width * r.height > screen.x * screen.y * 0.4f) return false;
-  for (const engine::Transform* t = graphic.transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<UiParticleEffect>()) return false;
-  return true;
+  return r.width * r.height <= screen.x * screen.y * 0.4f;
 }
 
 }  // namespace
 
 std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area) {
+  std::vector<glm::vec2> out, candidates;
+  Arrange(boxes, area, out, candidates);
+  return out;
+}
+
+void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area, std::vector<glm::vec2>& at,
+                                std::vector<glm::vec2>& candidates) {
   // Greedy, in the order given (the order the guests sat down): each box takes the free place
   // nearest its home among its home and the places beside, above and below the boxes already
   // placed, so a bubble that appears never moves the ones before it.
-  std::vector<glm::vec2> at;
+  at.clear();
   const auto fits = [&](glm::vec2 centre, glm::vec2 size) {
     for (size_t j = 0; j < at.size(); ++j) {
       const glm::vec2 reach = (size + boxes[j].size) * 0.5f + glm::vec2(kGapPixels);
@@ -62,7 +65,8 @@ std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes,
     return true;
   };
   for (const Box& box : boxes) {
-    std::vector<glm::vec2> candidates{box.home};
+    candidates.clear();
+    candidates.push_back(box.home);
     for (size_t j = 0; j < at.size(); ++j) {
       const glm::vec2 reach = (box.size + boxes[j].size) * 0.5f + glm::vec2(kGapPixels);
       for (const float y : {box.home.y, at[j].y}) {
@@ -93,70 +97,76 @@ std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes,
       for (float x = area.x; x <= area.x + area.width; x += kScanPixels) consider({x, y});
     at.push_back(placed ? best : Inside(box.home, box.size, area));  // no room left: it has to overlap
   }
-  return at;
 }
 
-engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
-  (void)scene;
-  const glm::vec2 screen = engine::screen().size();
-  float top = screen.y, bottom = 0.0f;
-  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy()) {
-    for (engine::Graphic* graphic : hud->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-      auto* rect = graphic->gameObject().GetComponent<engine::RectTransform>();
-      if (!rect) continue;
-      const engine::Rect r = rect->screenRect();
-      if (!IsHudWidget(*graphic, r, screen)) continue;
+namespace {
+
+// Lowers top and raises bottom to the HUD widgets of the top and bottom bands below object.
+void GatherBands(const engine::GameObject& object, glm::vec2 screen, float& top, float& bottom) {
+  if (!object.activeSelf() || object.destroyed() || object.GetComponent<UiParticleEffect>()) return;
+  const auto* graphic = object.GetComponent<engine::Graphic>();
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  if (graphic && graphic->enabled() && rect) {
+    const engine::Rect r = rect->screenRect();
+    if (IsHudWidget(*graphic, r, screen)) {
       const float middle = r.y + r.height * 0.5f;
       if (middle > screen.y * 0.6f) top = std::min(top, r.y);
       if (middle < screen.y * 0.4f) bottom = std::max(bottom, r.y + r.height);
     }
   }
+  for (const engine::Transform* child : object.transform().children()) GatherBands(child->gameObject(), screen, top, bottom);
+}
+
+}  // namespace
+
+engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
+  (void)scene;
+  const glm::vec2 screen = engine::screen().size();
+  float top = screen.y, bottom = 0.0f;
+  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy())
+    GatherBands(hud->gameObject(), screen, top, bottom);
   top -= kGapPixels;
   bottom += kGapPixels;
   return {0.0f, bottom, screen.x, std::max(0.0f, top - bottom)};
 }
 
 void OrderBubbleLayout::LateUpdate() {
+  ++frame_;
   Level* level = gameObject().GetComponent<Level>();
   engine::CameraComponent* cameraComponent = level ? level->mainCamera.get() : nullptr;
   if (!cameraComponent) return;
   const engine::Camera camera = cameraComponent->ToCamera();
 
-  struct Shown {
-    engine::Transform* canvas;
-    glm::vec3 home;  // world
-    float depth;
-  };
-  std::vector<Shown> shown;
-  std::vector<Box> boxes;
-  std::set<uint64_t> seen;
+  canvases_.clear();
+  depths_.clear();
+  boxes_.clear();
   for (const auto& ref : level->customersAtTable) {
     Customer* customer = ref.get();
     if (!customer || !customer->canvas) continue;
     engine::Transform& canvas = customer->canvas->transform();
-    const uint64_t key = Key(customer->gameObject().id());
-    seen.insert(key);
-    const auto found = homes_.try_emplace(key, canvas.localPosition()).first;
+    Home& home = homes_.try_emplace(Key(customer->gameObject().id()), Home{canvas.localPosition(), 0}).first->second;
+    home.seen = frame_;
     if (!customer->speechBubbleHolder || !customer->speechBubbleHolder->activeInHierarchy()) {
-      canvas.SetLocalPosition(found->second);  // a hidden bubble waits over its customer
+      canvas.SetLocalPosition(home.local);  // a hidden bubble waits over its customer
       continue;
     }
-    const glm::vec3 home = customer->transform().TransformPoint(found->second);
-    const glm::vec3 onScreen = camera.WorldToScreenPoint(home);
+    const glm::vec3 world = customer->transform().TransformPoint(home.local);
+    const glm::vec3 onScreen = camera.WorldToScreenPoint(world);
     if (onScreen.z <= 0.0f) continue;
     // Pixels per world unit at the bubble's depth, and the bubble's size on screen.
     const float pixelsPerWorldUnit =
-        glm::length(glm::vec2(camera.WorldToScreenPoint(home + camera.Up())) - glm::vec2(onScreen));
+        glm::length(glm::vec2(camera.WorldToScreenPoint(world + camera.Up())) - glm::vec2(onScreen));
     auto* rect = customer->canvas->gameObject().GetComponent<engine::RectTransform>();
     const glm::vec2 units = rect ? rect->rect().size() : glm::vec2(0.0f);
     const float worldPerUnit = std::fabs(canvas.lossyScale().x);
-    boxes.push_back({glm::vec2(onScreen), units * worldPerUnit * pixelsPerWorldUnit});
-    shown.push_back({&canvas, home, onScreen.z});
+    boxes_.push_back({glm::vec2(onScreen), units * worldPerUnit * pixelsPerWorldUnit});
+    canvases_.push_back(&canvas);
+    depths_.push_back(onScreen.z);
   }
-  for (auto it = homes_.begin(); it != homes_.end();) it = seen.count(it->first) ? std::next(it) : homes_.erase(it);
-  if (shown.empty()) return;
+  for (auto it = homes_.begin(); it != homes_.end();) it = it->second.seen == frame_ ? std::next(it) : homes_.erase(it);
+  if (boxes_.empty()) return;
 
-  const std::vector<glm::vec2> places = Arrange(boxes, FreeArea(scene()));
-  for (size_t i = 0; i < shown.size(); ++i)
-    shown[i].canvas->SetPosition(camera.ScreenToWorldPoint(glm::vec3(places[i], shown[i].depth)));
+  Arrange(boxes_, FreeArea(scene()), places_, candidates_);
+  for (size_t i = 0; i < canvases_.size(); ++i)
+    canvases_[i]->SetPosition(camera.ScreenToWorldPoint(glm::vec3(places_[i], depths_[i])));
 }

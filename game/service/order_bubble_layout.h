@@ -7,6 +7,7 @@
 // Relies on Level::current, Customer and the HUD (MenuManager::PanelGame).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "engine/scene/component.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/rect.h"
+
+namespace engine {
+class Transform;
+}
 
 class OrderBubbleLayout : public engine::Component {
  public:
@@ -33,6 +38,9 @@ class OrderBubbleLayout : public engine::Component {
   // nearest its home inside `area` (the screen between the HUD's bands), so a later box never
   // moves an earlier one. Boxes overlap only when the area has no room left. Deterministic.
   [[nodiscard]] static std::vector<glm::vec2> Arrange(const std::vector<Box>& boxes, const engine::Rect& area);
+  // The same into out, with candidates as scratch (both keep their capacity: no allocation once warm).
+  static void Arrange(const std::vector<Box>& boxes, const engine::Rect& area, std::vector<glm::vec2>& out,
+                      std::vector<glm::vec2>& candidates);
 
   // The part of the screen the bubbles may use: below the lowest HUD widget of the top band and
   // above the highest of the bottom band (pixels). The whole screen without a HUD.
@@ -43,6 +51,16 @@ class OrderBubbleLayout : public engine::Component {
 
  private:
   // Each bubble canvas's resting place over its customer, in the customer's local space, taken
-  // when the layout first sees it.
-  std::map<std::uint64_t, glm::vec3> homes_;
+  // when the layout first sees it, and the frame it was last seen.
+  struct Home {
+    glm::vec3 local{0.0f};
+    int64_t seen = 0;
+  };
+  std::map<std::uint64_t, Home> homes_;
+  int64_t frame_ = 0;
+  // Scratch kept between frames, so that a steady frame allocates nothing.
+  std::vector<engine::Transform*> canvases_;
+  std::vector<float> depths_;
+  std::vector<Box> boxes_;
+  std::vector<glm::vec2> places_, candidates_;
 };

@@ -11,6 +11,9 @@
 #include "game/service/ui_customer_ingredient.h"
 #include "game/service/waiter.h"
 #include "game/stations/table_tower.h"
+#include "game/ui/ui_action.h"
+
+#include <cstdlib>
 
 void RegisterServiceComponents() {
   auto& registry = engine::ComponentRegistry::Get();
@@ -23,4 +26,11 @@ void RegisterServiceComponents() {
   registry.Register<Coin>("Coin");
   registry.Register<GameTimer>("GameTimer");
   registry.Register<TableTower>("TableTower");
+  // What scene wiring may ask of the level timer.
+  ui_actions::Register("GameTimer.StartLevelClock", [](engine::Component& c, const std::string&) {
+    if (auto* t = dynamic_cast<GameTimer*>(&c)) t->StartLevelClock();
+  });
+  ui_actions::Register("GameTimer.AddExtraTime", [](engine::Component& c, const std::string& seconds) {
+    if (auto* t = dynamic_cast<GameTimer*>(&c)) t->AddExtraTime(std::strtof(seconds.c_str(), nullptr));
+  });
 }

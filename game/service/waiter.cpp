@@ -6,6 +6,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/world/nav_components.h"
 #include "engine/world/tweens.h"
+#include "game/board/board_hooks.h"
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
@@ -146,6 +147,8 @@ void Waiter::JumpLoopActive(bool active) {
 
 void Waiter::NotInOrdersAnimation() {
   if (inNotInOrderAnimation) return;
+  // Nobody has ordered yet because the lesson holds the customers at the door: no refusal.
+  if (const Level* level = Level::current.get(); level && board_hooks::TutorialHoldsTheBoard(*level)) return;
   WrongAnimation();
   SendErrorMessage("No Order!");
 }

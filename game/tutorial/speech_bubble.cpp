@@ -2,7 +2,6 @@
 #include "game/tutorial/speech_bubble.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <glm/geometric.hpp>
 
@@ -99,22 +98,31 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool
     }
     return count;
   };
-  // Laid out above the target; else below it; else beside it, to the right or to the left.
+  // Laid out above the target; else below it; else beside it, to the right or to the left; else
+  // further up or down, half a bubble at a time (past a station stacked over the target).
   const float gap = offset.y * scale;
   const float below = target.y - gap - hi.y;
   const float right = target.x + clearance - lo.x, left = target.x - clearance - hi.x;
   const float middle = target.y - 0.5f * (lo.y + hi.y);
-  const glm::vec2 places[] = {pivot, {pivot.x, below}, {right, middle}, {left, middle}};
-  glm::vec2 best = clamp(places[0]);
+  const float step = 0.5f * (hi.y - lo.y);
+  glm::vec2 best = clamp(pivot);
   int bestHidden = hidden(best);
   laidOut = true;
-  for (size_t i = 1; i < std::size(places) && bestHidden > 0; ++i) {
-    const glm::vec2 p = clamp(places[i]);
-      if (const int h = hidden(p); h < bestHidden) {
+  auto consider = [&](glm::vec2 place) {
+    if (bestHidden == 0) return;
+    const glm::vec2 p = clamp(place);
+    if (const int h = hidden(p); h < bestHidden) {
       best = p;
       bestHidden = h;
       laidOut = false;
     }
+  };
+  consider({pivot.x, below});
+  consider({right, middle});
+  consider({left, middle});
+  for (int k = 1; step > 0.0f && k <= kSlideSteps && bestHidden > 0; ++k) {
+    consider({pivot.x, pivot.y + k * step});
+    consider({pivot.x, below - k * step});
   }
   // Pushed off its place by the screen's edge or the HUD: the tails no longer point at it.
   if (laidOut && glm::dot(best - pivot, best - pivot) > 1.0f && best.y < pivot.y) laidOut = false;

@@ -59,11 +59,13 @@ class SpeechBubble : public engine::Component {
   static constexpr float kScreenMargin = 16.0f;
   // Canvas units around a station's screen point that a bubble tries to leave in view.
   static constexpr float kStationClearance = 50.0f;
+  // Half-bubble steps a bubble may slide up or down looking for a place that hides no station.
+  static constexpr int kSlideSteps = 8;
 
   // Places the bubble beside _effector's screen position (remembered), kept inside the screen
   // and clear of the HUD's bars (tutorial_room.h); nothing when manual. When the laid-out place
-  // would hide a station, the bubble goes below the target or to one side of it instead (and
-  // drops its tails, which would no longer point at it).
+  // would hide a station, the bubble goes below the target, to one side of it, or further up or
+  // down instead (and drops its tails, which would no longer point at it).
   void SetPosition(engine::GameObject* _effector);
   // Shows the decorations of the anchor and direction (none when closeDirection).
   void SetAnchor();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera_component.h"
@@ -64,10 +65,19 @@ engine::Rect FreeScreenRect() {
       tutorial && tutorial->handAnimationTransform ? &tutorial->handAnimationTransform->gameObject() : nullptr;
   engine::Rect r;
   if (ShownRect(hint, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
-  for (const engine::GameObject* o : upper)
-    if (ShownRect(o, r) && r.y > middle) top = std::min(top, r.y);
-  for (const engine::GameObject* o : lower)
-    if (ShownRect(o, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  auto band = [&](const engine::GameObject* o) {
+    if (!ShownRect(o, r)) return;
+    if (r.y > middle) top = std::min(top, r.y);
+    if (r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  };
+  for (const engine::GameObject* o : upper) band(o);
+  for (const engine::GameObject* o : lower) band(o);
+  // Any other button of the HUD (the hint button, say), with its labels and price tags.
+  for (const engine::Button* button : hud->gameObject().GetComponentsInChildren<engine::Button>(false)) {
+    if (hud->cookBook && button->transform().IsChildOf(hud->cookBook->transform())) continue;
+    for (const engine::RectTransform* part : button->gameObject().GetComponentsInChildren<engine::RectTransform>(false))
+      band(&part->gameObject());
+  }
   return {safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
 }
 

@@ -54,6 +54,13 @@ void PanelBlockerWelcome::OnExit() {
   }
 }
 
+void PanelBlockerWelcome::Close() {
+  if (!gameObject().activeInHierarchy()) return;
+  OnExit();
+  entered = false;
+  gameObject().SetActive(false);
+}
+
 engine::Routine PanelBlockerWelcome::ToggleButton() {
   if (closeButton) closeButton->interactable = false;
   co_await engine::WaitSeconds(kCloseLockSeconds);

@@ -35,6 +35,8 @@ class PanelBlockerWelcome : public engine::Component {
   void OnEnter();
   void OnStay();
   void OnExit();
+  // Lets the game go (OnExit) and hides the card: a board opened directly skips the welcome.
+  void Close();
   // Locks the close button for kCloseLockSeconds of game time.
   engine::Routine ToggleButton();
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "game/flow/game.h"
 #include "game/ui/custom_action_button.h"
+#include "game/util/destroy_game_object.h"
 #include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_debug.h"
@@ -21,6 +23,11 @@ namespace {
 std::map<std::string, Operation, std::less<>>& Table() {
   static std::map<std::string, Operation, std::less<>> table;
   return table;
+}
+
+std::map<std::string, std::function<engine::Component*()>, std::less<>>& Instances() {
+  static std::map<std::string, std::function<engine::Component*()>, std::less<>> instances;
+  return instances;
 }
 
 // An operation of component type T without arguments.
@@ -42,6 +49,10 @@ void AddWithText(const std::string& name, void (T::*op)(const std::string&)) {
 }  // namespace
 
 void Register(const std::string& name, Operation op) { Table()[name] = std::move(op); }
+
+void RegisterInstance(const std::string& type, std::function<engine::Component*()> instance) {
+  Instances()[type] = std::move(instance);
+}
 
 bool Has(std::string_view name) { return Table().find(name) != Table().end(); }
 
@@ -70,9 +81,16 @@ void RegisterUiActions() {
   Add<PanelDebug>("PanelDebug.OnNextLevelButtonPressed", &PanelDebug::OnNextLevelButtonPressed);
   Add<PanelDebug>("PanelDebug.OnAddCoinsButtonPressed", &PanelDebug::OnAddCoinsButtonPressed);
   AddWithText<PanelDebug>("PanelDebug.OnShowNotification", &PanelDebug::OnShowNotification);
+  // The game controller's operations, for scene wiring (the timer's time-up, the debug panel).
+  RegisterInstance("Game", [] { return static_cast<engine::Component*>(Game::Instance.get()); });
+  Add<Game>("Game.PreGameFail", &Game::PreGameFail);
+  Add<Game>("Game.GameFail", &Game::GameFail);
+  Add<Game>("Game.GameWin", &Game::GameWin);
+  Add<Game>("Game.RestartLevel", &Game::RestartLevel);
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnEnter", &PanelBlockerWelcome::OnEnter);
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnStay", &PanelBlockerWelcome::OnStay);
   Add<PanelBlockerWelcome>("PanelBlockerWelcome.OnExit", &PanelBlockerWelcome::OnExit);
+  Add<DestroyGameObject>("DestroyGameObject.Die", &DestroyGameObject::Die);
   Register("GameObject.SetActiveTrue", [](engine::Component& c, const std::string&) { c.gameObject().SetActive(true); });
   Register("GameObject.SetActiveFalse", [](engine::Component& c, const std::string&) { c.gameObject().SetActive(false); });
 }
@@ -80,19 +98,32 @@ void RegisterUiActions() {
 }  // namespace ui_actions
 
 bool UiAction::Run() const {
-  engine::GameObject* object = target.get();
   const size_t dot = action.find('.');
+  const std::string_view type = dot == std::string::npos ? std::string_view() : std::string_view(action).substr(0, dot);
+  const auto& table = ui_actions::Table();
+  auto it = table.find(action);
+  if (dot != std::string::npos && it != table.end() && !target.id()) {
+    // No target: a manager's operation, run on its registered instance.
+    const auto& instances = ui_actions::Instances();
+    if (auto found = instances.find(type); found != instances.end()) {
+      engine::Component* manager = found->second();
+      if (!manager) {
+        engine::log::Warning("UiAction: '" + action + "': there is no " + std::string(type) + " running");
+        return false;
+      }
+      it->second(*manager, argument);
+      return true;
+    }
+  }
+  engine::GameObject* object = target.get();
   if (!object || dot == std::string::npos) {
     engine::log::Warning("UiAction: '" + action + "' has no target");
     return false;
   }
-  const auto& table = ui_actions::Table();
-  auto it = table.find(action);
   if (it == table.end()) {
     engine::log::Warning("UiAction: unknown operation '" + action + "'");
     return false;
   }
-  const std::string_view type = std::string_view(action).substr(0, dot);
   for (const auto& component : object->components()) {
     if (type == "GameObject" || component->TypeName() == type) {
       it->second(*component, argument);

@@ -92,10 +92,6 @@ def highpass(samples, cutoff_hz):
     return [x - l for x, l in zip(samples, low)]
 
 
-def soft_clip(samples, drive):
-    return [math.tanh(s * drive) for s in samples]
-
-
 def normalise(samples, peak=PEAK):
     top = max(abs(s) for s in samples) or 1.0
     return [s * peak / top for s in samples]
@@ -177,17 +173,7 @@ def line_refused():
     return lowpass(buzz, 900.0)
 
 
-def error():
-    """Short low double beep."""
-    out = silence(0.34)
-    partials = ((1.0, 1.0), (3.0, 0.25), (5.0, 0.08))
-    for start in (0.0, 0.17):
-        beep = tone(233.1, 0.13, partials, attack=0.004, decay=5.0)
-        mix_into(out, lowpass(beep, 2200.0), start)
-    return out[:int(0.34 * RATE)]
-
-
-def heart_break():
+def heart_lost():
     """Crack: a sharp noise snap, a few splinters, and a thump sinking underneath."""
     seconds = 0.42
     out = silence(seconds)
@@ -200,7 +186,7 @@ def heart_break():
     return out[:int(seconds * RATE)]
 
 
-def button_click():
+def press():
     """Tick: a very short high click."""
     noise = Noise(0x71C)
     click = tone(2400.0, 0.045, ((1.0, 1.0), (1.5, 0.3)), attack=0.0008, decay=140.0)
@@ -208,27 +194,21 @@ def button_click():
     return [c + g for c, g in zip(click, grit)]
 
 
-def cook_arrive():
-    """Tiny blip: a quick rising chirp."""
-    return tone(880.0, 0.09, ((1.0, 1.0), (2.0, 0.1)), attack=0.004, decay=25.0, sweep_to=1320.0)
-
-
-def dish_ready():
+def dish_served():
     """Bell: inharmonic partials ringing out from a bright strike."""
     partials = ((1.0, 1.0), (2.76, 0.45), (5.40, 0.22), (8.93, 0.08))
-    strike = tone(1046.5, 0.7, partials, attack=0.002, decay=5.5)
-    shimmer = tone(1046.5 * 1.004, 0.7, ((1.0, 1.0),), attack=0.002, decay=4.0)
+    strike = tone(1046.5, 0.5, partials, attack=0.002, decay=7.0)
+    shimmer = tone(1046.5 * 1.004, 0.5, ((1.0, 1.0),), attack=0.002, decay=5.5)
     return [a + 0.3 * b for a, b in zip(strike, shimmer)]
 
 
-def customer_angry():
-    """Grumble: a low, wobbling sawtooth that sags in pitch, muffled."""
-    seconds = 0.5
-    partials = tuple((k, 1.0 / k) for k in range(1, 9))
-    growl = tone(150.0, seconds, partials, attack=0.03, decay=2.5, sweep_to=115.0,
-                 vibrato_hz=9.0, vibrato_depth=0.05)
-    wobble = [s * (0.75 + 0.25 * math.sin(2 * math.pi * 6.0 * i / RATE)) for i, s in enumerate(growl)]
-    return soft_clip(lowpass(wobble, 1100.0), 1.5)
+def timer_tick():
+    """Clock tick: a short woody knock, a high click over a low body."""
+    noise = Noise(0x71C4)
+    body = tone(880.0, 0.07, ((1.0, 1.0), (2.4, 0.35)), attack=0.001, decay=70.0)
+    click = tone(3200.0, 0.07, ((1.0, 1.0),), attack=0.0005, decay=160.0)
+    grit = [noise.next() * math.exp(-i / 30.0) * 0.25 for i in range(len(body))]
+    return [a + 0.5 * b + c for a, b, c in zip(body, click, grit)]
 
 
 # name -> (synthesiser, level): sustained buzzes sound louder than bells at the same peak, so
@@ -237,16 +217,14 @@ EFFECTS = {
     "Win": (win, 1.0),
     "Lose": (lose, 0.8),
     "WinCoinsCollect": (win_coins_collect, 0.9),
-    "Coin": (coin, 0.9),
+    "Press": (press, 0.7),
     "LineConnect": (line_connect, 0.8),
-    "LineCut": (line_cut, 0.8),
     "LineRefused": (line_refused, 0.55),
-    "Error": (error, 0.6),
-    "HeartBreak": (heart_break, 1.0),
-    "ButtonClick": (button_click, 0.7),
-    "CookArrive": (cook_arrive, 0.7),
-    "DishReady": (dish_ready, 1.0),
-    "CustomerAngry": (customer_angry, 0.65),
+    "LineCut": (line_cut, 0.8),
+    "Coin": (coin, 0.9),
+    "DishServed": (dish_served, 1.0),
+    "HeartLost": (heart_lost, 1.0),
+    "TimerTick": (timer_tick, 0.75),
 }
 
 MAX_BYTES = 40 * 1024

@@ -162,6 +162,40 @@ TEST(ScreenBatch, RotationTurnsTheQuadRoundItsPivot) {
   EXPECT_NEAR(hi.y, 140.0f, 1e-3f);
 }
 
+TEST(ScreenBatch, ClippedItemsKeepOnlyTheirPartInsideTheClipWithTheirTextureThere) {
+  struct Case {
+    const char* name;
+    PixelRect clip;
+    float area;  // of what is left, pixels
+  };
+  const Case cases[] = {
+      {"no cut", {0, 0, 500, 500}, 40 * 20},
+      {"right half", {120, 0, 500, 500}, 20 * 20},
+      {"a corner", {110, 110, 100, 100}, 30 * 10},
+      {"nothing left", {300, 300, 10, 10}, 0},
+  };
+  for (const Case& c : cases) {
+    ScreenBatch batch;
+    ScreenQuad quad;
+    quad.rect = {100, 100, 40, 20};
+    quad.clip = c.clip;
+    batch.AddQuad(quad, UvRect{{0, 0}, {1, 1}});
+    float area = 0;
+    const auto& v = batch.vertices();
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+      const glm::vec2 a = v[i + 1].position - v[i].position, b = v[i + 2].position - v[i].position;
+      area += std::fabs(a.x * b.y - a.y * b.x) * 0.5f;
+    }
+    EXPECT_NEAR(area, c.area, 1e-2f) << c.name;
+    for (const ScreenVertex& p : v) {
+      EXPECT_GE(p.position.x, c.clip.x - 1e-3f) << c.name;
+      EXPECT_LE(p.position.x, c.clip.x + c.clip.width + 1e-3f) << c.name;
+      // The texture stays where it was: u runs with x over the uncut quad.
+      EXPECT_NEAR(p.uv.x, (p.position.x - 100.0f) / 40.0f, 1e-4f) << c.name;
+    }
+  }
+}
+
 std::vector<std::uint8_t> Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   std::vector<std::uint8_t> pixels;
   for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {r, g, b, a});

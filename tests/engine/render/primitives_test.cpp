@@ -19,6 +19,9 @@ struct PrimitiveCase {
   glm::vec3 extent;   // expected bounds size
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const PrimitiveCase& c, std::ostream* out) { *out << c.name; }
+
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveTest, IsWellFormed) {

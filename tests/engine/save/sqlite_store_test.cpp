@@ -98,6 +98,9 @@ struct UnusableFile {
   std::function<void(const std::string& path)> make;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const UnusableFile& c, std::ostream* out) { *out << c.name; }
+
 class SqliteStoreUnusableFile : public ::testing::TestWithParam<UnusableFile> {};
 
 TEST_P(SqliteStoreUnusableFile, IsMovedAsideAndAFreshStoreUsed) {

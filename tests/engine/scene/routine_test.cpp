@@ -72,7 +72,11 @@ TEST_P(RoutineEnders, DeactivationAndDestructionEndRoutinesAndDelayedCalls) {
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(scene->routines().count(), 0u);
 }
-INSTANTIATE_TEST_SUITE_P(Enders, RoutineEnders, ::testing::Values(0, 1, 2));
+std::string EnderName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const names[] = {"Deactivated", "Destroyed", "AncestorDeactivated"};
+  return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Enders, RoutineEnders, ::testing::Values(0, 1, 2), EnderName);
 
 TEST_F(Routines, DisablingOnlyTheComponentKeepsRoutines) {
   Recorder* r = Make("a");

@@ -90,6 +90,9 @@ struct BadCase {
   const char* message;  // part of the message
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+
 class MalformedTemplates : public Templates, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(MalformedTemplates, ReportOneLineWithFileAndField) {

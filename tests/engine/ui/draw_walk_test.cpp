@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_walk.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -42,6 +43,38 @@ TEST_F(DrawWalk, VisitsGraphicsInDrawOrderWithTheirFrames) {
     EXPECT_EQ(f.toCanvas, alone.toCanvas);
   });
   EXPECT_EQ(order, (std::vector<std::string>{"bubble", "panel", "icon", "label", "over"}));
+}
+
+TEST_F(DrawWalk, MasksClipWhatLiesBelowThemToWhereAllTheirRectanglesOverlap) {
+  engine::Canvas* canvas = MakeCanvas();
+  auto rect = [&](engine::GameObject* parent, glm::vec2 position, glm::vec2 size, const std::string& name) {
+    engine::RectTransform* rt = MakeRect(parent, {{0.5f, 0.5f}, position, size}, name);
+    rt->gameObject().AddComponent<engine::Image>();
+    return &rt->gameObject();
+  };
+  engine::GameObject* view = rect(&canvas->gameObject(), {0, 0}, {400, 400}, "view");
+  view->AddComponent<engine::RectMask>();
+  engine::GameObject* inner = rect(view, {200, 0}, {200, 200}, "inner");
+  inner->AddComponent<engine::RectMask>();
+  rect(inner, {0, 0}, {50, 50}, "deep");
+  rect(&canvas->gameObject(), {0, 0}, {10, 10}, "beside");
+
+  std::vector<std::string> seen;
+  engine::UiDrawWalk walk;
+  walk.Run(*scene, [&](const engine::Canvas&, const engine::Graphic& g, const engine::RectFrame&) {
+    const std::string name = g.gameObject().name;
+    const std::optional<engine::Rect>& clip = walk.clip();
+    if (name == "view" || name == "beside") {
+      EXPECT_FALSE(clip.has_value()) << name << ": a mask does not clip itself or its siblings";
+    } else {
+      ASSERT_TRUE(clip.has_value()) << name;
+      // The canvas is 1080 x 1920 with its centre at (540, 960): view spans 340..740 x 760..1160.
+      const engine::Rect want = name == "inner" ? engine::Rect(340, 760, 400, 400) : engine::Rect(640, 860, 100, 200);
+      EXPECT_EQ(*clip, want) << name;
+    }
+    seen.push_back(name);
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"view", "inner", "deep", "beside"}));
 }
 
 }  // namespace

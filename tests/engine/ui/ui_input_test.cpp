@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_input.h"
@@ -228,6 +229,18 @@ TEST_F(UiInputTest, WorldCanvasesTakeThePointerOnlyWhenFlagged) {
   world->receivesPointer = true;
   Tap({540, 960});
   EXPECT_EQ(clicks, (std::vector<std::string>{"world"}));
+}
+
+TEST_F(UiInputTest, WhatAMaskHidesCannotBePressed) {
+  engine::Canvas* canvas = MakeCanvas();
+  engine::RectTransform* view = MakeRect(&canvas->gameObject(), {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "view");
+  view->gameObject().AddComponent<engine::RectMask>();
+  // One button inside the view (it spans 340..740 x 760..1160), one scrolled out of it below.
+  MakeButton(&view->gameObject(), {200, 200}, "shown", 100);
+  MakeButton(&view->gameObject(), {200, -100}, "hidden", 100);
+  Tap({540, 960});
+  Tap({540, 960 - 300});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"shown"}));
 }
 
 }  // namespace

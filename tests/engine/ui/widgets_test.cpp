@@ -1,8 +1,15 @@
-// Values that widgets keep in range, and the tint a button gives its graphic in each state.
+// Values that widgets keep in range, the tint a button gives its graphic in each state, a scroll
+// view following a drag, and a column that fits its children.
+#include <memory>
+
+#include "engine/input/pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_input.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using namespace testing_ui;
@@ -104,6 +111,45 @@ TEST_F(Widgets, ButtonTintsItsGraphicByState) {
   button->SetPressed(false);
   scene->Step(0.016f);
   EXPECT_EQ(image->drawColor(), glm::vec4(1, 0, 0, 0.5f)) << "a group fades what lies under it";
+}
+
+TEST_F(Widgets, AScrollViewFollowsADragThatBeganOnItWithinItsContentsOverflow) {
+  auto& pointer = scene->AddService(std::make_unique<engine::Pointer>());
+  scene->AddHook(engine::Scene::Phase::Input, [&pointer] { pointer.BeginFrame(); });
+  engine::UiInput::Install(*scene, pointer);
+  engine::Canvas* canvas = MakeCanvas();
+  // A 400-unit view at the canvas centre (760..1160 on screen) over a column of five 200-unit rows.
+  engine::RectTransform* view = MakeRect(&canvas->gameObject(), {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "view");
+  view->gameObject().AddComponent<engine::Image>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  engine::RectTransform* content = MakeRect(&view->gameObject(), {{0.5f, 1.0f}, {0, 0}, {400, 0}, {0.5f, 1.0f}}, "content");
+  auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->fitToChildren = true;
+  for (int i = 0; i < 5; ++i) MakeRect(&content->gameObject(), {{0, 0}, {0, 0}, {400, 200}}, "row");
+  scroll->content = content;
+  scene->Step(1.0f / 60);
+  ASSERT_FLOAT_EQ(content->rect().height, 1000.0f) << "the column takes the height of its rows";
+  ASSERT_FLOAT_EQ(scroll->overflow(), 600.0f);
+
+  using K = engine::Pointer::EventKind;
+  const auto drag = [&](glm::vec2 from, float up) {
+    pointer.Queue({K::Press, from});
+    scene->Step(1.0f / 60);
+    for (int i = 1; i <= 4; ++i) {
+      pointer.Queue({K::Move, from + glm::vec2(0, up * static_cast<float>(i) / 4)});
+      scene->Step(1.0f / 60);
+    }
+    pointer.Queue({K::Release, from + glm::vec2(0, up)});
+    scene->Step(1.0f / 60);
+  };
+  drag({540, 900}, 250);  // the canvas is 1080 x 1920 on a screen of that size: one pixel a unit
+  EXPECT_FLOAT_EQ(scroll->scrollOffset(), 250.0f);
+  drag({540, 900}, -400);
+  EXPECT_FLOAT_EQ(scroll->scrollOffset(), 0.0f) << "no farther than the top";
+  drag({540, 800}, 900);
+  EXPECT_FLOAT_EQ(scroll->scrollOffset(), 600.0f) << "no farther than the end";
+  drag({540, 400}, -300);
+  EXPECT_FLOAT_EQ(scroll->scrollOffset(), 600.0f) << "a drag that begins outside the view leaves it";
 }
 
 }  // namespace

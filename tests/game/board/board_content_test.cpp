@@ -63,7 +63,8 @@ TEST_P(ShippedBoard, LoadsWithEveryPartInPlace) {
   for (const TutorialNodePair& pair : level->tutorialNodes) EXPECT_TRUE(pair.startNode || pair.deleteLineIndex >= 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Day1, ShippedBoard, ::testing::Values("Day1_1", "Day1_2"));
+INSTANTIATE_TEST_SUITE_P(Day1, ShippedBoard, ::testing::Values("Day1_1", "Day1_2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(ShippedLine, IsTaggedAndCuttable) {
   RegisterGameComponents();  // the line carries its arrows' scroller too

@@ -13,6 +13,7 @@
 #include "engine/templates/template_library.h"
 #include "game/board/level.h"
 #include "game/board/level_tester.h"
+#include "game/board/board_check.h"
 #include "game/flow/game.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
@@ -268,6 +269,13 @@ struct PowerCase {
   int power;
 };
 
+// "Ingredient_active_power4_gives4": the case as its test name and in failure messages.
+std::string NameOf(const PowerCase& c) {
+  return std::string(NodeTypeName(c.type)) + (c.startActive ? "_active" : "_inactive") + "_power" +
+         std::to_string(c.startPower) + "_gives" + std::to_string(c.power);
+}
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class StartPower : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(StartPower, WrittenBeforeTheStationIsSet) {
@@ -286,6 +294,34 @@ TEST_P(StartPower, WrittenBeforeTheStationIsSet) {
 INSTANTIATE_TEST_SUITE_P(Table, StartPower,
                          ::testing::Values(PowerCase{NT::Ingredient, false, 4, 9}, PowerCase{NT::Ingredient, true, 4, 4},
                                            PowerCase{NT::Cook, false, 0, 0}, PowerCase{NT::Cook, true, 0, 0},
-                                           PowerCase{NT::Cook, false, 3, 3}));
+                                           PowerCase{NT::Cook, false, 3, 3}),
+                         [](const ::testing::TestParamInfo<PowerCase>& info) { return NameOf(info.param); });
+
+}  // namespace
+
+namespace {
+
+// A board's time limit is checked like its other values: none (0) or up to an hour.
+TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHour) {
+  struct Case {
+    float limit;
+    bool fault;
+  };
+  for (const Case c : {Case{0.0f, false}, Case{45.0f, false}, Case{3600.0f, false}, Case{-1.0f, true}, Case{3601.0f, true}}) {
+    SCOPED_TRACE(c.limit);
+    BoardFixture f;
+    const nlohmann::json board = BoardFixture::BoardJson({{"A", NT::Cook, {0, 0, 0}}, {"T", NT::Table, {0, 0, 4}, 0, true}},
+                                                         {{"customerCount", 1}, {"possibleOrderIndexes", {0}}, {"timeLimit", c.limit}});
+    engine::DataErrors errors;
+    f.scene.BeginConstruction();  // built, not woken: what the checker reads
+    engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(f.scene, board, "board", nullptr, errors);
+    f.scene.EndConstruction(nullptr);
+    ASSERT_NE(root, nullptr);
+    board::CheckBoard(*root, Game::properties.get(), "board", errors);
+    bool timeFault = false;
+    for (const std::string& line : errors.lines()) timeFault = timeFault || line.find(".timeLimit") != std::string::npos;
+    EXPECT_EQ(timeFault, c.fault);
+  }
+}
 
 }  // namespace

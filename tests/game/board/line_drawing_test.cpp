@@ -24,6 +24,13 @@ struct RuleCase {
   bool connects;
 };
 
+// "Tool_to_Tool1_connects": the case as its test name and in failure messages.
+std::string NameOf(const RuleCase& c) {
+  return std::string(NodeTypeName(c.from)) + "_to_" + std::string(NodeTypeName(c.to)) +
+         (c.toIndex ? std::to_string(c.toIndex) : "") + (c.connects ? "_connects" : "_refused");
+}
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class ConnectionRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(ConnectionRules, DragFromOneKindToAnother) {
@@ -49,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConnectionRules,
                                            RuleCase{NT::Ingredient, NT::Table, 0, false},
                                            RuleCase{NT::Tool, NT::Cook, 0, false}, RuleCase{NT::Tool, NT::Ingredient, 0, false},
                                            RuleCase{NT::Tool, NT::Tool, 0, false}, RuleCase{NT::Tool, NT::Tool, 1, true},
-                                           RuleCase{NT::Tool, NT::Plate, 0, true}, RuleCase{NT::Tool, NT::Table, 0, false}));
+                                           RuleCase{NT::Tool, NT::Plate, 0, true}, RuleCase{NT::Tool, NT::Table, 0, false}),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) { return NameOf(info.param); });
 
 TEST(LineDrawing, TableRowAcceptsEverythingAndPlateRowNothing) {
   BoardFixture f;

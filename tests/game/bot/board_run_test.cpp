@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "engine/assets/data_errors.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/world/audio_service.h"
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/campaign_run.h"
@@ -68,7 +71,46 @@ TEST(BotRun, WinsEveryShippedBoard) {
     BotRunInput bot;
     const RunReport r = PlayBoardRun(Fast(board), bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
+    EXPECT_EQ(r.reason, "served");
   }
+}
+
+// Human hands hold the bot to a person's pace on boards that need many drags and cuts, at the
+// game's speed and with the fast-forward held (the limits are in seconds of play), and it still
+// wins; fast hands at 60 frames a second go quicker than a person could.
+TEST(BotRun, HumanHandsKeepAPersonsPaceAndStillWin) {
+  for (const auto& [board, speed] : {std::pair{"Day4_3", 1.0f}, std::pair{"Day10_4", 4.0f}}) {
+    SCOPED_TRACE(board);
+    RunOptions o = Fast(board);
+    o.speed = speed;
+    BotRunInput human(BotHands::Human());
+    const RunReport r = PlayBoardRun(o, human);
+    EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine();
+    EXPECT_GT(human.bot.linesDrawn(), 0);
+    EXPECT_GE(human.bot.shortestDrag(), 0.4f - 1e-4f);
+    EXPECT_GE(human.bot.shortestGap(), 0.3f - 1e-4f);
+  }
+  RunOptions quick = Fast("Day4_3");
+  quick.speed = 1.0f;
+  quick.step = 1.0f / 60.0f;
+  BotRunInput fast;
+  PlayBoardRun(quick, fast);
+  EXPECT_GE(fast.bot.shortestDrag(), 0.0f);
+  EXPECT_LT(fast.bot.shortestDrag(), 0.4f);
+  EXPECT_LT(fast.bot.shortestGap(), 0.3f);
+}
+
+// A timed board left alone is lost on the clock before the hearts run out, and the result line
+// says so after its usual fields.
+TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
+  RecordedInput idle({});
+  const RunReport r = PlayBoardRun(Fast("Day9_1"), idle);
+  EXPECT_EQ(r.outcome, RunOutcome::Lost) << r.ResultLine();
+  EXPECT_EQ(r.reason, "timer");
+  EXPECT_GT(r.hearts, 0);
+  const std::string line = r.ResultLine();
+  EXPECT_EQ(line.rfind("result: lost served=0/4 hearts=", 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 13), " reason=timer") << line;
 }
 
 // A player who presses the hint button whenever the board idles and draws exactly what the hand
@@ -170,8 +212,66 @@ TEST(BotRun, CommittedScriptsWinAndLose) {
     EXPECT_EQ(r.outcome, c.expected) << r.ResultLine();
     if (c.expected == RunOutcome::Lost) {
       EXPECT_EQ(r.hearts, 0);
+      EXPECT_EQ(r.reason, "hearts");
     }
   }
+}
+
+// The game's sounds play where their moments happen: every effect of the catalogue is heard in
+// one of three plays (a drawn, refused and cut road; a board left alone and lost on hearts; a
+// timed one lost on the clock, whose last ten seconds tick).
+TEST(BotRun, EverySoundEffectPlaysWhereItsMomentHappens) {
+  // The device of the run just played (a session may plug in a fresh one).
+  auto audio = [] { return dynamic_cast<engine::SilentAudioDevice*>(&engine::Audio()); };
+  auto heard = [&audio](const RunReport& r) {
+    std::multiset<std::string> clips;
+    if (engine::SilentAudioDevice* device = audio()) {
+      for (const engine::PlayedSound& p : device->played()) clips.insert(p.clip.substr(p.clip.rfind('/') + 1));
+      device->ClearPlayed();
+    }
+    return std::make_pair(r.outcome, clips);
+  };
+  engine::DataErrors errors;
+  ScriptInput road(InputScript::Parse(R"(
+at 0.5 drag "Chef A" "Pan"
+at 1.2 drag "Pan" "Plate A"
+at 1.9 drag "Knife A" "Pan"
+at 2.6 drag "Potato" "Knife A"
+at 3.3 drag "Chef A" "Potato"
+at 4.0 drag "Knife B" "Plate B"
+at 4.7 drag "Tomato" "Knife B"
+at 5.4 drag "Chef B" "Tomato"
+at 6.5 cut "Knife B" "Plate B"
+at 7.5 drag "Knife B" "Plate B"
+)", "road", errors));
+  ASSERT_TRUE(errors.ok());
+  RunOptions slow = Fast("Day2_2");  // a board without a lesson, so every drag is the player's own
+  slow.speed = 1.0f;                 // the script is timed in game seconds
+  slow.step = 1.0f / 60.0f;          // and its glides are short
+  ASSERT_NE(audio(), nullptr);
+  audio()->ClearPlayed();
+  const auto [won, played] = heard(PlayBoardRun(slow, road));
+  EXPECT_EQ(won, RunOutcome::Won);
+  EXPECT_EQ(played.count("LineRefused.wav"), 1u) << "a cook cannot feed a pan";
+  EXPECT_EQ(played.count("LineConnect.wav"), 8u);
+  EXPECT_EQ(played.count("LineCut.wav"), 1u);
+  EXPECT_EQ(played.count("Press.wav"), 9u) << "one press on a station per drag (the cut starts on the floor)";
+  EXPECT_EQ(played.count("DishServed.wav"), 5u);
+  EXPECT_GE(played.count("Coin.wav"), 1u);
+  EXPECT_EQ(played.count("HeartLost.wav"), 0u);
+
+  RecordedInput idle({});
+  const auto [lost, sad] = heard(PlayBoardRun(Fast("Day2_2"), idle));
+  EXPECT_EQ(lost, RunOutcome::Lost);
+  EXPECT_EQ(sad.count("HeartLost.wav"), 3u);
+  EXPECT_EQ(sad.count("Lose.wav"), 1u);
+  EXPECT_EQ(sad.count("TimerTick.wav"), 0u) << "an untimed board ticked";
+
+  RecordedInput idleAgain({});
+  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day9_1"), idleAgain));
+  EXPECT_EQ(late, RunOutcome::Lost);
+  EXPECT_EQ(ticking.count("TimerTick.wav"), 10u) << "one tick for each of the last ten seconds";
+  EXPECT_EQ(ticking.count("Lose.wav"), 1u);
 }
 
 TEST(BotRun, UnknownBoardIsAnError) {

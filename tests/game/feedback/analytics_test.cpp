@@ -1,5 +1,6 @@
 // Analytics lines and events: texts, order, and the abandonment sent on quit.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,56 @@ TEST_F(Analytics, DisabledManagerHearsNothingAndResetRestartsTheAttempt) {
   analytics->ResetVariables(true);
   EXPECT_EQ(analytics->attemptOnLevel, 1);
   EXPECT_EQ(analytics->levelName, "n/a");
+}
+
+TEST_F(Analytics, EveryRecordCarriesItsTimeAndTheSession) {
+  analytics->levelID = 2;
+  started.TriggerEvent();
+  analytics->SendGameStartEvent(5);
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) {
+    const auto j = nlohmann::json::parse(line);
+    const std::string time = j.value("time", "");
+    EXPECT_EQ(time.size(), 20u) << time;  // 2026-12-24T12:34:56Z
+    EXPECT_EQ(time.back(), 'Z') << time;
+    EXPECT_EQ(j.value("session", ""), Tarvo::AnalyticsManager::sessionId());
+  }
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(Tarvo::AnalyticsManager::sessionId().size(), 16u);
+  EXPECT_NE(Tarvo::AnalyticsManager::recentReports().back().find("\"game_started\""), std::string::npos);
+}
+
+// Where the reports of each kind of run go: automated runs set nothing and write no file; the
+// player's file follows the save (or BRIGADE_ANALYTICS).
+TEST(AnalyticsFile, AutomatedRunsWriteNoFileAndThePlayersFileFollowsTheSave) {
+  EXPECT_EQ(Tarvo::AnalyticsManager::ReportPathFor("/tmp/somewhere/s.db"), "/tmp/somewhere/analytics.jsonl");
+  ::setenv("BRIGADE_ANALYTICS", "/tmp/elsewhere.jsonl", 1);
+  EXPECT_EQ(Tarvo::AnalyticsManager::ReportPathFor("/tmp/somewhere/s.db"), "/tmp/elsewhere.jsonl");
+  ::unsetenv("BRIGADE_ANALYTICS");
+
+  Tarvo::AnalyticsManager::SetReportPath("");
+  EXPECT_TRUE(Tarvo::AnalyticsManager::reportPath().empty()) << "no file unless an app names one";
+  GameServices::Get().ResetToHeadless();
+  engine::Scene scene("Analytics");
+  auto* analytics = scene.CreateObject("AnalyticsManager")->AddComponent<Tarvo::AnalyticsManager>();
+  const size_t before = Tarvo::AnalyticsManager::recentReports().size();
+  analytics->SendCustomEvent("automated_run", false);
+  const auto& recent = Tarvo::AnalyticsManager::recentReports();
+  ASSERT_FALSE(recent.empty());
+  EXPECT_NE(recent.back().find("automated_run"), std::string::npos) << "kept in memory for whoever reads it";
+  EXPECT_LE(recent.size(), Tarvo::AnalyticsManager::kRecentReports);
+  if (before < Tarvo::AnalyticsManager::kRecentReports) {
+    EXPECT_EQ(recent.size(), before + 1);
+  }
+
+  // A sink the app sets (the browser's page record) hears every line.
+  std::vector<std::string> heard;
+  Tarvo::AnalyticsManager::SetReportSink([&](std::string_view line) { heard.emplace_back(line); });
+  analytics->SendCustomEvent("to_the_page", false);
+  Tarvo::AnalyticsManager::SetReportSink(nullptr);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NE(heard[0].find("to_the_page"), std::string::npos);
 }
 
 }  // namespace

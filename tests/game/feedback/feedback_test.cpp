@@ -1,6 +1,11 @@
 // Sound effects on the voice pool, the haptic cooldown and the player's switches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "engine/assets/asset_database.h"
+
 #include "engine/audio/silent_audio_device.h"
 #include "engine/device/haptics.h"
 #include "engine/scene/scene.h"
@@ -65,7 +70,7 @@ class Feedback : public ::testing::Test {
 
 const std::vector<SoundEffect> kEffects{{SoundEffectsEnum::Win, {"sounds/Win"}},
                                         {SoundEffectsEnum::Lose, {"sounds/Lose"}},
-                                        {SoundEffectsEnum::Lose, {"sounds/Error"}}};
+                                        {SoundEffectsEnum::Lose, {"sounds/LineRefused"}}};
 
 TEST_F(Feedback, SoundSwitchedOffPlaysNothing) {
   SoundManager* s = MakeSound(kEffects);
@@ -116,6 +121,9 @@ struct CooldownCase {
   size_t played;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const CooldownCase& c, std::ostream* out) { *out << c.name; }
+
 class HapticCooldown : public Feedback, public ::testing::WithParamInterface<CooldownCase> {};
 
 TEST_P(HapticCooldown, DropsRequestsInsideTheCooldown) {
@@ -149,6 +157,24 @@ TEST_F(Feedback, HapticsSwitchedOffSilenceBothPaths) {
   h->PlayHapticFeedback(engine::HapticPreset::LightImpact);
   HapticController::PlayDirect();
   EXPECT_TRUE(motor().played().empty());
+}
+
+// The shipped sound catalogue names a clip for every effect, each clip exists, and no clip in
+// content/sounds is left that no effect plays.
+TEST(SoundCatalogue, EveryEffectHasAClipAndEveryClipAnEffect) {
+  auto sounds = engine::AssetDatabase::Get().Load<SoundsScriptable>("Sounds");
+  ASSERT_NE(sounds, nullptr);
+  const std::string root = engine::AssetDatabase::Get().contentRoot();
+  std::set<std::string> named;
+  const auto effects = engine::EnumNames<SoundEffectsEnum>::names();
+  for (size_t i = 0; i < effects.size(); ++i) {
+    const engine::ClipRef* clip = sounds->ClipFor(static_cast<SoundEffectsEnum>(i));
+    ASSERT_NE(clip, nullptr) << effects[i] << " has no clip";
+    EXPECT_TRUE(std::filesystem::exists(root + "/" + clip->name + ".wav")) << clip->name;
+    named.insert(clip->name + ".wav");
+  }
+  for (const auto& file : std::filesystem::directory_iterator(root + "/sounds"))
+    EXPECT_EQ(named.count("sounds/" + file.path().filename().string()), 1u) << file.path() << " is played by nothing";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // Game events (order of notification, removal during the walk) and singleton registration.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/data_errors.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+#include "game/app/register_game_components.h"
 #include "game/flow/game_event.h"
+#include "game/flow/game_event_responder.h"
 #include "game/flow/singleton.h"
 
 namespace {
@@ -118,6 +124,42 @@ TEST(Singletons, AFreshSceneRegistersItsOwnInstance) {
   Manager* m = scene.CreateObject("m")->AddComponent<Manager>();
   EXPECT_EQ(Manager::Instance.get(), m);
   EXPECT_FALSE(m->isDuplicate());
+}
+
+// A listener written in a template: its "onTriggered" actions run when the event is raised,
+// before the run-time callbacks, and only while the responder is enabled.
+TEST(GameEvents, ATemplateWrittenCallbackRunsWhenTheEventIsRaised) {
+  RegisterGameComponents();
+  engine::Scene scene("s");
+  const nlohmann::json entry = nlohmann::json::parse(R"({
+    "name": "Responder",
+    "components": [ { "type": "GameEventResponder", "fields": { "listener": {
+        "gameEvent": "Test/TemplateCallback",
+        "onTriggered": [ { "target": "@lamp", "action": "GameObject.SetActiveFalse" } ] } } } ],
+    "children": [ { "name": "Lamp", "id": "lamp", "components": [ { "type": "MeshRenderer" } ] } ]
+  })");
+  engine::DataErrors errors;
+  engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(scene, entry, "responder", nullptr, errors);
+  ASSERT_TRUE(errors.ok()) << errors.lines().front();
+  ASSERT_NE(root, nullptr);
+  auto* responder = root->GetComponent<GameEventResponder>();
+  ASSERT_NE(responder, nullptr);
+  ASSERT_EQ(responder->listener.sceneCallbacks.size(), 1u);
+  engine::GameObject* lamp = scene.Find("Lamp");
+  ASSERT_NE(lamp, nullptr);
+  GameEvent& event = GameEvent::Named("Test/TemplateCallback");
+  bool lampWasOffFirst = false;
+  responder->listener.AddListener(engine::Callback<>::Keyed(&lampWasOffFirst, "probe", [&] { lampWasOffFirst = !lamp->activeSelf(); }));
+
+  event.TriggerEvent();
+  EXPECT_FALSE(lamp->activeSelf()) << "the template's callback did not run";
+  EXPECT_TRUE(lampWasOffFirst) << "the scene's callbacks run before the run-time ones";
+
+  lamp->SetActive(true);
+  responder->SetEnabled(false);
+  event.TriggerEvent();
+  EXPECT_TRUE(lamp->activeSelf()) << "a disabled responder still answered";
+  EXPECT_TRUE(event.listeners.empty());
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ struct WalkCase {
   int uiDelta;           // change of the day counter
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
 class CatalogueWalk : public GameTest, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(CatalogueWalk, MovesToTheRightBoardAndSavesTheLevel) {

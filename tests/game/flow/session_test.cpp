@@ -12,6 +12,13 @@
 #include "game/feedback/sound_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "engine/ui/text.h"
+#include "game/board/level.h"
+#include "game/service/game_timer.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_failed.h"
+#include "game/ui/panel_game.h"
+#include "game/ui/panel_times_up.h"
 
 namespace {
 
@@ -107,6 +114,59 @@ TEST(GameSession, AButtonOfTheShippedSceneClicksWhenTapped) {
   pointer->Release(centre);
   session.Step(1);
   EXPECT_EQ(clicks, 1) << target->gameObject().name;
+  Tarvo::AnalyticsManager::SetReportPath("");
+}
+
+}  // namespace
+
+namespace {
+
+bool Shown(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
+
+// The shipped scene's level clock: a timed board shows its limit on the HUD and, left alone, runs
+// out into the time's-up card and then the failed panel; an untimed board hides the clock.
+TEST(GameSession, ATimedBoardRunsOutIntoTheTimesUpCardThenTheFailedPanel) {
+  GameServices::Get().ResetToHeadless();
+  Tarvo::AnalyticsManager::SetReportPath(::testing::TempDir() + "brigade_session_analytics.jsonl");
+  GameSession session(nullptr, 1);
+  session.Step(1);
+  ASSERT_NE(session.game(), nullptr);
+  auto* timer = session.scene().FindObjectOfType<GameTimer>(true);
+  ASSERT_NE(timer, nullptr) << "the game scene has no level timer";
+  PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_NE(hud, nullptr);
+  engine::Text* clock = hud->timerText.get();
+  ASSERT_NE(clock, nullptr);
+  auto plateShown = [clock] { return clock->transform().parent()->gameObject().activeInHierarchy(); };
+
+  session.game()->PlayBoard("Day1_1");
+  session.Step(2);
+  EXPECT_FALSE(plateShown()) << "an untimed board shows a clock";
+  EXPECT_TRUE(timer->timerLocked);
+
+  session.game()->PlayBoard("Day9_1");
+  session.Step(2);
+  ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day9_1 is meant to be timed";
+  EXPECT_TRUE(plateShown());
+  EXPECT_FALSE(timer->timerLocked);
+  EXPECT_EQ(clock->text, GameTimer::FormatTime(session.level()->timeLimit - 1.0f / 30.0f));
+
+  bool timesUpSeen = false;
+  bool failedBeforeTimesUp = false;
+  for (int frame = 0; frame < 60 * 120 && !Shown(MenuManager::PanelFailed()); ++frame) {
+    session.Step(1);
+    if (Shown(MenuManager::PanelTimesUp())) timesUpSeen = true;
+    if (!timesUpSeen && Shown(MenuManager::PanelFailed())) failedBeforeTimesUp = true;
+  }
+  EXPECT_TRUE(timer->ranOut());
+  EXPECT_EQ(clock->text, "00:00");
+  EXPECT_TRUE(timesUpSeen) << "the time's-up card never came up";
+  EXPECT_FALSE(failedBeforeTimesUp);
+  EXPECT_TRUE(Shown(MenuManager::PanelFailed())) << "the timer ran out and no failed panel came up";
+  EXPECT_FALSE(Shown(MenuManager::PanelTimesUp()));
+  EXPECT_EQ(session.game()->lastResult, BoardResult::Lost);
+  EXPECT_EQ(Game::state, GameState::pause);
+  EXPECT_EQ(session.level()->currentHeartsCount, 3) << "the board was lost on hearts, not on time";
   Tarvo::AnalyticsManager::SetReportPath("");
 }
 

@@ -13,6 +13,15 @@ struct SpawnCase {
   std::vector<int> expectedDishes;  // of the queue plus the tables, in spawn order
 };
 
+// "Customers3_forced1_0": the case as its test name and in failure messages.
+std::string NameOf(const SpawnCase& c) {
+  std::string name = "Customers" + std::to_string(c.customerCount) + "_forced";
+  if (c.forced.empty()) name += "None";
+  for (size_t i = 0; i < c.forced.size(); ++i) name += (i ? "_" : "") + std::to_string(c.forced[i]);
+  return name;
+}
+void PrintTo(const SpawnCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class SpawnTest : public ServiceTest, public ::testing::WithParamInterface<SpawnCase> {};
 
 TEST_P(SpawnTest, ForcedDishesFirstThenDrawnOnes) {
@@ -31,7 +40,8 @@ TEST_P(SpawnTest, ForcedDishesFirstThenDrawnOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpawnTest,
                          ::testing::Values(SpawnCase{0, {1}, {}}, SpawnCase{2, {}, {2, 2}},
-                                           SpawnCase{3, {1, 0}, {1, 0, 2}}, SpawnCase{2, {1, 0, 1}, {1, 0}}));
+                                           SpawnCase{3, {1, 0}, {1, 0, 2}}, SpawnCase{2, {1, 0, 1}, {1, 0}}),
+                         [](const ::testing::TestParamInfo<SpawnCase>& info) { return NameOf(info.param); });
 
 TEST_F(ServiceTest, NoCustomersMeansTheBoardIsNeverWon) {
   MakeBoard({});

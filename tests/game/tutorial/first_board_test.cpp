@@ -1,6 +1,6 @@
-// The first board of the first day played headless with the shipped input script: the tutorial
-// walks the player through drawing cook -> tomatoes -> plate and cutting a line, then the board
-// is played to its win.
+// The first board of the first day played headless with the shipped input script, as a new game
+// opens it: the welcome card is closed, the tutorial walks the player through drawing cook ->
+// tomatoes -> plate and cutting a line, then the board is played to its win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,10 +25,12 @@
 #include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
 #include "game/service/input_script.h"
 #include "game/tutorial/register.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
+#include "game/ui/panel_blocker_welcome.h"
 #include "game/util/register.h"
 
 namespace fs = std::filesystem;
@@ -90,23 +92,30 @@ TEST_F(FirstBoardTest, TheScriptFollowsTheTutorialAndWinsTheBoard) {
   EXPECT_EQ(handler.activeStep.get(), handler.steps[0].get());
   const float boardTime = engine::clock().time();
 
+  // A new game opens on the welcome card, which holds the game until its button is pressed.
+  PanelBlockerWelcome* card = session.scene().FindObjectOfType<PanelBlockerWelcome>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->entered);
+  play.RunUntil([&] { return !card->entered; }, 1.0);
+  EXPECT_FALSE(card->entered) << "the card's button let the game go";
+
   // Each expected drag or cut moves the tutorial on by one step.
-  play.RunUntil([&] { return handler.activeStep == handler.steps[1]; }, 1.0);
+  play.RunUntil([&] { return handler.activeStep == handler.steps[1]; }, 1.8);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[1].get()) << "the welcome tap";
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 1; }, 2.0);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 1; }, 2.8);
   EXPECT_EQ(level->currentTutorialNodeIndex, 1) << "cook to tomatoes";
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.0);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 2; }, 3.8);
   EXPECT_EQ(level->currentTutorialNodeIndex, 2) << "tomatoes to plate";
-  play.RunUntil([&] { return handler.activeStep == handler.steps[3]; }, 3.0);
+  play.RunUntil([&] { return handler.activeStep == handler.steps[3]; }, 3.8);
   EXPECT_EQ(handler.activeStep.get(), handler.steps[3].get());
-  play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.0);
+  play.RunUntil([&] { return level->currentTutorialNodeIndex == 3; }, 4.8);
   EXPECT_EQ(level->currentTutorialNodeIndex, 3) << "the cut";
   ASSERT_EQ(level->connectedLines.size(), 2u);
   EXPECT_FALSE(level->connectedLines[0]) << "the first line was cut";
   EXPECT_TRUE(level->connectedLines[1]);
   EXPECT_TRUE(level->customersAtTable.empty()) << "the customers wait at the door while the lesson is shown";
   EXPECT_GT(engine::clock().time(), boardTime) << "the kitchen itself runs";
-  play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 4.5);
+  play.RunUntil([&] { return !handler.gameObject().activeSelf(); }, 5.3);
   EXPECT_FALSE(handler.gameObject().activeSelf());
   EXPECT_TRUE(log.Contains("Tutorial Completed", engine::LogLevel::Info));
   EXPECT_EQ(Game::state, GameState::play);
@@ -126,6 +135,9 @@ struct LessonCase {
   const char* script;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const LessonCase& c, std::ostream* out) { *out << c.name; }
+
 class FirstBoardLesson : public FirstBoardTest, public ::testing::WithParamInterface<LessonCase> {};
 
 TEST_P(FirstBoardLesson, ReachesItsEndAndTheBoardCanStillBeWon) {
@@ -134,6 +146,7 @@ TEST_P(FirstBoardLesson, ReachesItsEndAndTheBoardCanStillBeWon) {
   ASSERT_TRUE(errors.ok());
   GameSession session(nullptr, 7);
   session.Step();
+  menu_calls::CloseWelcomeCard(session.scene());  // the lessons begin once the welcome card is closed
   ASSERT_TRUE(TutorialHandler::current);
   TutorialHandler& handler = *TutorialHandler::current;
   Level* level = session.level();

@@ -14,6 +14,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/assets/asset_database.h"
 #include "engine/time/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera_component.h"
 #include "engine/ui/rect_transform.h"
@@ -81,6 +82,9 @@ std::vector<std::pair<std::string, engine::Rect>> HudWidgets() {
   add("fast forward", of(hud->fastSpeedButton));
   add("normal speed", of(hud->normalSpeedButton));
   add("cookbook button", of(hud->cookBookButton));
+  for (const engine::Button* button : hud->gameObject().GetComponentsInChildren<engine::Button>(false))
+    if (!hud->cookBook || !button->transform().IsChildOf(hud->cookBook->transform()))
+      add("button " + button->gameObject().name, &button->gameObject());
   return out;
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/ui/button.h"
 #include "game/flow/data_manager.h"
+#include "game/flow/menu_calls.h"
+#include "game/util/register.h"
 #include "game/ui/panel_blocker_welcome.h"
 #include "game/ui/panel_debug.h"
 #include "ui_fixture.h"
@@ -98,6 +100,53 @@ TEST_F(WelcomeTest, UnequalCountersHideTheCardWithoutPausing) {
   EXPECT_TRUE(log.Contains("is looping.."));
   EXPECT_FALSE(card->gameObject().activeSelf());
   Step();
+  EXPECT_EQ(Game::state, GameState::play);
+}
+
+// The shipped card of the game scene: shown on a new game, it holds the game until its button
+// (locked for half a second) is pressed, then it removes itself; past the first board it does
+// not show; a board opened directly closes it.
+TEST_F(WelcomeTest, TheShippedCardGreetsANewGameAndGoesWithItsButton) {
+  RegisterUtilComponents();
+  struct Case {
+    int dayCounter, levelIndex;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}}) {
+    SCOPED_TRACE(c.dayCounter);
+    Game::state = GameState::play;
+    DataManager::SetUILevelText(c.dayCounter);
+    game->playerConfiguration.levelIndex = c.levelIndex;
+    engine::GameObject* root = engine::TemplateLibrary::Get().Instantiate(*scene, "UI/WelcomeCard", nullptr, errors);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(errors.ok()) << ::testing::PrintToString(errors.lines());
+    engine::Ref<engine::GameObject> card(root);
+    auto* welcome = root->GetComponent<PanelBlockerWelcome>();
+    ASSERT_NE(welcome, nullptr);
+    Step();
+    EXPECT_EQ(root->activeSelf(), c.shown);
+    EXPECT_EQ(Game::state, c.shown ? GameState::pause : GameState::play);
+    if (!c.shown) continue;
+    engine::Button* button = welcome->closeButton.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(welcome->blockerTitleText->text, welcome->title);
+    button->Click();  // locked: nothing happens
+    Run(0.6f);
+    EXPECT_EQ(Game::state, GameState::pause);
+    button->Click();
+    Run(0.4f);  // the press animation, then the card's actions
+    EXPECT_EQ(Game::state, GameState::play);
+    EXPECT_FALSE(card) << "the card removed itself";
+  }
+  // A board opened directly (tools, tests, the desktop's --board) starts without the card.
+  DataManager::SetUILevelText(0);
+  game->playerConfiguration.levelIndex = 0;
+  engine::GameObject* root = engine::TemplateLibrary::Get().Instantiate(*scene, "UI/WelcomeCard", nullptr, errors);
+  ASSERT_NE(root, nullptr);
+  Step();
+  ASSERT_EQ(Game::state, GameState::pause);
+  menu_calls::CloseWelcomeCard(*scene);
+  EXPECT_FALSE(root->activeSelf());
   EXPECT_EQ(Game::state, GameState::play);
 }
 
