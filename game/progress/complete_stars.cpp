@@ -4,15 +4,27 @@
 #include "engine/world/tweens.h"
 #include "game/feedback/haptic_controller.h"
 #include "game/progress/progress_tracker.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
 
 void CompleteStars::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, row);
   BRIGADE_FIELD(v, star0);
   BRIGADE_FIELD(v, star1);
   BRIGADE_FIELD(v, star2);
   BRIGADE_FIELD(v, note);
 }
 
-void CompleteStars::OnEnable() {
+void CompleteStars::Update() {
+  const ::PanelCompleted* panel = MenuManager::PanelCompleted();
+  const bool shown = panel && panel->gameObject().activeInHierarchy();
+  if (shown == panelShown_) return;
+  panelShown_ = shown;
+  if (row) row->SetActive(shown);
+  if (shown) Pop();
+}
+
+void CompleteStars::Pop() {
   const ProgressTracker* tracker = ProgressTracker::current.get();
   const bool won = tracker && tracker->lastOutcome().result == BoardResult::Won;
   shown_ = won ? tracker->lastOutcome().stars : 0;

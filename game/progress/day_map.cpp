@@ -179,7 +179,8 @@ void DayMap::Build() {
     y += kRowHeight + kRowGap;
   }
   list->sizeDelta.y = std::max(0.0f, y - kRowGap);
-  ScrollToDay(currentDay);
+  // The day in play in view, with the day before it above (the stars just earned).
+  ScrollToDay(currentDay - 1);
 }
 
 void DayMap::ScrollToDay(int32_t level) {
