@@ -440,8 +440,8 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
         "frames. The board is loaded through a temporary content folder that overlays `bench/boards/` on `content/`.\n"
      << "- **Frame cost**: wall time of one 60 Hz `GameSession::Step` (game logic, physics, navigation, routines, "
         "tweens, widget layout; no rendering), median of the measured frames.\n"
-     << "- **Allocations**: global `operator new` calls counted during a frame. A *steady* frame is one in which the "
-        "scene's object count did not change (nothing created or destroyed).\n"
+     << "- **Allocations**: global `operator new` calls counted during a frame. A *steady* frame is one in which no "
+        "scene object was made or freed (the scene counts both).\n"
      << "- **Draw calls and triangles**: one offscreen 1080x1920 frame of the largest shipped board (" << f.largestBoard
      << ") after three seconds of busy play, with the game's look and sprites.\n"
      << "- **Start-up and memory**: `build/bin/brigade --frames 1` under a private Xvfb display: wall time of the whole "
