@@ -459,7 +459,7 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << "- **Browser**: `web/browser_test.mjs --figures-only` in headless Chromium (SwiftShader, no GPU) as a "
         "360x640 touch phone at 3x: the first visit's `performance.now()` at the end of the first drawn frame and of the "
         "first frame whose board takes input; then the page's hidden switch `?stress` plays the same stress board held "
-        "the same way, 180 warm-up steps, then 1200 timed steps (four a frame) and the drawing of each frame. Browsers "
+        "the same way, 180 warm-up steps, then 1200 timed steps (eight a frame) and the drawing of each frame. Browsers "
         "coarsen the clock to 0.1 ms, so means are given; the wasm/native ratio divides the wasm mean step by the native "
         "mean stress frame of the same run.\n\n"
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
