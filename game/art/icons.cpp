@@ -417,7 +417,7 @@ void Restart(Bitmap& b) {
 }
 
 void Customer(Bitmap& b) {
-  b.FillEllipse({64, 108}, {44, 30}, Hex(0x5c6bc0));
+  b.FillEllipse({64, 100}, {44, 26}, Hex(0x5c6bc0));  // the whole shoulders, inside the picture
   b.FillCircle({64, 50}, 28, Hex(0xffcc99));
   b.FillEllipse({64, 30}, {28, 12}, Hex(0x6d4c41));
 }
