@@ -259,6 +259,28 @@ async function checkGame(page) {
     check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
     await page.waitForTimeout(1500);  // cooks set off along the line
   }
+  mkdirSync(path.dirname(screenshot), { recursive: true });
+  await page.screenshot({ path: screenshot });
+  console.log(`screenshot: ${screenshot}`);
+
+  // Hiding the page pauses the game and saves; showing it again plays on.
+  const setVisibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await page.evaluate(() => localStorage.removeItem("brigade/coins"));
+  await setVisibility("hidden");
+  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins")]);
+  check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
+  await setVisibility("visible");
+  check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
+
+  // The analytics records: each with a time and a session, kept by the page.
+  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+        `the page keeps analytics records with a time and a session (${records.length})`);
+
   // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
   {
     const tap = async (p) => {
@@ -281,33 +303,12 @@ async function checkGame(page) {
       await page.waitForTimeout(100);  // the scroll to its day has been laid out
       await tap(await page.evaluate(() => window.brigade.mapTile(0, 0)));
       await waitFor(page, () => !window.brigade.mapOpen() && window.brigade.playing(), "the board from the map to play", 10000);
+      await page.waitForTimeout(1000);  // the board's start has run
       const started = await page.evaluate(() => [window.brigade.board(), window.brigade.lineCount()]);
       check(started[0] === "Day1_1" && started[1] < Math.max(linesBefore, 1),
             `a touch on a board of the map starts it afresh (${started[0]}, lines ${linesBefore} then ${started[1]})`);
     }
   }
-
-  mkdirSync(path.dirname(screenshot), { recursive: true });
-  await page.screenshot({ path: screenshot });
-  console.log(`screenshot: ${screenshot}`);
-
-  // Hiding the page pauses the game and saves; showing it again plays on.
-  const setVisibility = (state) => page.evaluate((s) => {
-    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
-    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, state);
-  await page.evaluate(() => localStorage.removeItem("brigade/coins"));
-  await setVisibility("hidden");
-  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins")]);
-  check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
-  await setVisibility("visible");
-  check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
-
-  // The analytics records: each with a time and a session, kept by the page.
-  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
-        `the page keeps analytics records with a time and a session (${records.length})`);
 
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());

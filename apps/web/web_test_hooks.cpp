@@ -15,7 +15,6 @@
 #include "game/flow/game.h"
 #include "game/stations/tower.h"
 #include "game/progress/day_map.h"
-#include "game/progress/map_board_tile.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {
@@ -182,12 +181,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_map_tile(int level, int subLevel) {
   static std::string json;
   json.clear();
   DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
-  if (!map || !map->isOpen()) return json.c_str();
-  for (MapBoardTile* tile : map->tiles()) {
-    if (tile->level() != level || tile->subLevel() != subLevel) continue;
-    map->ScrollToDay(level);
-    json = RectJson(RectOf(tile->button.get()));
-  }
+  if (map) json = RectJson(map->TileButton(level, subLevel));
   return json.c_str();
 }
 
