@@ -17,9 +17,13 @@
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
 // game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
-// bench reads it); --figures-only skips the checks and only measures.
+// bench reads it); --figures-only skips the checks and only measures. The daily kitchen: the
+// milliseconds the page took to make and prove the board of the day (printed), and with the
+// hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
+// `brigade-sim daily --date 2026-12-24` prints (--sim names the simulator, --daily-hash gives
+// the hash instead).
 // Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
-//                              [--figures FILE] [--figures-only]
+//                              [--figures FILE] [--figures-only] [--daily-hash HEX]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -42,6 +46,7 @@ const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "vi
 const figuresFile = option("--figures", "");
 const figuresOnly = process.argv.includes("--figures-only");
 const viewport = { width: 360, height: 640 };  // a 9:16 phone
+const dailyDate = "2026-12-24";
 
 // The shapes the game must hold: small phones, tall phones, a tablet, and held sideways.
 const kViewports = [
@@ -352,6 +357,31 @@ async function replayChecks(context, url) {
   await page.close();
 }
 
+// The daily kitchen: the board of the day the first visit made, and the board of a fixed date
+// behind the page's hidden switch, which must be the simulator's board for that date.
+async function checkDaily(page, startup) {
+  if (!figuresOnly) check(startup.daily && startup.daily.won, `the page made a board of the day the bot won (${JSON.stringify(startup.daily)})`);
+  let expected = option("--daily-hash", "");
+  if (!expected && !figuresOnly) {
+    try {
+      const out = execFileSync(sim, ["daily", "--date", dailyDate], { encoding: "utf8", cwd: root });
+      expected = (/^hash: ([0-9a-f]{16})$/m.exec(out) || [])[1] || "";
+    } catch (e) {
+      expected = "";
+    }
+    if (!expected) check(false, `brigade-sim daily --date ${dailyDate} gives the hash to compare with (${sim})`);
+  }
+  await page.goto(url + "?daily=" + dailyDate);
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready with the daily switch", 90000);
+  const daily = await page.evaluate(() => window.brigade.figures().daily);
+  if (!figuresOnly && expected)
+    check(daily && daily.hash === expected,
+          `the board of ${dailyDate} in the browser is the simulator's (${daily ? daily.hash : "none"}, brigade-sim ${expected})`);
+  console.log(`figures: the board of the day made and proved in ${startup.daily ? startup.daily.ms.toFixed(0) : "-"} ms ` +
+              `(today, the player's dishes); ${dailyDate}: ${daily ? daily.ms.toFixed(0) : "-"} ms, ${daily ? daily.tries : 0} seeds`);
+  return daily;
+}
+
 // The stress board behind the page's hidden switch, until its measured steps are in.
 async function measureStress(page) {
   await page.goto(url + "?stress");
@@ -508,6 +538,34 @@ try {
     check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
           `the page keeps analytics records with a time and a session (${records.length})`);
 
+    // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
+    {
+      const tap = async (p) => {
+        const point = [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+        await page.waitForTimeout(80);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      };
+      await waitFor(page, () => window.brigade.mapButton() !== null, "the day map's button", 10000);
+      const button = await page.evaluate(() => window.brigade.mapButton());
+      check(button.w >= 44 && button.h >= 44, `the day map's button is at least 44 CSS pixels (${Math.round(button.w)}x${Math.round(button.h)})`);
+      await tap(button);
+      await waitFor(page, () => window.brigade.mapOpen(), "the day map to open", 10000);
+      check(!(await page.evaluate(() => window.brigade.playing())), "a touch on the map button opens the day map and holds the game");
+      const tile = await page.evaluate(() => window.brigade.mapTile(0, 0));
+      check(tile !== null, "the map shows the first board");
+      if (tile) {
+        const linesBefore = await page.evaluate(() => window.brigade.lineCount());
+        await page.waitForTimeout(100);  // the scroll to its day has been laid out
+        await tap(await page.evaluate(() => window.brigade.mapTile(0, 0)));
+        await waitFor(page, () => !window.brigade.mapOpen() && window.brigade.playing(), "the board from the map to play", 10000);
+        await page.waitForTimeout(1000);  // the board's start has run
+        const started = await page.evaluate(() => [window.brigade.board(), window.brigade.lineCount()]);
+        check(started[0] === "Day1_1" && started[1] < Math.max(linesBefore, 1),
+              `a touch on a board of the map starts it afresh (${started[0]}, lines ${linesBefore} then ${started[1]})`);
+      }
+    }
+
     // Progress survives leaving the page: what the game saved on leaving is what it reads back.
     const coins = await page.evaluate(() => window.brigade.coins());
     const level = await page.evaluate(() => window.brigade.levelIndex());
@@ -543,6 +601,7 @@ try {
     }
 
   }
+  const daily = await checkDaily(page, startup);
   const stress = await measureStress(page);
 
   // Installed: the service worker holds the build; with the server gone and the network off the
@@ -580,6 +639,8 @@ try {
     viewport: `${viewport.width}x${viewport.height}`,
     firstFrameMs: startup.firstFrameMs,
     firstInputMs: startup.firstInputMs,
+    dailyTodayMs: startup.daily ? startup.daily.ms : -1,
+    dailyFixedMs: daily ? daily.ms : -1,
     stressStepMeanMs: stress.stepMeanMs,
     stressStepMedianMs: stress.stepMedianMs,
     stressSteps: stress.measuredSteps,

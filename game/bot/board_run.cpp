@@ -58,7 +58,7 @@ std::string ReplayRefusal(const RunRecord& record) {
   return "";
 }
 
-RunReport ReplayRun(const RunRecord& record, int hashEvery, const std::function<void(int64_t, uint64_t)>& onHash) {
+RunOptions ReplayOptions(const RunRecord& record) {
   RunOptions options;
   options.board = record.board;
   options.seed = record.seed;
@@ -67,6 +67,11 @@ RunReport ReplayRun(const RunRecord& record, int hashEvery, const std::function<
   options.step = record.step;
   options.maxSeconds = record.maxSeconds;
   options.startCoins = record.startCoins;
+  return options;
+}
+
+RunReport ReplayRun(const RunRecord& record, int hashEvery, const std::function<void(int64_t, uint64_t)>& onHash) {
+  RunOptions options = ReplayOptions(record);
   options.hashEvery = hashEvery;
   RecordedInput input(record.events);
   return PlayBoardRun(options, input, onHash);
