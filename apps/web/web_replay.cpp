@@ -6,24 +6,12 @@
 
 #include <string>
 
+#include "apps/web/json_text.h"
 #include "engine/ui/screen.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/run_record.h"
 #include "game/bot/state_hash.h"
-
-namespace {
-
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -46,8 +34,8 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_replay(const char* text) {
     hash = HashText(report.finalHash);
     result = report.ResultLine();
   }
-  json = "{\"error\":" + Quoted(error) + ",\"hash\":" + Quoted(hash) + ",\"result\":" + Quoted(result) +
-         ",\"recordedHash\":" + Quoted(record.finalHash) + ",\"recordedResult\":" + Quoted(record.resultLine) + "}";
+  json = "{\"error\":" + JsonQuoted(error) + ",\"hash\":" + JsonQuoted(hash) + ",\"result\":" + JsonQuoted(result) +
+         ",\"recordedHash\":" + JsonQuoted(record.finalHash) + ",\"recordedResult\":" + JsonQuoted(record.resultLine) + "}";
   return json.c_str();
 }
 

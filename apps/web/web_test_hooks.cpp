@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "apps/web/json_text.h"
 #include "apps/web/web_app.h"
 #include "engine/save/web_store.h"
 #include "engine/ui/button.h"
@@ -34,14 +35,6 @@ const char* KindName(NodeType type) {
   return "unknown";
 }
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + "\"";
-}
 
 // Empty when the store round trip is exact, else what went wrong.
 std::string CheckStore() {
@@ -127,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_station_positions() {
       const glm::vec3 screen = camera->WorldToScreenPoint(world);
       if (!first) json += ",";
       first = false;
-      json += "{\"name\":" + Quoted(node->gameObject().name) + ",\"kind\":\"" + KindName(node->type) +
+      json += "{\"name\":" + JsonQuoted(node->gameObject().name) + ",\"kind\":\"" + KindName(node->type) +
               "\",\"x\":" + std::to_string(screen.x) + ",\"y\":" + std::to_string(screen.y) + "}";
     }
   }
@@ -179,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_controls() {
       const engine::Rect r = rect->screenRect();
       if (!first) json += ",";
       first = false;
-      json += "{\"name\":" + Quoted(button->gameObject().name) + ",\"x\":" + std::to_string(r.x) +
+      json += "{\"name\":" + JsonQuoted(button->gameObject().name) + ",\"x\":" + std::to_string(r.x) +
               ",\"y\":" + std::to_string(r.y) + ",\"w\":" + std::to_string(r.width) +
               ",\"h\":" + std::to_string(r.height) + "}";
     }

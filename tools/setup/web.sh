@@ -22,7 +22,7 @@ brigade_web_build() {
   cmake --preset web >/dev/null
   cmake --build --preset web -j "${BRIGADE_JOBS:-$(nproc)}"
   # The build prints this when it relinks; print it on every run so the figure is always seen.
-  python3 web/dist_size.py build/web/dist --limit 614400 | tail -n 1
+  python3 web/dist_size.py build/web/dist --limit 614400 --not-initial icons/ | tail -n 1
 }
 
 brigade_web_test_deps() {
