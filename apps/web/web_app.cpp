@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include "apps/web/web_analytics.h"
@@ -15,8 +18,11 @@
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
+#include "game/app/register_game_components.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
+#include "game/boardlink/linked_board.h"
+#include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 
@@ -26,6 +32,12 @@ namespace {
 constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
 constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
+
+// The page's URL fragment ("#board=v1...."), or empty; the caller frees it.
+EM_JS(char*, PageFragment, (), {
+  const text = (window.location && window.location.hash) || "";
+  return stringToNewUTF8(text);
+});
 
 }  // namespace
 
@@ -57,7 +69,29 @@ bool WebApp::Start() {
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-  session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
+  // A board link in the fragment is played at once; a bad one is told over the player's own game.
+  char* fragment = PageFragment();
+  const std::string link = fragment ? fragment : "";
+  std::free(fragment);
+  if (link.find("board=") == std::string::npos) {
+    session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
+  } else {
+    RegisterGameComponents();
+    std::string error;
+    const bool opened = boardlink::OpenBoardLink(link, error).has_value();
+    session_ = std::make_unique<GameSession>(store_.get(), seed, "Game");
+    session_->Step(1, kStep);
+    Game* game = session_->game();
+    if (opened && game) {
+      game->PlayBoard(boardlink::kLinkedBoard);
+    } else {
+      engine::log::Warning("web: " + error);
+      engine::DataErrors shown;
+      shown.Add("The board in this page's address", "", error);
+      ShowFaultNotice(session_->scene(), "This board link cannot be opened", shown,
+                      "Your own game goes on. Tap to close.", true);
+    }
+  }
   engine::log::Info("web: game started");
   return true;
 }

@@ -18,6 +18,8 @@
 #include "game/app/game_session.h"
 #include "game/app/register_game_components.h"
 #include "game/board/board_check.h"
+#include "game/boardlink/board_link.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/run_record.h"
@@ -126,6 +128,16 @@ void RunSave(const uint8_t* data, size_t size) {
   session.Step(3);
 }
 
+// A board link: read as the game reads a shared link, and its board checked as before it is played.
+void RunLink(const uint8_t* data, size_t size) {
+  std::string error;
+  if (auto link = boardlink::ReadBoardLink(Text(data, size), error)) {
+    engine::DataErrors errors;
+    auto properties = engine::AssetDatabase::Get().Load<Properties>("Properties", errors);
+    boardlink::CheckBoardJson(link->board, properties.get(), errors);
+  }
+}
+
 }  // namespace
 
 const std::vector<LoaderEntry>& LoaderEntries() {
@@ -135,6 +147,7 @@ const std::vector<LoaderEntry>& LoaderEntries() {
       {"script", RunScript, {"content/scripts"}},
       {"replay", RunReplay, {}},
       {"save", RunSave, {}},
+      {"link", RunLink, {}},
   };
   return entries;
 }
