@@ -2,11 +2,12 @@
 // Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
 // to an ingredient station, and checks the game holds a connected line; checks that loading asks
 // for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
-// store, takes a screenshot, then leaves and reloads the page to see coins and level kept.
+// store, takes a screenshot, then leaves and reloads the page to see coins and level kept; opens
+// a board link in a new page and a damaged one, which shows its notice.
 // Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, mkdirSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -247,6 +248,24 @@ try {
   check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
         kept[kept.length - 1].session !== records[0].session,
         `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
+
+  // A board link in the page's address plays its board at once; a damaged one is told and the
+  // player's own game goes on.
+  const link = readFileSync(path.join(root, "tests/fuzz/corpus/link/Day4_3.txt"), "utf8").trim();
+  const shared = await context.newPage();
+  await shared.goto(url + link);
+  await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
+                "the linked board", 90000);
+  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
+  check(sharedBoard[0] === "Day4_3" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
+  await shared.close();
+  const cut = await context.newPage();  // a new page: a changed fragment alone does not reload one
+  await cut.goto(url + link.slice(0, link.length - 30));
+  await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
+  const damaged = await cut.evaluate(() => window.brigade.notice());
+  check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
+  if (process.env.BRIGADE_WEB_TEST_DEBUG) await cut.screenshot({ path: screenshot.replace(/\.png$/, "_damaged_link.png") });
+  await cut.close();
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.message}`);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include <emscripten/em_js.h>
@@ -33,11 +32,20 @@ constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
 constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
 
-// The page's URL fragment ("#board=v1...."), or empty; the caller frees it.
-EM_JS(char*, PageFragment, (), {
+// Copies the page's URL fragment ("#board=v1....", or empty) into buffer; returns its full length.
+EM_JS(int, CopyPageFragment, (char* buffer, int size), {
   const text = (window.location && window.location.hash) || "";
-  return stringToNewUTF8(text);
+  stringToUTF8(text, buffer, size);
+  return lengthBytesUTF8(text);
 });
+
+// The fragment; one longer than any link may be shows as too long rather than cut into a damaged one.
+std::string PageFragment() {
+  std::string text(boardlink::kMaxLinkChars + 2, '\0');
+  const int length = CopyPageFragment(text.data(), static_cast<int>(text.size()));
+  text.resize(std::min(static_cast<size_t>(std::max(length, 0)), boardlink::kMaxLinkChars + 1));
+  return text;
+}
 
 }  // namespace
 
@@ -70,9 +78,7 @@ bool WebApp::Start() {
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
   // A board link in the fragment is played at once; a bad one is told over the player's own game.
-  char* fragment = PageFragment();
-  const std::string link = fragment ? fragment : "";
-  std::free(fragment);
+  const std::string link = PageFragment();
   if (link.find("board=") == std::string::npos) {
     session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
   } else {

@@ -1,6 +1,6 @@
 // What the browser test reads from the running game: whether it is ready, the scene, where the
 // stations and the welcome card's button are on screen, how many lines connect two stations,
-// the saved progress, and a check that the localStorage store keeps values exactly. Read-only
+// the board's name, the fault notice's text, the saved progress, and a check that the localStorage store keeps values exactly. Read-only
 // towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
@@ -8,6 +8,7 @@
 
 #include "apps/web/web_app.h"
 #include "engine/save/web_store.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/line.h"
@@ -81,6 +82,24 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
     json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
   return json.c_str();
+}
+
+// The name of the board being played ("Day1_1", or a shared board's own name); empty when none.
+EMSCRIPTEN_KEEPALIVE const char* brigade_board() {
+  static std::string name;
+  const Level* level = engine::Ref<Level>(Level::current).get();
+  name = level ? level->gameObject().name : "";
+  return name.c_str();
+}
+
+// The texts of the fault notice on screen (title and lines, one per line); empty when none.
+EMSCRIPTEN_KEEPALIVE const char* brigade_notice() {
+  static std::string text;
+  text.clear();
+  WebApp& app = TheWebApp();
+  if (engine::GameObject* notice = app.started() ? app.session().scene().Find("FaultNotice") : nullptr)
+    for (const engine::Text* label : notice->GetComponentsInChildren<engine::Text>()) text += label->text + "\n";
+  return text.c_str();
 }
 
 // The running scene's name ("Loading", "Game"); empty before the game has started.
