@@ -4,10 +4,15 @@
 // for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
 // store, takes a screenshot, then leaves and reloads the page to see coins and level kept; opens
 // a board link in a new page and a damaged one, which shows its notice.
-// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE]
+// It also records what a phone player feels (printed, never checked against a time): from the
+// first visit, the milliseconds from navigation to the first drawn frame and to the first frame
+// that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
+// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// bench reads it); --figures-only skips the checks and only measures.
+// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE] [--figures FILE] [--figures-only]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -22,6 +27,9 @@ function option(name, fallback) {
 }
 const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
 const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brigade_web_screenshot.png")));
+const figuresFile = option("--figures", "");
+const figuresOnly = process.argv.includes("--figures-only");
+const viewport = { width: 360, height: 640 };  // a 9:16 phone
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -91,6 +99,8 @@ async function dragWithFinger(page, cdp, a, b) {
 }
 
 const failures = [];
+const consoleLines = [];  // what the page logged
+const missing = [];       // responses of 400 and above
 function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
   if (!ok) failures.push(what);
@@ -107,7 +117,7 @@ try {
     chromiumSandbox: !isRoot,
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
            "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: { width: 360, height: 640 },  // a 9:16 phone
+    viewport,
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
@@ -125,8 +135,6 @@ try {
     };
   });
   const page = context.pages()[0] || (await context.newPage());
-  const consoleLines = [];
-  const missing = [];
   page.on("console", (m) => {
     consoleLines.push(m.text());
     if (m.type() === "error") console.log(`page: ${m.text()}`);
@@ -146,9 +154,71 @@ try {
     }, 20);
   });
   await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
+  if (!figuresOnly) check(true, "the game loaded and reports ready");
+  await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
+  const startup = await page.evaluate(() => window.brigade.figures());
+  if (!figuresOnly) await checkGame(page);
+  if (!figuresOnly) await checkBoardLinks();
+  const stress = await measureStress(page);
+  const figures = {
+    viewport: `${viewport.width}x${viewport.height}`,
+    firstFrameMs: startup.firstFrameMs,
+    firstInputMs: startup.firstInputMs,
+    stressStepMeanMs: stress.stepMeanMs,
+    stressStepMedianMs: stress.stepMedianMs,
+    stressSteps: stress.measuredSteps,
+    stressDrawMeanMs: stress.drawMeanMs,
+    stressFrameMeanMs: stress.frameMeanMs,
+    stressFrames: stress.measuredFrames,
+    stressFrameIntervalMedianMs: stress.frameIntervalMedianMs,
+  };
+  console.log(`figures: phone ${figures.viewport}: first frame ${figures.firstFrameMs.toFixed(0)} ms, first input ` +
+              `${figures.firstInputMs.toFixed(0)} ms after navigation; stress step ${figures.stressStepMeanMs.toFixed(3)} ms ` +
+              `(mean of ${figures.stressSteps}), draw ${figures.stressDrawMeanMs.toFixed(3)} ms, frame ` +
+              `${figures.stressFrameMeanMs.toFixed(3)} ms (display frame every ${figures.stressFrameIntervalMedianMs.toFixed(1)} ms)`);
+  if (figuresFile) writeFileSync(figuresFile, JSON.stringify(figures, null, 1) + "\n");
+} catch (e) {
+  failures.push(e.message);
+  console.log(`FAIL ${e.message}`);
+} finally {
+  if (context) await context.close().catch(() => {});
+  server.kill("SIGTERM");
+  rmSync(profile, { recursive: true, force: true });
+}
+
+// The stress board behind the page's hidden switch, until its measured steps are in.
+async function measureStress(page) {
+  await page.goto(url + "?stress");
+  await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                "the stress board", 90000);
+  await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps", 150000);
+  return page.evaluate(() => window.brigade.figures());
+}
+
+// A board link in the page's address plays its board at once; a damaged one is told and the
+// player's own game goes on. Each in a new page: a changed fragment alone does not reload one.
+async function checkBoardLinks() {
+  const link = readFileSync(path.join(root, "tests/fuzz/corpus/link/Day4_3.txt"), "utf8").trim();
+  const shared = await context.newPage();
+  await shared.goto(url + link);
+  await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
+                "the linked board", 90000);
+  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
+  check(sharedBoard[0] === "Day4_3" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
+  await shared.close();
+  const cut = await context.newPage();
+  await cut.goto(url + link.slice(0, link.length - 30));
+  await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
+  const damaged = await cut.evaluate(() => window.brigade.notice());
+  check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
+  if (process.env.BRIGADE_WEB_TEST_DEBUG) await cut.screenshot({ path: screenshot.replace(/\.png$/, "_damaged_link.png") });
+  await cut.close();
+}
+
+// The game as a player meets it: drawing buffer, touch, store, hiding, leaving and coming back.
+async function checkGame(page) {
   const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
   check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
-  check(true, "the game loaded and reports ready");
   await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
   check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
   // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
@@ -248,31 +318,6 @@ try {
   check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
         kept[kept.length - 1].session !== records[0].session,
         `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
-
-  // A board link in the page's address plays its board at once; a damaged one is told and the
-  // player's own game goes on.
-  const link = readFileSync(path.join(root, "tests/fuzz/corpus/link/Day4_3.txt"), "utf8").trim();
-  const shared = await context.newPage();
-  await shared.goto(url + link);
-  await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
-                "the linked board", 90000);
-  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
-  check(sharedBoard[0] === "Day4_3" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
-  await shared.close();
-  const cut = await context.newPage();  // a new page: a changed fragment alone does not reload one
-  await cut.goto(url + link.slice(0, link.length - 30));
-  await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
-  const damaged = await cut.evaluate(() => window.brigade.notice());
-  check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
-  if (process.env.BRIGADE_WEB_TEST_DEBUG) await cut.screenshot({ path: screenshot.replace(/\.png$/, "_damaged_link.png") });
-  await cut.close();
-} catch (e) {
-  failures.push(e.message);
-  console.log(`FAIL ${e.message}`);
-} finally {
-  if (context) await context.close().catch(() => {});
-  server.kill("SIGTERM");
-  rmSync(profile, { recursive: true, force: true });
 }
 
 if (failures.length) {

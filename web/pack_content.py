@@ -5,7 +5,10 @@ sound clips that content or code names ("sounds/Win"), each as 4-bit IMA ADPCM, 
 down to the glyphs the game can draw: every character of the content's strings and of the string
 literals in the code, plus printable ASCII (numbers, names typed by players).
 
-Usage: pack_content.py --content DIR --font TTF [--font TTF ...] --code DIR [--code DIR ...] --out DIR
+Boards given with --board (the stress board behind the page's hidden switch) join the packed
+content's templates/_Levels/; no level list names them.
+
+Usage: pack_content.py --content DIR --font TTF [--font TTF ...] --code DIR [--code DIR ...] [--board JSON ...] --out DIR
 Writes OUT/content/... and OUT/fonts/<font file name> for each font; prints one line of what it kept.
 Needs Debian's python3-fonttools for the font."""
 import argparse
@@ -155,6 +158,14 @@ def pack(args):
             elif not name.endswith(".md"):
                 shutil.copyfile(source, os.path.join(target, name))
 
+    levels = os.path.join(out_content, "templates", "_Levels")
+    for board in args.board:
+        with open(board, encoding="utf-8") as f:
+            value = json.load(f)
+        json_strings(value, strings)
+        with open(os.path.join(levels, os.path.basename(board)), "w", encoding="utf-8") as f:
+            json.dump(value, f, ensure_ascii=False, separators=(",", ":"))
+
     code = code_texts(args.code)
     named = set()
     for text in strings + code:
@@ -203,6 +214,7 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--font", action="append", required=True, help="a face to cut down (repeat for each)")
     parser.add_argument("--code", action="append", default=[], help="a folder of C++ sources whose texts are drawn")
+    parser.add_argument("--board", action="append", default=[], help="a board template to add to _Levels/")
     parser.add_argument("--out", required=True)
     pack(parser.parse_args())
 

@@ -1,7 +1,8 @@
 // The page around the game: sizes the canvas (CSS size times the pixel ratio, at most 2), feeds
 // the first touch (or the mouse) to the game as its pointer, passes the safe-area insets, shows
-// the loading bar, wakes the audio on the first touch, and tells the game when the page is
-// hidden or left. window.brigade is also what the browser test reads.
+// the loading bar (the program and data downloads together), wakes the audio on the first touch,
+// and tells the game when the page is hidden or left. window.brigade is also what the browser
+// test reads; "?stress" in the address is a hidden switch that plays the stress board.
 "use strict";
 
 (function () {
@@ -157,6 +158,9 @@
     coins: function () { return running ? Module._brigade_coins() : -1; },
     levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
+    // What the game measured: first drawn frame, first frame taking input (ms since navigation),
+    // and with "?stress" in the address the cost of the stress board's steps and frames.
+    figures: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_figures())) : null; },
     // The analytics records this browser kept (the last 500, across reloads), oldest first.
     analytics: function () {
       try { return JSON.parse(localStorage.getItem("brigade.analytics") || "[]"); } catch (e) { return []; }
@@ -184,15 +188,61 @@
   };
   window.brigade = hooks;
 
+  // The bar shows the whole download: the program (fetched here, so its bytes can be counted)
+  // and the data file (counted by emscripten). Either may report first, so each has a fixed
+  // share of the bar: the program is about three quarters of the bytes.
+  const kProgramShare = 0.75;
+  const download = {program: [0, 0], data: [0, 0]};
+  function part(p) { return p[1] > 0 ? Math.min(1, p[0] / p[1]) : 0; }
+  function showDownload() {
+    showProgress(kProgramShare * part(download.program) + (1 - kProgramShare) * part(download.data));
+  }
+  function fetchProgram(imports, receive) {
+    fetch("brigade.wasm", {credentials: "same-origin"}).then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      // A compressed response gives no length of what it unpacks to: the bar then waits for the data file.
+      const length = response.headers.get("Content-Encoding") ? 0 : parseInt(response.headers.get("Content-Length") || "0", 10);
+      download.program = [0, length];
+      if (!response.body || !length) {
+        return response.arrayBuffer().then(function (bytes) {
+          download.program = [1, 1];
+          showDownload();
+          return bytes;
+        });
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      const pump = function () {
+        return reader.read().then(function (step) {
+          if (step.done) return new Blob(parts).arrayBuffer();
+          parts.push(step.value);
+          download.program[0] += step.value.length;
+          showDownload();
+          return pump();
+        });
+      };
+      return pump();
+    }).then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }).catch(function (e) {
+      fail("The game could not be downloaded (" + e.message + ").");
+    });
+    return {};  // the exports come later, through receive
+  }
+
   window.Module = {
     canvas: canvas,
+    instantiateWasm: fetchProgram,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     // emscripten reports the data download as "Downloading data... (loaded/total)".
     setStatus: function (text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (m) {
-        showProgress(parseInt(m[1], 10) / Math.max(parseInt(m[2], 10), 1));
+        download.data = [parseInt(m[1], 10), parseInt(m[2], 10)];
+        showDownload();
         showStatus("Loading the kitchen…");
       } else if (text) {
         showStatus(text.replace("...", "…"));

@@ -1,7 +1,10 @@
-// `brigade-sim bench`: the performance figures of this build on this machine. The frame figures
-// come from the stress board (bench/boards/) played busy in-process; draw calls from one offscreen
-// frame of the largest shipped board; start-up and memory from running the desktop program
-// (next to this one) under a private Xvfb display until its first frame; size from build/web/dist.
+// `brigade-sim bench`: the performance figures of this build on this machine, each with its
+// target. The frame figures come from the stress board (bench/boards/) played busy in-process;
+// draw calls from one offscreen frame of the largest shipped board; start-up and resident memory
+// from running the desktop program (next to this one) under a private Xvfb display until its
+// first frame; the game's own memory from this process's counting allocator while it holds what
+// the desktop game holds; size from build/web/dist; the browser figures from the browser test
+// run in measuring mode (web/browser_test.mjs --figures-only), in the same run as the native ones.
 #include "apps/sim/bench_command.h"
 
 #include <signal.h>
@@ -11,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +30,10 @@
 #include "bench/frame_sampler.h"
 #include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/wav_reader.h"
+#include "engine/render/font.h"
 #include "engine/ui/screen.h"
 #include "engine/present/offscreen_shot.h"
 #include "engine/render/sprite_atlas.h"
@@ -41,7 +49,28 @@ constexpr double kTargetFrameShare = 0.012;        // of the budget (0.2 ms)
 constexpr int kTargetDrawCalls = 50;
 constexpr long long kTargetTriangles = 100000;
 constexpr double kTargetStartupSeconds = 0.5;
-constexpr double kTargetResidentMb = 150.0;
+constexpr double kTargetOwnMemoryMb = 40.0;
+constexpr double kTargetWebKiB = 600.0;
+
+constexpr double kMb = 1024.0 * 1024.0;
+
+// What the game itself holds, in bytes (heap blocks counted by operator new).
+struct OwnMemory {
+  int64_t content = 0;  // templates and data assets as loaded and kept
+  int64_t scene = 0;    // the game scene with the largest board playing (objects, components, services)
+  int64_t atlases = 0;  // the sprite atlas and the font's distance field, CPU side
+  int64_t audio = 0;    // every clip the sound catalogue names, decoded
+  int64_t program = 0;  // the desktop program's file (code and static data)
+  [[nodiscard]] int64_t total() const { return content + scene + atlases + audio + program; }
+};
+
+// The browser test's figures (web/browser_test.mjs --figures).
+struct BrowserFigures {
+  std::string viewport;
+  double firstFrameMs = 0, firstInputMs = 0;
+  double stepMeanMs = 0, drawMeanMs = 0, frameMeanMs = 0, frameIntervalMs = 0;
+  int steps = 0, frames = 0;
+};
 
 struct Figures {
   bench::FrameSummary stress;
@@ -52,8 +81,12 @@ struct Figures {
   std::string drawNote;
   std::optional<double> startupSeconds, residentMb;
   std::string startupNote;
-  std::optional<long long> webBytes;
+  std::optional<long long> webBytes, webBrotliBytes;
   std::string webFiles;
+  std::optional<OwnMemory> own;
+  std::string ownNote;
+  std::optional<BrowserFigures> browser;
+  std::string browserNote;
   std::optional<double> hintMs;  // one hint on the largest shipped board, median
   int hintPresses = 0;
 };
@@ -195,25 +228,121 @@ void MeasureStartup(Figures& f) {
   waitpid(xvfb, &ignored, 0);
 }
 
-// Bytes of every file of the web build's dist folder, each gzip -9 compressed (how it is served).
+// What the game holds, the desktop program's parts without the GL driver: measured first, while
+// the content caches are cold, as differences of the bytes live through operator new.
+void MeasureOwnMemory(const fs::path& root, Figures& f) {
+  OwnMemory own;
+  const std::string board = bench::LargestShippedBoard();
+  const int64_t start = bench::LiveBytes();
+  int64_t withScene = 0;
+  {
+    bench::StressWorld world(board, false);
+    if (!world.ok()) {
+      f.ownNote = "board " + board + " could not be played";
+      return;
+    }
+    for (int i = 0; i < 180; ++i) world.Step();
+    withScene = bench::LiveBytes();
+  }
+  const int64_t afterScene = bench::LiveBytes();  // the scene is gone; the loaded content stays cached
+  own.content = afterScene - start;
+  own.scene = withScene - afterScene;
+
+  const int64_t beforeAtlases = bench::LiveBytes();
+  engine::SpriteAtlas atlas;
+  engine::Font font, bold;
+  if (!art::BuildGameAtlas(atlas) || !font.Load(engine::kDefaultFontPath) || !bold.Load(engine::kDefaultBoldFontPath)) {
+    f.ownNote = "the atlases could not be built";
+    return;
+  }
+  own.atlases = bench::LiveBytes() - beforeAtlases;
+
+  const int64_t beforeAudio = bench::LiveBytes();
+  std::vector<engine::AudioClip> clips;
+  std::ifstream catalogue(root / "content" / "Sounds.json");
+  const std::string text((std::istreambuf_iterator<char>(catalogue)), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "content" / "sounds", ec))
+    if (entry.path().extension() == ".wav" && text.find("\"sounds/" + entry.path().stem().string() + "\"") != std::string::npos)
+      clips.push_back(engine::LoadWavClip(entry.path().string()));
+  own.audio = bench::LiveBytes() - beforeAudio;
+
+  own.program = static_cast<int64_t>(fs::file_size(SelfDir() / "brigade", ec));
+  if (ec) own.program = 0;
+  f.own = own;
+}
+
+// The browser test in measuring mode: the phone page's start-up and the stress board in wasm.
+void MeasureBrowser(const fs::path& root, const fs::path& dist, Figures& f) {
+  std::error_code ec;
+  if (!fs::exists(dist / "brigade.wasm", ec)) {
+    f.browserNote = "no web build in " + dist.string();
+    return;
+  }
+  const std::string out = (fs::temp_directory_path() / ("brigade-bench-" + std::to_string(getpid()) + ".json")).string();
+  const std::string cmd = "node '" + (root / "web" / "browser_test.mjs").string() + "' --figures-only --dist '" +
+                          dist.string() + "' --figures '" + out + "' > /dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  std::ifstream in(out);
+  if (status != 0 || !in) {
+    f.browserNote = "the browser test did not measure (exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) +
+                    "; node, chromium and web/node_modules/playwright-core are needed)";
+    fs::remove(out, ec);
+    return;
+  }
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  fs::remove(out, ec);
+  if (j.is_discarded() || !j.is_object()) {
+    f.browserNote = "the browser figures could not be read";
+    return;
+  }
+  BrowserFigures b;
+  b.viewport = j.value("viewport", std::string("?"));
+  b.firstFrameMs = j.value("firstFrameMs", 0.0);
+  b.firstInputMs = j.value("firstInputMs", 0.0);
+  b.stepMeanMs = j.value("stressStepMeanMs", 0.0);
+  b.drawMeanMs = j.value("stressDrawMeanMs", 0.0);
+  b.frameMeanMs = j.value("stressFrameMeanMs", 0.0);
+  b.frameIntervalMs = j.value("stressFrameIntervalMedianMs", 0.0);
+  b.steps = j.value("stressSteps", 0);
+  b.frames = j.value("stressFrames", 0);
+  f.browser = b;
+}
+
+// Bytes of every file of the web build's dist folder, each gzip -9 compressed (how it is served),
+// and brotli -q 11 when the brotli tool is there.
 void MeasureWeb(const fs::path& dist, Figures& f) {
   std::error_code ec;
   if (!fs::is_directory(dist, ec)) return;
-  long long total = 0;
+  const auto packed = [](const std::string& tool, const fs::path& file) -> std::optional<long long> {
+    const std::string cmd = tool + " -c '" + file.string() + "' 2>/dev/null | wc -c";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return std::nullopt;
+    long long bytes = 0;
+    const bool read = std::fscanf(p, "%lld", &bytes) == 1;
+    pclose(p);
+    if (!read || bytes == 0) return std::nullopt;
+    return bytes;
+  };
+  const bool haveBrotli = std::system("command -v brotli > /dev/null 2>&1") == 0;
+  long long total = 0, brotliTotal = 0;
+  bool brotliAll = haveBrotli;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dist, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    const std::string cmd = "gzip -9 -c '" + entry.path().string() + "' | wc -c";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return;
-    long long bytes = 0;
-    if (std::fscanf(p, "%lld", &bytes) != 1) bytes = 0;
-    pclose(p);
-    total += bytes;
+    const std::optional<long long> gz = packed("gzip -9", entry.path());
+    if (!gz) return;
+    total += *gz;
+    if (haveBrotli) {
+      const std::optional<long long> br = packed("brotli -q 11", entry.path());
+      if (br) brotliTotal += *br;
+      else brotliAll = false;
+    }
     ++files;
   }
   if (files == 0) return;
   f.webBytes = total;
+  if (brotliAll) f.webBrotliBytes = brotliTotal;
   f.webFiles = std::to_string(files) + " files";
 }
 
@@ -248,15 +377,47 @@ std::vector<std::string> Lines(const Figures& f) {
   else
     out.push_back("desktop start-up to first frame: not measured (" + f.startupNote + ")");
   if (f.residentMb)
-    out.push_back("desktop peak resident memory: " + Fixed(*f.residentMb, 1) + " MB (target 150 MB) " +
-                  Verdict(*f.residentMb <= kTargetResidentMb));
+    out.push_back("desktop peak resident memory: " + Fixed(*f.residentMb, 1) +
+                  " MB (whole process, split in the next two lines; the target is on the game's own part)");
   else
     out.push_back("desktop peak resident memory: not measured (" + f.startupNote + ")");
-  if (f.webBytes)
-    out.push_back("web build compressed size: " + Fixed(static_cast<double>(*f.webBytes) / 1024.0, 1) + " KiB (gzip -9, " +
-                  f.webFiles + ")");
-  else
-    out.push_back("web build compressed size: not built");
+  if (f.own) {
+    const OwnMemory& m = *f.own;
+    const double own = static_cast<double>(m.total()) / kMb;
+    out.push_back("game's own memory: " + Fixed(own, 1) + " MB (content " + Fixed(static_cast<double>(m.content) / kMb, 1) +
+                  ", scene " + Fixed(static_cast<double>(m.scene) / kMb, 1) + ", atlases " +
+                  Fixed(static_cast<double>(m.atlases) / kMb, 1) + ", audio " + Fixed(static_cast<double>(m.audio) / kMb, 1) +
+                  ", program " + Fixed(static_cast<double>(m.program) / kMb, 1) + "; target 40 MB) " +
+                  Verdict(own <= kTargetOwnMemoryMb));
+    if (f.residentMb)
+      out.push_back("GL driver and system libraries: " + Fixed(std::max(0.0, *f.residentMb - own), 1) +
+                    " MB of the desktop's resident memory (the rest of it; no target)");
+  } else {
+    out.push_back("game's own memory: not measured (" + f.ownNote + ")");
+  }
+  if (f.webBytes) {
+    const double kib = static_cast<double>(*f.webBytes) / 1024.0;
+    out.push_back("web initial download: " + Fixed(kib, 1) + " KiB gzip -9" +
+                  (f.webBrotliBytes ? ", " + Fixed(static_cast<double>(*f.webBrotliBytes) / 1024.0, 1) + " KiB brotli -q 11"
+                                    : std::string(", brotli not measured (no brotli tool)")) +
+                  " (" + f.webFiles + "; target 600 KiB gzip) " + Verdict(kib <= kTargetWebKiB));
+  } else {
+    out.push_back("web initial download: not built");
+  }
+  if (f.browser) {
+    const BrowserFigures& b = *f.browser;
+    out.push_back("browser start-up on a " + b.viewport + " phone: first frame " + Fixed(b.firstFrameMs, 0) +
+                  " ms, first frame taking input " + Fixed(b.firstInputMs, 0) + " ms after navigation (no target)");
+    out.push_back("browser stress frame: " + Fixed(b.frameMeanMs, 3) + " ms (game step " + Fixed(b.stepMeanMs, 3) +
+                  " ms, drawing submitted " + Fixed(b.drawMeanMs, 3) + " ms; means of " + std::to_string(b.steps) +
+                  " steps and " + std::to_string(b.frames) + " frames; the software renderer shows a frame every " +
+                  Fixed(b.frameIntervalMs, 0) + " ms; no target)");
+    if (f.stress.meanMs > 0)
+      out.push_back("wasm/native stress step: " + Fixed(b.stepMeanMs / f.stress.meanMs, 2) + " (wasm mean " +
+                    Fixed(b.stepMeanMs, 3) + " ms, native mean " + Fixed(f.stress.meanMs, 3) + " ms, this run; no target)");
+  } else {
+    out.push_back("browser figures: not measured (" + f.browserNote + ")");
+  }
   return out;
 }
 
@@ -287,7 +448,20 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
         "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`).\n"
      << "- **One hint**: wall time of `BoardPlanner::Next` with a fresh plan on the largest shipped board (" << f.largestBoard
      << ") kept busy as above, one press per frame of play: what a press of the hint button computes.\n"
-     << "- **Web size**: every file of `build/web/dist`, gzip -9 compressed, summed.\n\n"
+     << "- **Game's own memory**: bytes live through `operator new` (a counting allocator in `brigade-sim`) while this "
+        "process holds what the desktop game holds: the loaded content (templates and data assets, kept cached), the "
+        "game scene with the largest board (" << f.largestBoard << ") after three seconds of play, the sprite atlas and the "
+        "distance fields of the font's two faces (CPU side; the GL driver keeps its own copies), every clip the sound catalogue names, "
+        "decoded; plus the desktop program's file. The GL driver's part is the desktop's resident memory less this.\n"
+     << "- **Web size**: every file of `build/web/dist`, gzip -9 and brotli -q 11 compressed, summed. The build packs "
+        "content with compact JSON, only the sound clips something names (IMA ADPCM), and the font cut to the glyphs of "
+        "the content's and code's texts (`web/pack_content.py`).\n"
+     << "- **Browser**: `web/browser_test.mjs --figures-only` in headless Chromium (SwiftShader, no GPU) as a "
+        "360x640 touch phone at 3x: the first visit's `performance.now()` at the end of the first drawn frame and of the "
+        "first frame whose board takes input; then the page's hidden switch `?stress` plays the same stress board held "
+        "the same way, 180 warm-up steps, then 1200 timed steps (four a frame) and the drawing of each frame. Browsers "
+        "coarsen the clock to 0.1 ms, so means are given; the wasm/native ratio divides the wasm mean step by the native "
+        "mean stress frame of the same run.\n\n"
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
         "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, one hint on "
         "the largest and the stress board, the bot's whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
@@ -306,14 +480,16 @@ int BenchCommand(int argc, char** argv) {
   std::string write;
   int frames = 1200;
   fs::path webDist;
+  bool browser = true;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--write" && hasValue) write = argv[++i];
     else if (arg == "--frames" && hasValue) frames = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--web-dist" && hasValue) webDist = argv[++i];
+    else if (arg == "--no-browser") browser = false;
     else {
-      std::fprintf(stderr, "usage: brigade-sim bench [--write FILE] [--frames N] [--web-dist DIR]\n");
+      std::fprintf(stderr, "usage: brigade-sim bench [--write FILE] [--frames N] [--web-dist DIR] [--no-browser]\n");
       return 2;
     }
   }
@@ -325,6 +501,7 @@ int BenchCommand(int argc, char** argv) {
   if (webDist.empty()) webDist = root / "build" / "web" / "dist";
 
   Figures f;
+  MeasureOwnMemory(root, f);
   if (!MeasureStress(frames, f)) {
     std::fprintf(stderr, "brigade-sim bench: the stress board could not be played\n");
     return 2;
@@ -333,6 +510,8 @@ int BenchCommand(int argc, char** argv) {
   MeasureHint(f);
   MeasureStartup(f);
   MeasureWeb(webDist, f);
+  if (browser) MeasureBrowser(root, webDist, f);
+  else f.browserNote = "--no-browser";
 
   const std::vector<std::string> lines = Lines(f);
   for (const std::string& line : lines) std::printf("%s\n", line.c_str());

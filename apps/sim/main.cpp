@@ -16,6 +16,7 @@
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
 #include "apps/sim/link_command.h"
+#include "apps/sim/daily_command.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void PrintHelp() {
       "  bench                print the performance figures\n"
       "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
       "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
+      "  daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE.json]\n"
+      "      the board of the day (default: today): its name, hash and the human-handed bot's\n"
+      "      result; with --days, a line per date and the run's figures (won, different, time)\n"
       "  --verbose            also the engine's and the game's information lines (analytics\n"
       "      records, the bot's moves) on standard error; warnings and errors always go there\n"
       "  --help               this text\n"
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
   if (command == "bench") return BenchCommand(rest, args);
   if (command == "soak") return SoakCommand(rest, args);
   if (command == "link") return LinkCommand(rest, args);
+  if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
 }

@@ -17,6 +17,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "game/bot/board_bot.h"
+#include "game/daily/daily_date.h"
+#include "game/daily/daily_maker.h"
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
@@ -46,7 +48,7 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
+               "usage: brigade-sim shot BOARD | --daily YYYY-MM-DD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
                "                          --out FILE.png\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
@@ -80,6 +82,16 @@ int ShotCommand(int argc, char** argv) {
       if (end == argv[i] || *end || at < 0) return Usage();
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
+    } else if (arg == "--daily" && hasValue) {
+      // The board of the day of a date, every dish of the level list met.
+      const auto date = DailyDate::Parse(argv[++i]);
+      if (!date) return Usage();
+      const DailyBoard daily = MakeBoardOfTheDay(*date, 1 << 20);
+      if (!daily.ok()) {
+        std::fprintf(stderr, "brigade-sim shot: %s\n", daily.error.c_str());
+        return 2;
+      }
+      board = daily.name;
     } else if (arg == "--welcome") {
       welcome = true;
     } else if (arg == "--bot") {

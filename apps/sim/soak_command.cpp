@@ -16,7 +16,7 @@
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
 #include "game/bot/board_bot.h"
-#include "game/bot/board_generator.h"
+#include "game/daily/board_generator.h"
 #include "game/bot/board_run.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <emscripten/em_js.h>
@@ -14,12 +15,14 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/save/device_store.h"
+#include "engine/save/memory_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
 #include "game/app/register_game_components.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
+#include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
@@ -54,7 +57,8 @@ WebApp& TheWebApp() {
   return app;
 }
 
-bool WebApp::Start() {
+bool WebApp::Start(bool stress) {
+  stressWanted_ = stress;
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
   options.boldFontPath = kWebBoldFontPath;
@@ -66,8 +70,14 @@ bool WebApp::Start() {
   drawer_.SetAtlas(&atlas_);
   art::ApplyKitchenLook(drawList_);
 
-  store_ = engine::OpenDeviceStore();
-  KeepAnalyticsInThePage();
+  // The stress board plays on a store of its own and keeps no analytics: a measurement never
+  // touches the player's save or records.
+  if (stress) {
+    store_ = std::make_unique<engine::MemoryStore>();
+  } else {
+    store_ = engine::OpenDeviceStore();
+    KeepAnalyticsInThePage();
+  }
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
   GameServices& services = GameServices::Get();
   services.SetHaptics(&haptics_);
@@ -130,23 +140,67 @@ void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
   if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
 }
 
+void WebApp::StressSteps() {
+  // Once the game scene has come up with the saved board (past the loading scene), the stress
+  // board replaces it, as in the native bench.
+  if (!stress_ && session_->game() && session_->level()) {
+    stress_ = std::make_unique<StressPlay>(*session_);
+    if (stress_->Begin(kStressBoard, true)) engine::log::Info("web: stress board running");
+    else engine::log::Error("web: the stress board could not be played");
+  }
+  if (!stress_) {
+    session_->Step(1, kStep);
+    return;
+  }
+  for (int i = 0, n = meter_.StepsForNextFrame(); i < n; ++i) {
+    stress_->Maintain();  // not part of the game's frame
+    const double t0 = emscripten_get_now();
+    session_->Step(1, kStep);
+    meter_.AddStep(emscripten_get_now() - t0);
+  }
+}
+
+void WebApp::NoteStartup() {
+  if (firstInputMs_ >= 0.0) return;
+  const double now = emscripten_get_now();  // performance.now(): from the start of the navigation
+  if (firstFrameMs_ < 0.0) firstFrameMs_ = now;
+  Level* level = session_->level();
+  if (level && !level->nodes.empty() && Game::state == GameState::play) firstInputMs_ = now;
+}
+
+std::string WebApp::FiguresJson() const {
+  char head[128];
+  std::snprintf(head, sizeof head, "{\"firstFrameMs\":%.1f,\"firstInputMs\":%.1f,\"stress\":%s", firstFrameMs_,
+                firstInputMs_, stress_ ? "true" : "false");
+  return std::string(head) + (stress_ ? "," + meter_.JsonMembers() : std::string()) + "}";
+}
+
 void WebApp::Frame(double nowSeconds) {
   if (!session_) return;
+  const double frameStartMs = emscripten_get_now();
   UpdateScreen();
   double delta = lastFrameSeconds_ < 0.0 ? kStep : nowSeconds - lastFrameSeconds_;
   lastFrameSeconds_ = nowSeconds;
   // A long stall (a hidden tab, a debugger) must not turn into a burst of catch-up steps.
   delta = std::clamp(delta, 0.0, static_cast<double>(engine::kMaxFrameDelta));
   accumulator_ += delta;
+  if (stressWanted_) {
+    // Measuring: the meter says how many steps, whatever the display rate.
+    StressSteps();
+    accumulator_ = 0.0;
+  }
   while (accumulator_ >= kStep) {
     session_->Step(1, kStep);
     accumulator_ -= kStep;
   }
 
+  const double drawStartMs = emscripten_get_now();
   drawer_.Fill(session_->scene(), framebufferSize_, drawList_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   renderer_.Draw(drawList_, framebufferSize_);
   ++framesDrawn_;
+  if (stress_) meter_.FrameDrawn(frameStartMs, emscripten_get_now() - drawStartMs);
+  NoteStartup();
 }
 
 void WebApp::SaveProgress() {

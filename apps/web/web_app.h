@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -19,7 +20,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/key_value_store.h"
+#include "apps/web/stress_meter.h"
 #include "game/app/game_session.h"
+#include "game/app/stress_play.h"
 
 class WebApp {
  public:
@@ -27,8 +30,9 @@ class WebApp {
   static constexpr float kStep = 1.0f / 60.0f;
 
   // Builds everything on the WebGL2 context that is current. False (logged) when drawing
-  // cannot be set up; the page then shows its error.
-  bool Start();
+  // cannot be set up; the page then shows its error. stress: the page's hidden switch, play the
+  // stress board held busy (as brigade-sim bench does) on a store of its own, and time it.
+  bool Start(bool stress = false);
   // One display frame: reads the canvas size, advances the game by whole steps of the time
   // since the last frame (capped), then draws.
   void Frame(double nowSeconds);
@@ -48,10 +52,16 @@ class WebApp {
   [[nodiscard]] GameSession& session() { return *session_; }
   // Frames drawn so far.
   [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
+  // What the page measured, as JSON: milliseconds from navigation to the first drawn frame and
+  // to the first frame whose board takes input, and with the stress switch the StressMeter's.
+  [[nodiscard]] std::string FiguresJson() const;
 
  private:
   void UpdateScreen();
   void SaveProgress();
+  // The steps of one frame with the stress switch: the board held busy, each step timed.
+  void StressSteps();
+  void NoteStartup();
 
   std::unique_ptr<engine::KeyValueStore> store_;
   engine::WebHaptics haptics_;
@@ -70,6 +80,12 @@ class WebApp {
   double accumulator_ = 0.0;
   bool pausedByHiding_ = false;
   long long framesDrawn_ = 0;
+
+  double firstFrameMs_ = -1.0;  // performance.now() at the end of the first drawn frame
+  double firstInputMs_ = -1.0;  // ... of the first drawn frame whose board takes input
+  bool stressWanted_ = false;
+  std::unique_ptr<StressPlay> stress_;
+  StressMeter meter_;
 };
 
 // The app of the page (created by main).

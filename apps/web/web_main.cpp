@@ -17,6 +17,9 @@ EM_JS(void, brigade_page_started, (int ok), {
   if (window.brigade && window.brigade.onGameStarted) window.brigade.onGameStarted(!!ok);
 });
 
+// The page's hidden switch for measurements: "?stress" in its address plays the stress board.
+EM_JS(int, brigade_page_stress_switch, (), { return new URLSearchParams(window.location.search).has("stress") ? 1 : 0; });
+
 extern "C" {
 
 // Pointer events from the page, framebuffer pixels with the origin at the bottom-left.
@@ -62,7 +65,7 @@ int main() {
     return 1;
   }
   emscripten_webgl_make_context_current(context);
-  const bool ok = TheWebApp().Start();
+  const bool ok = TheWebApp().Start(brigade_page_stress_switch() != 0);
   brigade_page_started(ok ? 1 : 0);
   if (!ok) return 1;
   // 0 frames per second: the browser's own display rate (requestAnimationFrame).

@@ -1,7 +1,7 @@
 // What the browser test reads from the running game: whether it is ready, the scene, where the
 // stations and the welcome card's button are on screen, how many lines connect two stations,
-// the board's name, the fault notice's text, the saved progress, and a check that the localStorage store keeps values exactly. Read-only
-// towards the game; cheap enough to ship.
+// the board's name, the fault notice's text, the saved progress, what the page measured, and a
+// check that the localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -156,6 +156,13 @@ EMSCRIPTEN_KEEPALIVE int brigade_coins() {
 EMSCRIPTEN_KEEPALIVE int brigade_level_index() {
   Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
   return game ? game->LevelIndex() : -1;
+}
+
+// What the page measured (WebApp::FiguresJson). The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
+  static std::string json;
+  json = TheWebApp().FiguresJson();
+  return json.c_str();
 }
 
 // 1 while the game plays (not paused).

@@ -522,6 +522,32 @@ std::vector<Entry> BuildEntries() {
     b.FillEllipse({64, 58}, {26, 34}, Hex(0xfdf6e8));
     b.FillCircle({64, 62}, 13, Hex(0xffc928));
   });
+  add("icons/stir_fry", [](Bitmap& b) {
+    // A wok of golden noodles with brown meat strips and a handle to the right.
+    b.FillRoundedRect({100, 60}, {124, 68}, 4, Hex(0x5d4037));
+    b.FillEllipse({60, 72}, {48, 30}, Hex(0x37474f));
+    b.FillEllipse({60, 68}, {40, 22}, Hex(0x546e7a));
+    for (const float x : {30.0f, 46.0f, 62.0f, 78.0f}) b.StrokePolyline({{x, 70}, {x + 8, 60}, {x + 16, 72}}, 4, Hex(0xf3cf6b));
+    for (const vec2 p : {vec2(42, 62), vec2(66, 74), vec2(80, 62)}) b.FillRoundedRect(p - vec2(8, 3), p + vec2(8, 3), 3, Hex(0x8d4a24));
+  });
+  add("icons/onion_soup", [](Bitmap& b) {
+    // A bowl of brown broth with golden onion rings floating in it.
+    Soup(b);
+    b.FillEllipse({64, 62}, {36, 10}, Hex(0xa0622d));
+    for (const float x : {44.0f, 64.0f, 84.0f}) b.StrokeCircle({x, 60}, 7, 3, Hex(0xf3cf6b));
+  });
+  add("icons/club_sandwich", [](Bitmap& b) {
+    // A tall triangle of toast with egg, onion and tomato layers, held by a pick.
+    Plate(b);
+    b.FillPolygon({{24, 92}, {104, 92}, {64, 26}}, Hex(0xd9a85a));
+    b.FillPolygon({{30, 84}, {98, 84}, {96, 78}, {32, 78}}, Hex(0xfff3c4));
+    b.FillCircle({52, 81}, 4, Hex(0xffc928));
+    b.FillCircle({76, 81}, 4, Hex(0xffc928));
+    b.FillPolygon({{36, 72}, {92, 72}, {88, 66}, {40, 66}}, Hex(0xc62828));
+    b.FillPolygon({{42, 60}, {86, 60}, {82, 55}, {46, 55}}, Hex(0xe8c7ee));
+    b.StrokePolyline({{64, 18}, {64, 40}}, 3, Hex(0x8d6e63));
+    b.FillCircle({64, 18}, 5, Hex(0xe53935));
+  });
   add("icons/breakfast", [](Bitmap& b) {
     Plate(b);
     b.FillEllipse({48, 74}, {22, 16}, kWhite);

@@ -47,6 +47,8 @@ class BoardChecker {
     if (!(level.timeLimit >= 0.0f && level.timeLimit <= kMaxTimeLimit))
       Fault(at + ".timeLimit", std::to_string(level.timeLimit) + " is outside 0.." +
                                    std::to_string(static_cast<int>(kMaxTimeLimit)) + " s (0: no time limit)");
+    if (!(level.patienceScale >= kMinPatienceScale && level.patienceScale <= kMaxPatienceScale))
+      Fault(at + ".patienceScale", std::to_string(level.patienceScale) + " is outside 0.1..10");
     for (size_t i = 0; i < level.forcedOrderIndexes.size(); ++i)
       Dish(at + ".forcedOrderIndexes[" + std::to_string(i) + "]", level.forcedOrderIndexes[i]);
     for (size_t i = 0; i < level.possibleOrderIndexes.size(); ++i)

@@ -18,6 +18,8 @@ namespace board {
 constexpr int kMaxCustomers = 500;
 // Longest time limit of one board, seconds (0 means none).
 constexpr float kMaxTimeLimit = 3600.0f;
+// Customers' patience on a board: a tenth to ten times their dish's waitTime.
+constexpr float kMinPatienceScale = 0.1f, kMaxPatienceScale = 10.0f;
 
 // Checks a built board tree (its components need not have woken). file names the faults; paths
 // read "Day3_2/Elements/Nodes/Noodles.NodeController.productIndex". Without properties only the

@@ -36,6 +36,8 @@ const Bound kBounds[] = {
     {"Message.delay", 0, 60},                    {"Message.riseDuration", 0, 60},
     {"Waiter.notInOrdersAnimationSwings", 0, 100}, {"Waiter.notInOrdersAnimationDuration", 0, 10},
     {"HapticController.hapticCooldown", 0, 10},
+    // Obstacles and colliders: every side of a box, world units.
+    {"BoxCollider.size", 0, 100},                {"NavMeshObstacle.size", 0, 100},
 };
 
 // Whether the table names a field of this component type (most types have none: skipped).
@@ -80,8 +82,8 @@ class BoundsVisitor final : public engine::FieldVisitor {
   void Value(std::string_view name, uint32_t& v) override { Correct(name, v); }
   void Value(std::string_view name, float& v) override { Correct(name, v); }
   void Value(std::string_view name, std::string&) override { Skip(name); }
-  void Value(std::string_view name, glm::vec2&) override { Skip(name); }
-  void Value(std::string_view name, glm::vec3&) override { Skip(name); }
+  void Value(std::string_view name, glm::vec2& v) override { CorrectEach(name, &v.x, 2); }
+  void Value(std::string_view name, glm::vec3& v) override { CorrectEach(name, &v.x, 3); }
   void Value(std::string_view name, glm::vec4&) override { Skip(name); }
   void EnumValue(std::string_view name, int&, const std::vector<std::string_view>&) override { Skip(name); }
   void ObjectRef(std::string_view name, engine::ObjectId&, const engine::RefTarget&) override { Skip(name); }
@@ -115,6 +117,21 @@ class BoundsVisitor final : public engine::FieldVisitor {
                 Number(v) + " is outside " + Number(bound->low) + ".." + Number(bound->high) + " (read as " +
                     Number(nearest) + ")");
     value = static_cast<T>(nearest);
+  }
+  // A vector whose every part has the same bounds (sizes).
+  void CorrectEach(std::string_view name, float* parts, int count) {
+    const std::string part = Part(name);
+    const Bound* bound = BoundOf(keys_.back() + (name.empty() ? "" : "." + std::string(name)));
+    if (!bound) return;
+    for (int i = 0; i < count; ++i) {
+      const double v = parts[i];
+      if (v >= bound->low && v <= bound->high) continue;
+      const double nearest = v < bound->low ? bound->low : bound->high;
+      errors_.Add(file_, paths_.back() + part,
+                  "every part is within " + Number(bound->low) + ".." + Number(bound->high) + " (" + Number(v) +
+                      " read as " + Number(nearest) + ")");
+      parts[i] = static_cast<float>(nearest);
+    }
   }
   void Enter(std::string_view name, bool list) {
     const std::string part = Part(name);

@@ -142,4 +142,5 @@ void Level::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, tutorialNodes);
   BRIGADE_FIELD(v, unlockedFoodIndex);
   BRIGADE_FIELD(v, timeLimit);
+  BRIGADE_FIELD(v, patienceScale);
 }

@@ -61,6 +61,7 @@ class Level : public engine::Component {
   int currentTutorialNodeIndex = 0;             // next expected pair
   int unlockedFoodIndex = -1;                   // template: dish marked new in the cookbook
   float timeLimit = 0.0f;  // template: seconds to serve everyone in; 0 means no time limit
+  float patienceScale = 1.0f;  // template: customers wait this many times their dish's waitTime
   std::vector<engine::Ref<NodeController>> nodes;  // tables first, then the others, child order
   std::vector<engine::Ref<NodeController>> workerNodes;
   std::vector<engine::Ref<NodeController>> indgredientNodes;

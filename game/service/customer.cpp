@@ -58,7 +58,8 @@ void Customer::Init(int _foodIndex, const glm::vec3& _leavePosition) {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
   foodIndex = _foodIndex;
   const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
-  totalTime = dish ? dish->waitTime : 0.0f;
+  const Level* level = Level::current.get();
+  totalTime = (dish ? dish->waitTime : 0.0f) * (level ? level->patienceScale : 1.0f);
   SetSpeechBubble();
   if (speechBubbleHolder) speechBubbleHolder->SetActive(false);
   stage = CustomerStages::inLine;

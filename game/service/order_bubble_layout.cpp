@@ -130,6 +130,17 @@ engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
   return {0.0f, bottom, screen.x, std::max(0.0f, top - bottom)};
 }
 
+void OrderBubbleLayout::Awake() {
+  // Room for a busy floor's bubbles now, so a new high of seated customers in a later frame
+  // finds its scratch ready.
+  constexpr size_t kRoom = 64;
+  canvases_.reserve(kRoom);
+  depths_.reserve(kRoom);
+  boxes_.reserve(kRoom);
+  places_.reserve(kRoom);
+  candidates_.reserve(kRoom * 8);
+}
+
 void OrderBubbleLayout::LateUpdate() {
   ++frame_;
   Level* level = gameObject().GetComponent<Level>();

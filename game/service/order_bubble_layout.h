@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/block_pool.h"
 #include "engine/scene/component.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/rect.h"
@@ -47,6 +48,7 @@ class OrderBubbleLayout : public engine::Component {
   [[nodiscard]] static engine::Rect FreeArea(engine::Scene& scene);
 
  protected:
+  void Awake() override;
   void LateUpdate() override;
 
  private:
@@ -56,7 +58,8 @@ class OrderBubbleLayout : public engine::Component {
     glm::vec3 local{0.0f};
     int64_t seen = 0;
   };
-  std::map<std::uint64_t, Home> homes_;
+  // Nodes from the block pool: a customer sitting down in a steady frame takes a freed one.
+  std::map<std::uint64_t, Home, std::less<>, engine::block_pool::Allocator<std::pair<const std::uint64_t, Home>>> homes_;
   int64_t frame_ = 0;
   // Scratch kept between frames, so that a steady frame allocates nothing.
   std::vector<engine::Transform*> canvases_;

@@ -89,6 +89,8 @@ CASES = [
                                  {"startNode": "@tool", "endNode": "@plate", "deleteLineIndex": -1},
                                  {"startNode": "@cook", "endNode": "@ingredient", "deleteLineIndex": -1}]),
      r"Day1_2\.Level\.tutorialNodes: 3 pairs, but the tutorial has 2 steps that wait for the board", ["play", "Day1_2", "--bot"], "refused"),
+    ("board time limit negative", BOARD, set_level("timeLimit", -30),
+     r"Day1_2\.Level\.timeLimit: -30\.0+ is outside 0\.\.3600", ["play", "Day1_2", "--bot"], "refused"),
     ("board with another board still sound", BOARD, set_level("customerCount", -3),
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("board walking grid a billionth wide", BOARD, "raw:cellSize",
@@ -97,6 +99,8 @@ CASES = [
      r"UiParticleEffect\.bursts\[0\]\.count: 2e\+09 is outside 0\.\.1000", ["run", "--frames", "10"], "plays"),
     ("scene pool of two billion cooks", "scenes/Game.json", "raw:pool",
      r"scenes/Game\.json: CookPool\.CookPool\.initialPoolSize: 2e\+09 is outside 0\.\.1000", ["run", "--frames", "10"], "refused"),
+    ("obstacle with a negative size", "templates/Obstacles/Counter.json", "raw:obstacle",
+     r"Counter\.BoxCollider\.size: every part is within 0\.\.100 \(-1\.6 read as 0\)", ["play", "Day7_1", "--bot"], "refused"),
     ("station template broken", "templates/Nodes/CookNode.json", "raw:truncate",
      r"templates/Nodes/CookNode\.json: line \d+, column \d+: syntax error", ["play", "Day1_2", "--bot"], "refused"),
     ("catalogue negative speed", "Properties.json", set_property(["nodes", "cooks", 0, "speed"], -3),
@@ -167,6 +171,8 @@ def edit_file(path, edit):
             text = text.replace('"destroyWhenDone": true', '"destroyWhenDone": true, "bursts": [ { "time": 0, "count": 2000000000 } ]', 1)
         elif kind == "pool":
             text = re.sub(r'"initialPoolSize": \d+', '"initialPoolSize": 2000000000', text, count=1)
+        elif kind == "obstacle":
+            text = text.replace('"size": [1.6, 1.1, 1.1]', '"size": [-1.6, 1.1, 1.1]', 1)
         elif kind == "nan":
             text = "at nan press 540 900\n" + text
         open(path, "w").write(text)

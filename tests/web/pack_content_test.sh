@@ -1,6 +1,6 @@
 #!/bin/sh
 # The browser build's pack (web/pack_content.py) keeps the game whole: the packed content passes
-# brigade-sim validate (every clip it names is there and reads), unnamed clips are left out, and
+# brigade-sim validate (every clip it names is there, the added stress board too), unnamed clips are left out, and
 # the cut-down font is a small fraction of the original. Exit 77 (skipped) without fontTools.
 # Usage: pack_content_test.sh BRIGADE_SIM   (run from the repository root)
 sim="$1"
@@ -14,7 +14,9 @@ font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
-"$python" web/pack_content.py --content content --font "$font" --code game --code engine --code apps --out "$work/pack" || exit 1
+"$python" web/pack_content.py --content content --font "$font" --code game --code engine --code apps \
+  --board bench/boards/_Levels/Stress.json --out "$work/pack" || exit 1
+if [ ! -s "$work/pack/content/templates/_Levels/Stress.json" ]; then echo "FAIL: the stress board was not packed"; fail=1; fi
 out=$("$sim" validate --content "$work/pack/content")
 status=$?
 if [ $status -ne 0 ] || ! printf '%s\n' "$out" | tail -n 1 | grep -q '^content ok: '; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes bench/boards/_Levels/Stress.json: the benchmark's stress board.
 
-40 stations on a wide floor (10 cook stations, 12 ingredient stations, 6 tools, 4 plates,
-8 tables), 40 customers to serve (about 30 on the floor at once), a few obstacles. The benchmark lays the lines itself, so the
+40 stations on a wide floor (10 cook stations at their full power of 6, 12 ingredient stations,
+6 tools, 4 plates, 8 tables), 40 customers to serve (about 30 on the floor at once), a few obstacles. The benchmark lays the lines itself, so the
 board starts with none. Run from the repository root: python3 tools/bench/make_stress_board.py
 """
 import json
@@ -27,7 +27,7 @@ def row(count, z, x0, x1):
 def main():
     nodes = []
     for i, p in enumerate(row(10, -13, -13, 13)):
-        nodes.append(node("CookNode", "Chef %d" % (i + 1), "Cook", 0, p, power=10, active=True))
+        nodes.append(node("CookNode", "Chef %d" % (i + 1), "Cook", 0, p, power=6, active=True))
     for i, p in enumerate(row(12, -7, -13, 13)):
         nodes.append(node("IngredientNode", "Ingredient %d" % (i + 1), "Ingredient", i % 10, p))
     for i, p in enumerate(row(6, -1, -12, 12)):

@@ -301,26 +301,31 @@ INSTANTIATE_TEST_SUITE_P(Table, StartPower,
 
 namespace {
 
-// A board's time limit is checked like its other values: none (0) or up to an hour.
-TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHour) {
+// A board's time limit and patience are checked like its other values: a time limit of none (0)
+// or up to an hour, customers' patience a tenth to ten times each dish's wait.
+TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHourAndPatienceATenthToTenTimes) {
   struct Case {
-    float limit;
+    const char* field;
+    float value;
     bool fault;
   };
-  for (const Case c : {Case{0.0f, false}, Case{45.0f, false}, Case{3600.0f, false}, Case{-1.0f, true}, Case{3601.0f, true}}) {
-    SCOPED_TRACE(c.limit);
+  for (const Case c : {Case{"timeLimit", 0.0f, false}, Case{"timeLimit", 45.0f, false}, Case{"timeLimit", 3600.0f, false},
+                       Case{"timeLimit", -1.0f, true}, Case{"timeLimit", 3601.0f, true}, Case{"patienceScale", 0.6f, false},
+                       Case{"patienceScale", 10.0f, false}, Case{"patienceScale", 0.05f, true},
+                       Case{"patienceScale", 10.5f, true}}) {
+    SCOPED_TRACE(std::string(c.field) + "=" + std::to_string(c.value));
     BoardFixture f;
     const nlohmann::json board = BoardFixture::BoardJson({{"A", NT::Cook, {0, 0, 0}}, {"T", NT::Table, {0, 0, 4}, 0, true}},
-                                                         {{"customerCount", 1}, {"possibleOrderIndexes", {0}}, {"timeLimit", c.limit}});
+                                                         {{"customerCount", 1}, {"possibleOrderIndexes", {0}}, {c.field, c.value}});
     engine::DataErrors errors;
     f.scene.BeginConstruction();  // built, not woken: what the checker reads
     engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(f.scene, board, "board", nullptr, errors);
     f.scene.EndConstruction(nullptr);
     ASSERT_NE(root, nullptr);
     board::CheckBoard(*root, Game::properties.get(), "board", errors);
-    bool timeFault = false;
-    for (const std::string& line : errors.lines()) timeFault = timeFault || line.find(".timeLimit") != std::string::npos;
-    EXPECT_EQ(timeFault, c.fault);
+    bool fault = false;
+    for (const std::string& line : errors.lines()) fault = fault || line.find(std::string(".") + c.field) != std::string::npos;
+    EXPECT_EQ(fault, c.fault);
   }
 }
 

@@ -63,13 +63,16 @@ std::vector<std::string> ShippedBoards() {
 
 }  // namespace
 
+// With a person's hands at the game's own speed, as the campaign proves them.
 TEST(BotRun, WinsEveryShippedBoard) {
   const std::vector<std::string> boards = ShippedBoards();
   ASSERT_FALSE(boards.empty());
   for (const std::string& board : boards) {
     SCOPED_TRACE(board);
-    BotRunInput bot;
-    const RunReport r = PlayBoardRun(Fast(board), bot);
+    BotRunInput bot(BotHands::Human());
+    RunOptions o = Fast(board);
+    o.speed = 1.0f;
+    const RunReport r = PlayBoardRun(o, bot);
     EXPECT_EQ(r.outcome, RunOutcome::Won) << r.ResultLine() << " " << r.error;
     EXPECT_EQ(r.reason, "served");
   }

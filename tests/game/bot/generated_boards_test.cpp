@@ -21,7 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/templates/template_library.h"
 #include "game/bot/board_bot.h"
-#include "game/bot/board_generator.h"
+#include "game/daily/board_generator.h"
 #include "game/bot/board_plan.h"
 #include "game/bot/board_run.h"
 #include "game/config/nodes_scriptable.h"

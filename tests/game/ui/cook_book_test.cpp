@@ -203,7 +203,10 @@ TEST_F(CookBookLayoutTest, TheLongestRecipesShowEveryRowWholeInTheirOwnEntry) {
   for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960), glm::vec2(1170, 2532)}) {
     engine::screen().SetSize(screen);
     engine::screen().SetSafeArea({0, 0, screen.x, screen.y});
-    Open({longest[0], longest[1]});
+    // The longest recipe with the shortest: two four-row recipes together are taller than a page
+    // (the page then scrolls, as the next test shows).
+    const std::vector<int> shown{longest[0], longest.back()};
+    Open(shown);
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     ASSERT_EQ(book->foods.size(), 2u);
     const engine::Rect view = ScreenRect(View()->gameObject());
@@ -219,7 +222,7 @@ TEST_F(CookBookLayoutTest, TheLongestRecipesShowEveryRowWholeInTheirOwnEntry) {
       for (engine::Transform* child : entry->transform().children())
         if (!child->gameObject().destroyed() && child->gameObject().GetComponent<UI_CookBook_Ingredient>())
           rows.push_back(&child->gameObject());
-      EXPECT_EQ(rows.size(), shipped->nodes.foods[static_cast<size_t>(longest[e])].foodIngredients.size());
+      EXPECT_EQ(rows.size(), shipped->nodes.foods[static_cast<size_t>(shown[e])].foodIngredients.size());
       for (engine::GameObject* row : rows) {
         const engine::Rect r = ScreenRect(*row);
         EXPECT_TRUE(Inside(r, own)) << entry->foodNameText->text << ": a row hangs out of its entry";

@@ -1,11 +1,10 @@
 // The board generator: dishes, their stations on a grid clear of each other's lines, cooks,
 // plates and tables.
-#include "game/bot/board_generator.h"
+#include "game/daily/board_generator.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/random.h"
@@ -62,22 +61,50 @@ json Instance(const GenStation& s, const std::string& name) {
               {"startPower", s.power}}}}}};
 }
 
+// Placement is decided on a grid of tenths of a world unit in integers, so that a seed lays out
+// the same board on every build (no floating point in what decides the board).
+struct GridPoint {
+  int64_t x = 0, z = 0;  // tenths of a world unit
+};
+
+GridPoint ToGrid(const glm::vec3& p) {
+  return {static_cast<int64_t>(p.x * 10.0f + (p.x < 0 ? -0.5f : 0.5f)),
+          static_cast<int64_t>(p.z * 10.0f + (p.z < 0 ? -0.5f : 0.5f))};
+}
+
 // Stations block lines drawn through them: a station's collider (radius 0.9 about a point 0.6
 // above the floor) meets a line along the floor this close to its centre, plus a finger's slack.
-constexpr float kStationBlockRadius = 0.8f;
+constexpr int64_t kStationBlockTenths = 8;
+// An obstacle (a counter 1.6 by 1.1) blocks a line that passes this close to its centre.
+constexpr int64_t kObstacleBlockTenths = 11;
 
-// Whether the straight line from station a to station b keeps clear of every other station.
-bool ClearOfStations(const std::vector<GenStation>& stations, int a, int b) {
-  const glm::vec2 from(stations[static_cast<size_t>(a)].plan.position.x, stations[static_cast<size_t>(a)].plan.position.z);
-  const glm::vec2 to(stations[static_cast<size_t>(b)].plan.position.x, stations[static_cast<size_t>(b)].plan.position.z);
-  const glm::vec2 d = to - from;
-  const float length2 = glm::dot(d, d);
+// Whether segment from-to passes closer than radius to c, exactly, in integers.
+bool PassesWithin(GridPoint from, GridPoint to, GridPoint c, int64_t radius) {
+  const int64_t dx = to.x - from.x, dz = to.z - from.z;
+  const int64_t cx = c.x - from.x, cz = c.z - from.z;
+  const int64_t length2 = dx * dx + dz * dz;
+  const int64_t along = cx * dx + cz * dz;
+  const int64_t r2 = radius * radius;
+  if (length2 == 0 || along <= 0) return cx * cx + cz * cz < r2;
+  if (along >= length2) {
+    const int64_t ex = c.x - to.x, ez = c.z - to.z;
+    return ex * ex + ez * ez < r2;
+  }
+  const int64_t cross = cx * dz - cz * dx;
+  return cross * cross < r2 * length2;
+}
+
+// Whether the straight line from station a to station b keeps clear of every other station and
+// of every obstacle.
+bool ClearOfStations(const std::vector<GenStation>& stations, const std::vector<GridPoint>& obstacles, int a, int b) {
+  const GridPoint from = ToGrid(stations[static_cast<size_t>(a)].plan.position);
+  const GridPoint to = ToGrid(stations[static_cast<size_t>(b)].plan.position);
   for (size_t i = 0; i < stations.size(); ++i) {
     if (static_cast<int>(i) == a || static_cast<int>(i) == b) continue;
-    const glm::vec2 c(stations[i].plan.position.x, stations[i].plan.position.z);
-    const float t = length2 > 0.0f ? std::clamp(glm::dot(c - from, d) / length2, 0.0f, 1.0f) : 0.0f;
-    if (glm::distance(from + d * t, c) < kStationBlockRadius) return false;
+    if (PassesWithin(from, to, ToGrid(stations[i].plan.position), kStationBlockTenths)) return false;
   }
+  for (const GridPoint& o : obstacles)
+    if (PassesWithin(from, to, o, kObstacleBlockTenths)) return false;
   return true;
 }
 
@@ -96,22 +123,31 @@ void Shuffle(std::vector<glm::vec3>& v, engine::Random& random) {
 // Builds a board from base (a shipped board, for its camera, floor and holders) for the seed.
 }  // namespace
 
-GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base, const std::string& name, uint64_t seed) {
+GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base, const std::string& name, uint64_t seed,
+                             const GeneratorOptions& options) {
   engine::Random random(seed);
   const std::vector<glm::vec3> allSlots = GridSlots();
   GeneratedBoard board;
   std::vector<GenStation> stations;
   // Draw dishes until their stations fit the grid, with as many cooks as the ingredient stations
   // need; a catalogue where nothing fits is a fault of the test's assumptions, said plainly.
+  std::vector<int> pool = options.dishes;
+  if (pool.empty())
+    for (int f = 0; f < static_cast<int>(catalogue.foods.size()); ++f) pool.push_back(f);
+  pool.erase(std::remove_if(pool.begin(), pool.end(),
+                            [&](int f) { return f < 0 || f >= static_cast<int>(catalogue.foods.size()); }),
+             pool.end());
+  const int fewest = std::clamp(options.minDishes, 1, 2);
+  const int most = std::clamp(options.maxDishes, fewest, 2);
   for (int draw = 0;; ++draw) {
-    if (draw == 1000 || catalogue.foods.empty() || catalogue.cooks.empty()) {
+    if (draw == 1000 || pool.empty() || catalogue.cooks.empty()) {
       board.impossible = "no dish of the catalogue fits the grid of " + std::to_string(allSlots.size()) + " slots";
       return board;
     }
     board.dishes.clear();
-    const int wanted = random.Range(1, 3);
+    const int wanted = std::min(random.Range(fewest, most + 1), static_cast<int>(pool.size()));
     while (static_cast<int>(board.dishes.size()) < wanted) {
-      const int food = random.Range(0, static_cast<int>(catalogue.foods.size()));
+      const int food = pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))];
       if (std::find(board.dishes.begin(), board.dishes.end(), food) == board.dishes.end()) board.dishes.push_back(food);
     }
     stations.clear();
@@ -168,13 +204,22 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   // Stations stand in the way of lines, so shuffle the slots until the chains can be drawn
   // around them (a few tries; the planner below says so when none could).
   const size_t placed = stations.size() - board.dishes.size();
+  const size_t obstacleCount =
+      std::min(static_cast<size_t>(std::max(0, options.obstacles)), allSlots.size() - placed);
+  std::vector<GridPoint> obstacles;
+  std::vector<glm::vec3> obstacleAt;
   for (int attempt = 0; attempt < 50; ++attempt) {
     std::vector<glm::vec3> slots = allSlots;
     Shuffle(slots, random);
     for (size_t i = 0; i < placed; ++i) stations[i].plan.position = slots[i];
+    // Obstacles take free slots of the same grid, so they never overlap a station.
+    obstacles.clear();
+    obstacleAt.assign(slots.begin() + static_cast<std::ptrdiff_t>(placed),
+                      slots.begin() + static_cast<std::ptrdiff_t>(placed + obstacleCount));
+    for (const glm::vec3& o : obstacleAt) obstacles.push_back(ToGrid(o));
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
-    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return ClearOfStations(stations, a, b); })
+    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return ClearOfStations(stations, obstacles, a, b); })
             .problems.empty())
       break;
   }
@@ -188,7 +233,7 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
     const BoardPlan p = PlanBoard(catalogue, plan, board.dishes,
-                                  [&](int a, int b) { return ClearOfStations(stations, a, b); });
+                                  [&](int a, int b) { return ClearOfStations(stations, obstacles, a, b); });
     for (const std::string& problem : p.problems) board.impossible += "planner: " + problem + "; ";
   }
 
@@ -206,7 +251,8 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   board.level["name"] = name;
   board.level.erase("_doc");
   json& fields = board.level["components"][0]["fields"];
-  fields["customerCount"] = random.Range(3, 6);
+  fields["customerCount"] = random.Range(options.minCustomers, std::max(options.minCustomers, options.maxCustomers) + 1);
+  if (options.patienceScale != 1.0f) fields["patienceScale"] = options.patienceScale;
   fields["forcedOrderIndexes"] = board.dishes;
   fields["possibleOrderIndexes"] = board.dishes;
   fields["unlockedFoodIndex"] = -1;
@@ -220,7 +266,13 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
     for (json& holder : child["children"]) {
       if (holder["name"] == "Nodes") holder["children"] = nodes;
       if (holder["name"] == "Tables") holder["children"] = tables;
-      if (holder["name"] == "Obstacles") holder["children"] = json::array();
+      if (holder["name"] == "Obstacles") {
+        holder["children"] = json::array();
+        for (size_t i = 0; i < obstacleAt.size(); ++i)
+          holder["children"].push_back({{"template", "Obstacles/Counter"},
+                                        {"name", "Counter " + std::to_string(i + 1)},
+                                        {"position", {obstacleAt[i].x, 0, obstacleAt[i].z}}});
+      }
     }
   }
   return board;
