@@ -74,8 +74,8 @@ TEST_F(BoardLinkTest, EveryShippedBoardComesBackFromItsLinkTheSameAndTheBotWinsI
 
     RunOptions options;
     options.board = boardlink::kLinkedBoard;
-    options.step = 1.0f / 30.0f;
-    options.speed = 4.0f;
+    options.step = 1.0f / 30.0f;  // as the shipped boards' own bot test plays them
+    options.speed = 1.0f;
     options.maxSeconds = 300.0f;
     BotInput bot;
     const RunReport report = PlayBoardRun(options, bot);
