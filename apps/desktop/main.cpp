@@ -24,6 +24,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/device_store.h"
 #include "engine/save/sqlite_store.h"
+#include "game/daily/daily_maker.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
   GameServices& services = GameServices::Get();
   std::unique_ptr<engine::KeyValueStore> store =
       options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
+  // The board of the day is made and proved before the analytics file is known: the proof
+  // leaves no records of its own.
+  PrepareBoardOfTheDay(*store);
   // The player's analytics file sits beside the save the game plays with.
   Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;

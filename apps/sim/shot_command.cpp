@@ -18,6 +18,7 @@
 #include "engine/ui/screen.h"
 #include "game/bot/board_bot.h"
 #include "game/daily/daily_date.h"
+#include "game/daily/daily_button.h"
 #include "game/daily/daily_maker.h"
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
@@ -48,7 +49,7 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim shot BOARD | --daily YYYY-MM-DD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
+               "usage: brigade-sim shot [BOARD] [--daily YYYY-MM-DD] [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
                "                          --out FILE.png\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
@@ -69,6 +70,7 @@ int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
 
 int ShotCommand(int argc, char** argv) {
   std::string board, script, out, sceneName;
+  std::string dailyBoard;  // the board of the day, offered by the HUD's Daily button
   bool bot = false;
   double at = 3.0;
   bool welcome = false;  // show the welcome card of a new game over the board
@@ -91,7 +93,8 @@ int ShotCommand(int argc, char** argv) {
         std::fprintf(stderr, "brigade-sim shot: %s\n", daily.error.c_str());
         return 2;
       }
-      board = daily.name;
+      dailyBoard = daily.name;
+      DailyButton::boardDate = *date;
     } else if (arg == "--welcome") {
       welcome = true;
     } else if (arg == "--bot") {
@@ -109,6 +112,9 @@ int ShotCommand(int argc, char** argv) {
       return Usage();
     }
   }
+  // --daily alone shows the board of the day; with a board, that board with the daily offered.
+  const bool showDaily = board.empty() && !dailyBoard.empty();
+  if (showDaily) board = dailyBoard;
   if (board.empty() == sceneName.empty() || out.empty() || (bot && !script.empty())) return Usage();
 
   InputScript parsed;
@@ -144,7 +150,7 @@ int ShotCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  if (!game->PlayBoard(board)) {
+  if (!(showDaily ? game->PlayAsideBoard(board, DailyButton::kTitle) : game->PlayBoard(board))) {
     // The picture is then of the notice the player sees over the board they stay on.
     for (const std::string& line : game->refusedBoard().lines()) std::fprintf(stderr, "%s\n", line.c_str());
     session.Step(2);

@@ -7,6 +7,7 @@
 #include "game/feedback/register.h"
 #include "game/flow/register.h"
 #include "game/hints/register.h"
+#include "game/daily/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
   RegisterTutorialComponents();
   RegisterUtilComponents();
   RegisterHintsComponents();
+  RegisterDailyComponents();
   // Every tree built from a template gets its component values checked (and out-of-range ones
   // read as their nearest bound), whoever builds it.
   engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);

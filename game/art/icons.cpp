@@ -462,6 +462,21 @@ void Logo(Bitmap& b) {
   b.FillEllipse({52, 38}, {8, 5}, Hex(0xffffff, 0.6f), -30);
 }
 
+// A calendar page with today's square picked out: the daily kitchen's button.
+void Calendar(Bitmap& b) {
+  const vec4 red = Hex(0xe8553d), ring = Hex(0x546e7a), square = Hex(0xd7ccc8);
+  b.FillRoundedRect({14, 22}, {114, 116}, 14, kWhite);
+  b.FillRoundedRect({14, 22}, {114, 54}, 14, red);
+  b.FillRoundedRect({14, 40}, {114, 54}, 0, red);
+  for (const float x : {40.0f, 88.0f}) b.FillRoundedRect({x - 6, 10}, {x + 6, 36}, 6, ring);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const vec2 at(24.0f + static_cast<float>(col) * 22.0f, 62.0f + static_cast<float>(row) * 17.0f);
+      const bool today = row == 1 && col == 2;
+      b.FillRoundedRect(at, at + vec2(16, 12), 3, today ? Hex(0xffb300) : square);
+    }
+}
+
 // A light bulb with rays: the hint button.
 void Bulb(Bitmap& b) {
   const vec4 glass = Hex(0xffd54f), ray = Hex(0xffb300), metal = Hex(0x90a4ae);
@@ -611,7 +626,7 @@ std::vector<Entry> BuildEntries() {
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
-      {"bulb", Bulb},         {"logo", Logo},
+      {"bulb", Bulb},         {"logo", Logo},               {"calendar", Calendar},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);

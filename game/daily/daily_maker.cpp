@@ -8,6 +8,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
+#include "engine/ui/screen.h"
 #include "game/board/level.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/service_margin.h"
@@ -15,6 +16,7 @@
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/daily/board_generator.h"
+#include "game/daily/daily_button.h"
 #include "game/daily/unlocked_dishes.h"
 #include "game/flow/game.h"
 
@@ -124,6 +126,11 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
   const std::string templateName = std::string(Game::kLevelsFolder) + request.name;
   DailyBoard best;  // the won board nearest the band, taken when no try lands inside it
   float bestDistance = 1e9f;
+  // The bot aims in screen pixels: every device proves on the same portrait phone screen, so
+  // that a window's or a browser's size cannot change which board is kept.
+  engine::Screen& screen = engine::screen();
+  const engine::Screen device = screen;
+  screen.Reset();
   for (int n = 0; n < request.maxTries; ++n) {
     const uint64_t seed = DerivedSeed(request.seed, static_cast<uint64_t>(n));
     GeneratorOptions options = band.options;
@@ -158,6 +165,7 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
     }
     if (distance == 0.0f) break;
   }
+  screen = device;
   if (best.level.is_null()) {
     library.Forget(templateName);
     kept.error = "no board the bot could win in " + std::to_string(request.maxTries) + " seeds from " +
@@ -186,7 +194,7 @@ DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex) {
     return failed;
   }
   DailyRequest request;
-  request.name = kDailyBoardName;
+  request.name = kDailyBoardName;  // the name DailyButton opens
   request.seed = static_cast<uint64_t>(date.DayNumber()) * 0x2545F4914F6CDD1DULL + 0xDA11;
   request.difficulty = DifficultyOf(date);
   request.dishes = UnlockedDishes(*levels, levelIndex, errors);
@@ -195,5 +203,22 @@ DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex) {
   DailyBoard board = MakeDailyBoard(properties, baseBoard, request);
   board.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return board;
+}
+
+DailyBoard PrepareBoardOfTheDay(const engine::KeyValueStore& store) {
+  const DailyDate today = DailyDate::Today();
+  DailyBoard board = MakeBoardOfTheDay(today, store.GetInt("levelIndex", 0));
+  if (!board.ok()) {
+    engine::log::Warning("daily: no board of the day for " + today.Text() + ": " + board.error);
+    DailyButton::boardDate.reset();
+    return board;
+  }
+  DailyButton::boardDate = today;
+  DailyButton::boardTitle = board.title;
+  char line[160];
+  std::snprintf(line, sizeof line, "daily: board of %s \"%s\" hash %s made in %.1f ms", today.Text().c_str(),
+                board.title.c_str(), HashText(board.hash).c_str(), board.milliseconds);
+  engine::log::Info(line);
   return board;
 }

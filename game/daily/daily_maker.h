@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/data_errors.h"
+#include "engine/save/key_value_store.h"
 #include "game/bot/board_run.h"
 #include "game/daily/daily_date.h"
 
@@ -64,6 +65,11 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
 // difficulty from the date, dishes from the boards met so far, named "Daily". Reads the tuning,
 // the level list and the base board from the content; their faults come back in error.
 DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex);
+
+// At the game's start, before its session exists (the proof runs a session of its own, with no
+// analytics): the board of today's local date for the level the store has reached, handed to
+// the HUD's Daily button. A failure is logged and leaves the button hidden.
+DailyBoard PrepareBoardOfTheDay(const engine::KeyValueStore& store);
 
 // The template name the board of the day is kept under.
 inline constexpr const char* kDailyBoardName = "Daily";

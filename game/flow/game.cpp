@@ -218,6 +218,10 @@ void Game::RestartLevel() {
     tester->InstantiateChildLevel();
     return;
   }
+  if (!asideBoard_.empty()) {
+    PlayAsideBoard(asideBoard_, asideTitle_);
+    return;
+  }
   const int32_t level = currentLevelIndex, subLevel = currentSubLevelIndex;
   if (!MoveToBoard(_RestartLevel())) {
     currentLevelIndex = level;
@@ -232,6 +236,15 @@ void Game::RestartLevel() {
 void Game::NextLevel(bool withReward, bool checkLastSublevel) {
   (void)withReward;
   (void)checkLastSublevel;
+  if (!asideBoard_.empty()) {
+    // Back to where the player was on the level list; nothing of the list moves.
+    if (!MoveToBoard(SubLevelTemplate(currentLevelIndex, currentSubLevelIndex))) return;
+    asideBoard_.clear();
+    asideTitle_.clear();
+    SetAnalyticsLevelId();
+    CheckNewLevelSettings();
+    return;
+  }
   const int32_t level = currentLevelIndex, subLevel = currentSubLevelIndex;
   if (!MoveToBoard(_NextSubLevel())) {
     currentLevelIndex = level;
@@ -251,14 +264,29 @@ void Game::PrevLevel() {
     currentSubLevelIndex = subLevel;
     return;
   }
+  asideBoard_.clear();
+  asideTitle_.clear();
   SetLevelIndex(currentLevelIndex);
   DataManager::SetUILevelText(DataManager::GetUILevelText() - 1);
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
 }
 
+bool Game::PlayAsideBoard(const std::string& subLevelName, const std::string& title) {
+  if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
+  asideBoard_ = subLevelName;
+  asideTitle_ = title;
+  menu_calls::CloseWelcomeCard(scene());
+  state = GameState::play;
+  menu_calls::RefreshHud(DataManager::GetUILevelText(), 1, 0);
+  menu_calls::SetHudTitle(title);
+  return true;
+}
+
 bool Game::PlayBoard(const std::string& subLevelName) {
   if (!MoveToBoard(kLevelsFolder + subLevelName)) return false;
+  asideBoard_.clear();
+  asideTitle_.clear();
   menu_calls::CloseWelcomeCard(scene());
   CheckNewLevelSettings();
   return true;

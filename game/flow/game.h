@@ -110,6 +110,14 @@ class Game : public Singleton<Game> {
   // A board opened this way starts at once: a welcome card on the screen is closed first.
   // False when the board is refused (see refusedBoard); the current board then stays.
   bool PlayBoard(const std::string& subLevelName);
+  // Plays "_Levels/" + subLevelName aside from the level list (the daily kitchen): the HUD shows
+  // title and no sub-level dots; the result panels' continue goes back to the level list's
+  // board where the player was (the saved level and the day counter unchanged), and retry or
+  // restart plays the aside board again. False when the board is refused (the player stays).
+  bool PlayAsideBoard(const std::string& subLevelName, const std::string& title);
+  // The aside board being played, or "" on the level list's boards.
+  [[nodiscard]] const std::string& asideBoard() const { return asideBoard_; }
+
   // The faults of the board refused last; empty once a board has opened. A board whose template
   // fails the board check is never built: the player stays where they were and is told why.
   [[nodiscard]] const engine::DataErrors& refusedBoard() const { return refusedBoard_; }
@@ -146,5 +154,6 @@ class Game : public Singleton<Game> {
   engine::Routine ShowCompletedAfterDelay();
 
   engine::Ref<engine::GameObject> currentBoard_;
+  std::string asideBoard_, asideTitle_;
   engine::DataErrors refusedBoard_;
 };

@@ -28,6 +28,10 @@ void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex) {
   }
 }
 
+void SetHudTitle(const std::string& title) {
+  if (auto* hud = MenuManager::PanelGame(); hud && hud->txtLevel) hud->txtLevel->text = title;
+}
+
 void CloseWelcomeCard(engine::Scene& scene) {
   for (PanelBlockerWelcome* card : scene.FindObjectsOfType<PanelBlockerWelcome>()) card->Close();
 }

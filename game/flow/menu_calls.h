@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -18,6 +19,8 @@ void ShowFailedPanel();
 void ShowTimesUpPanel();
 // Tells the HUD about the board just created: day counter, sub-level dots, coin balance.
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
+// The HUD's title in place of "Day N" (a board played aside from the level list).
+void SetHudTitle(const std::string& title);
 // Closes a welcome card that is holding the game, as its button would, and hides it.
 void CloseWelcomeCard(engine::Scene& scene);
 // Shows a closed welcome card again; as on a first launch, it decides whether to stay.

@@ -16,6 +16,7 @@
 #include "game/config/coins_stats_scriptable.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/feedback/haptic_controller.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
@@ -83,8 +84,17 @@ void HintBooster::Start() {
       if (auto* rect = copy ? copy->GetComponent<engine::RectTransform>() : nullptr) trail_.push_back(rect);
     }
   }
+  if (auto* rect = PriceRect()) {
+    pricedTextPosition_ = rect->anchoredPosition;
+    pricedTextSize_ = rect->sizeDelta;
+  }
   LayTrail(false);
   RefreshFace();
+}
+
+engine::RectTransform* HintBooster::PriceRect() const {
+  engine::Text* text = booster.txtPrice.get();
+  return text ? text->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void HintBooster::LayTrail(bool shown) {
@@ -225,6 +235,7 @@ void HintBooster::Refuse(const std::string& message) {
   }
   face_.clear();
   HapticController::PlayDirect(engine::HapticPreset::Warning);
+  SoundManager::Play(SoundEffectsEnum::LineRefused);
   engine::Button* button = booster.button.get();
   auto* rect = button ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!rect) return;
@@ -264,4 +275,8 @@ void HintBooster::RefreshFace() {
   }
   if (booster.txtPrice) booster.txtPrice->color = short_ ? kShortColour : kPriceColour;
   if (engine::Image* coin = coinIcon.get()) coin->gameObject().SetActive(free == 0);
+  if (engine::RectTransform* rect = PriceRect()) {
+    rect->anchoredPosition = free > 0 ? glm::vec2(0.0f, pricedTextPosition_.y) : pricedTextPosition_;
+    rect->sizeDelta = free > 0 ? glm::vec2(0.0f, pricedTextSize_.y) : pricedTextSize_;
+  }
 }

@@ -3,8 +3,8 @@
 // from station to station for a line to draw, across a line to cut. It pauses nothing and
 // changes nothing on the board; the player draws the line. Hints are free while the board's
 // tutorial runs, and the first hints of a board are free on the first days; then each costs
-// coins (both numbers from the coin asset, "Coins"); without enough coins the button says so
-// and shakes. Each hint shown is reported as the "hint" booster.
+// coins (both numbers from the coin asset, "Coins"); without enough coins the button says so,
+// shakes and sounds the refusal. Each hint shown is reported as the "hint" booster.
 // Relies on Game (coins, coinsData, state), Level::current, TutorialHand, AnalyticsManager.
 #pragma once
 
@@ -88,6 +88,8 @@ class HintBooster : public engine::Component {
 
   // Lays the trail's dots along the gesture and shows them (or hides them all).
   void LayTrail(bool shown);
+  // The price text's rectangle (null without a price text).
+  [[nodiscard]] engine::RectTransform* PriceRect() const;
 
   BoardPlanner planner_;
   std::vector<engine::Ref<engine::RectTransform>> trail_;  // trailDot and its copies
@@ -102,4 +104,8 @@ class HintBooster : public engine::Component {
   std::map<std::pair<int, int>, int> shows_;  // times each draw was shown on this board
   double messageUntil_ = -1;
   std::string face_;  // what RefreshFace wrote last
+  // The price text's place beside the coin, as the template lays it; while hints are free the
+  // coin is hidden and the text takes the whole badge.
+  glm::vec2 pricedTextPosition_{0.0f};
+  glm::vec2 pricedTextSize_{0.0f};
 };

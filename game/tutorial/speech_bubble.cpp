@@ -10,7 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
+#include "game/board/level.h"
+#include "game/board/node_controller.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_room.h"
+#include "game/tutorial/tutorial_step.h"
 
 namespace {
 
@@ -90,14 +94,15 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool
     p.y = std::clamp(p.y, room.y - lo.y, std::max(room.y - lo.y, room.y + room.height - hi.y));
     return p;
   };
-  auto hidden = [&](glm::vec2 p) {
+  auto hiddenOf = [&](const std::vector<glm::vec2>& points, glm::vec2 p) {
     int count = 0;
-    for (const glm::vec2 s : stations) {
+    for (const glm::vec2 s : points) {
       const glm::vec2 nearest = glm::clamp(s, p + lo, p + hi);
       if (glm::dot(nearest - s, nearest - s) < clearance * clearance) ++count;
     }
     return count;
   };
+  auto hidden = [&](glm::vec2 p) { return hiddenOf(stations, p); };
   // Laid out above the target; else below it; else beside it, to the right or to the left; else
   // further up or down, half a bubble at a time (past a station stacked over the target).
   const float gap = offset.y * scale;
@@ -124,9 +129,40 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool
     consider({pivot.x, pivot.y + k * step});
     consider({pivot.x, below - k * step});
   }
+  // A step that asks for a line: a near place that also leaves the way of that line in view is
+  // better, so that the player sees where the drag goes (if there is none, the way is covered).
+  const std::vector<glm::vec2> path = AskedLineScreenPoints();
+  if (bestHidden == 0 && hiddenOf(path, best) > 0) {
+    for (const glm::vec2 place : {glm::vec2(pivot.x, below), glm::vec2(right, middle), glm::vec2(left, middle)}) {
+      const glm::vec2 p = clamp(place);
+      if (hidden(p) == 0 && hiddenOf(path, p) == 0) {
+        best = p;
+        laidOut = false;
+        break;
+      }
+    }
+  }
   // Pushed off its place by the screen's edge or the HUD: the tails no longer point at it.
   if (laidOut && glm::dot(best - pivot, best - pivot) > 1.0f && best.y < pivot.y) laidOut = false;
   return best;
+}
+
+std::vector<glm::vec2> SpeechBubble::AskedLineScreenPoints() {
+  std::vector<glm::vec2> points;
+  const TutorialStep* step = gameObject().GetComponent<TutorialStep>();
+  const Level* level = Level::current.get();
+  const engine::CameraComponent* camera = level && level->mainCamera ? level->mainCamera.get() : engine::CameraComponent::main(scene());
+  if (!step || !level || !camera || step->boardPairIndex() < 0 ||
+      step->boardPairIndex() >= static_cast<int>(level->tutorialNodes.size()))
+    return points;
+  const TutorialNodePair& pair = level->tutorialNodes[static_cast<size_t>(step->boardPairIndex())];
+  const NodeController* from = pair.startNode.get();
+  const NodeController* to = pair.endNode.get();
+  if (!from || !to) return points;
+  const glm::vec3 a = camera->WorldToScreenPoint(from->transform().position());
+  const glm::vec3 b = camera->WorldToScreenPoint(to->transform().position());
+  for (const float t : {0.25f, 0.5f, 0.75f}) points.push_back(glm::mix(glm::vec2(a), glm::vec2(b), t));
+  return points;
 }
 
 void SpeechBubble::SetAnchor() {

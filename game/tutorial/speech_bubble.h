@@ -83,4 +83,7 @@ class SpeechBubble : public engine::Component {
   // The pivot (pixels) of the first place, laid-out first, that lies in the free part of the
   // screen and hides no station (else the one hiding fewest); false in `laidOut` when it moved.
   glm::vec2 Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool& laidOut);
+  // Points along the line this bubble's step asks for (screen pixels), kept clear like stations;
+  // none for a step that asks for no line.
+  std::vector<glm::vec2> AskedLineScreenPoints();
 };

@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/audio/silent_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_input.h"
+#include "engine/world/audio_service.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
@@ -206,6 +208,14 @@ TEST_F(HintTest, PricesFreeHintsAndRefusals) {
   EXPECT_FALSE(HandShown());
   EXPECT_TRUE(hint->booster.button->interactable);
   EXPECT_TRUE(hint->booster.button->gameObject().activeInHierarchy());
+  // It is heard too: the refusal's sound, and no other.
+  auto* audio = dynamic_cast<engine::SilentAudioDevice*>(&engine::Audio());
+  ASSERT_NE(audio, nullptr);
+  audio->ClearPlayed();
+  hint->OnHintPressed();
+  ASSERT_EQ(audio->played().size(), 1u);
+  const std::string& clip = audio->played().front().clip;
+  EXPECT_EQ(clip.substr(clip.rfind('/') + 1), "LineRefused.wav");
   session->Step(static_cast<int>(hint->messageSeconds * 60.0f) + 2);
   EXPECT_EQ(hint->label->text, "Hint");
   EXPECT_EQ(hint->booster.txtPrice->text, std::to_string(prices.HintCost()));

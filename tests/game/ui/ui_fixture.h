@@ -28,6 +28,7 @@
 #include "game/ui/panel_times_up.h"
 #include "game/tutorial/register.h"
 #include "game/ui/register.h"
+#include "game/daily/register.h"
 
 namespace ui_test {
 
@@ -42,6 +43,7 @@ class UiTest : public ::testing::Test {
     RegisterUiComponents();
     RegisterTutorialComponents();  // the hint button's hand
     RegisterHintsComponents();
+    RegisterDailyComponents();  // the HUD's Daily button
     engine::TemplateLibrary::Get().SetContentRoot("content");
     scene = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene.get());

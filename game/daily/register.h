@@ -1,0 +1,4 @@
+// Registration of the daily kitchen's component types.
+#pragma once
+
+void RegisterDailyComponents();
