@@ -5,13 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "engine/save/sqlite_store.h"
 #include "game/bot/campaign_run.h"
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
   bool bot = false, fast = false, speedGiven = false;
+  std::string savePath;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -20,6 +23,7 @@ int CampaignCommand(int argc, char** argv) {
     else if (arg == "--follow-hints") options.followHints = true;
     else if (arg == "--coins" && hasValue) options.startCoins = std::atoi(argv[++i]);
     else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
+    else if (arg == "--save" && hasValue) savePath = argv[++i];
     else if (arg == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--speed" && hasValue) {
       options.speed = static_cast<float>(std::atof(argv[++i]));
@@ -31,7 +35,7 @@ int CampaignCommand(int argc, char** argv) {
     }
   }
   if (bot == options.followHints || options.speed <= 0) {
-    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--seed N] [--speed X]\n");
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--seed N] [--speed X] [--save FILE]\n");
     return 2;
   }
   // The bot plays with a person's hands at the game's own speed; --fast gives it quick hands and
@@ -39,6 +43,15 @@ int CampaignCommand(int argc, char** argv) {
   if (fast) {
     options.hands = BotHands::Fast();
     if (!speedGiven) options.speed = 4.0f;
+  }
+  std::unique_ptr<engine::KeyValueStore> store;
+  if (!savePath.empty()) {
+    store = engine::SqliteStore::Open(savePath);
+    if (!store) {
+      std::fprintf(stderr, "brigade-sim campaign: cannot open the save %s\n", savePath.c_str());
+      return 2;
+    }
+    options.store = store.get();
   }
   const CampaignReport report = PlayCampaign(options, [](const CampaignBoard& b) { std::printf("%s\n", b.Line().c_str()); });
   if (!report.error.empty()) {

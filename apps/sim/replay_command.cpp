@@ -48,6 +48,7 @@ int ReplayCommand(int argc, char** argv) {
   RunOptions options;
   options.board = record.board;
   options.seed = record.seed;
+  options.boardSeed = record.boardSeed;
   options.speed = record.speed;
   options.step = record.step;
   options.maxSeconds = record.maxSeconds;

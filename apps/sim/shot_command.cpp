@@ -14,6 +14,7 @@
 #include "engine/input/pointer.h"
 #include "engine/present/offscreen_shot.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/save/sqlite_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "game/bot/board_bot.h"
@@ -50,7 +51,8 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 int Usage() {
   std::fprintf(stderr,
                "usage: brigade-sim shot [BOARD] [--daily YYYY-MM-DD] [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
-               "                          --out FILE.png\n"
+               "                          [--save FILE] --out FILE.png\n"
+               "       (with --save, BOARD \"saved\" is the board the game opens from that save)\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
 }
@@ -69,7 +71,7 @@ int RenderShot(GameSession& session, glm::ivec2 size, const std::string& out) {
 }  // namespace
 
 int ShotCommand(int argc, char** argv) {
-  std::string board, script, out, sceneName;
+  std::string board, script, out, sceneName, savePath;
   std::string dailyBoard;  // the board of the day, offered by the HUD's Daily button
   bool bot = false;
   double at = 3.0;
@@ -103,6 +105,8 @@ int ShotCommand(int argc, char** argv) {
       if (!ParseSize(argv[++i], size)) return Usage();
     } else if (arg == "--scene" && hasValue) {
       sceneName = argv[++i];
+    } else if (arg == "--save" && hasValue) {
+      savePath = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && board.empty()) {
@@ -136,7 +140,17 @@ int ShotCommand(int argc, char** argv) {
     while (engine::clock().realtimePrecise() - start < at) session.Step(1);
     return RenderShot(session, size, out);
   }
-  GameSession session(nullptr, 1);
+  // On a save, the board "saved" is the one the game opens from it by itself.
+  std::unique_ptr<engine::KeyValueStore> store;
+  if (!savePath.empty()) {
+    store = engine::SqliteStore::Open(savePath);
+    if (!store) {
+      std::fprintf(stderr, "brigade-sim shot: cannot open the save %s\n", savePath.c_str());
+      return 2;
+    }
+  }
+  const bool savedBoard = store && board == "saved";
+  GameSession session(store.get(), 1);
   session.Step(1);
   if (!session.started()) {
     // The picture is then of the fault screen the player would see.
@@ -150,7 +164,7 @@ int ShotCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
   }
-  if (!(showDaily ? game->PlayAsideBoard(board, DailyButton::kTitle) : game->PlayBoard(board))) {
+  if (!savedBoard && !(showDaily ? game->PlayAsideBoard(board, DailyButton::kTitle) : game->PlayBoard(board))) {
     // The picture is then of the notice the player sees over the board they stay on.
     for (const std::string& line : game->refusedBoard().lines()) std::fprintf(stderr, "%s\n", line.c_str());
     session.Step(2);

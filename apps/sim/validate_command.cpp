@@ -10,6 +10,8 @@
 #include <vector>
 #include <string>
 
+#include "game/config/levels_scriptable_strings.h"
+#include "game/progress/star_rules.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
@@ -19,9 +21,9 @@
 #include "game/board/board_check.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
-#include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/config/sounds_scriptable.h"
+#include "game/progress/star_rules.h"
 #include "game/service/input_script.h"
 
 int ValidateCommand(int argc, char** argv) {
@@ -42,6 +44,19 @@ int ValidateCommand(int argc, char** argv) {
     return std::find(spriteNames.begin(), spriteNames.end(), name) != spriteNames.end();
   };
   CheckConfigContent(db, errors, exists, sprite);
+  // The stars' thresholds (a board named in them must be in the level list).
+  if (auto stars = db.Load<StarRules>("Stars", errors)) {
+    ValidateStarRules(*stars, db.PathOf("Stars"), errors);
+    auto levels = db.Load<LevelsScriptableStrings>("Levels", errors);
+    for (size_t i = 0; levels && i < stars->boards.size(); ++i) {
+      bool listed = false;
+      for (const auto& level : levels->Levels)
+        for (const std::string& board : level.subLevels) listed = listed || board == stars->boards[i].board;
+      if (!listed)
+        errors.Add(db.PathOf("Stars"), "boards[" + std::to_string(i) + "].board",
+                   "\"" + stars->boards[i].board + "\" is not a board of the level list");
+    }
+  }
   auto properties = db.Load<Properties>("Properties", errors);
 
   int boards = 0;

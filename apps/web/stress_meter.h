@@ -16,7 +16,7 @@ class StressMeter {
   static constexpr int kWarmSteps = 180;           // left out while the board fills (as the native bench)
   static constexpr int kMeasuredSteps = 1200;
   static constexpr int kWarmStepsPerFrame = 30;
-  static constexpr int kMeasuredStepsPerFrame = 4;
+  static constexpr int kMeasuredStepsPerFrame = 8;
 
   StressMeter() {
     stepMs_.reserve(kMeasuredSteps);

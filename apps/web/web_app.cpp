@@ -140,18 +140,18 @@ void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
   if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
 }
 
-void WebApp::StressSteps() {
+bool WebApp::StressRunning() {
   // Once the game scene has come up with the saved board (past the loading scene), the stress
-  // board replaces it, as in the native bench.
+  // board replaces it, as in the native bench. Until then the page plays in real time.
   if (!stress_ && session_->game() && session_->level()) {
     stress_ = std::make_unique<StressPlay>(*session_);
     if (stress_->Begin(kStressBoard, true)) engine::log::Info("web: stress board running");
     else engine::log::Error("web: the stress board could not be played");
   }
-  if (!stress_) {
-    session_->Step(1, kStep);
-    return;
-  }
+  return stress_ != nullptr;
+}
+
+void WebApp::StressSteps() {
   for (int i = 0, n = meter_.StepsForNextFrame(); i < n; ++i) {
     stress_->Maintain();  // not part of the game's frame
     const double t0 = emscripten_get_now();
@@ -184,7 +184,7 @@ void WebApp::Frame(double nowSeconds) {
   // A long stall (a hidden tab, a debugger) must not turn into a burst of catch-up steps.
   delta = std::clamp(delta, 0.0, static_cast<double>(engine::kMaxFrameDelta));
   accumulator_ += delta;
-  if (stressWanted_) {
+  if (stressWanted_ && StressRunning()) {
     // Measuring: the meter says how many steps, whatever the display rate.
     StressSteps();
     accumulator_ = 0.0;

@@ -59,7 +59,10 @@ class WebApp {
  private:
   void UpdateScreen();
   void SaveProgress();
-  // The steps of one frame with the stress switch: the board held busy, each step timed.
+  // With the stress switch: true once the stress board plays (it starts when the game scene's
+  // board has come up).
+  bool StressRunning();
+  // The steps of one frame of the stress board, held busy, each step timed.
   void StressSteps();
   void NoteStartup();
 

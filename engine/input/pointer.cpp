@@ -24,4 +24,15 @@ void Pointer::BeginFrame() {
   }
 }
 
+void Pointer::SetDiverted(bool on) {
+  diverted_ = on;
+  if (!on) divertedQueue_.clear();
+}
+
+std::vector<Pointer::Event> Pointer::TakeDiverted() {
+  std::vector<Event> out;
+  out.swap(divertedQueue_);
+  return out;
+}
+
 }  // namespace engine

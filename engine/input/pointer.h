@@ -33,10 +33,20 @@ class Pointer {
   [[nodiscard]] glm::vec2 position() const { return state_.position; }
 
   // Raw events from a platform or a script, applied at the next input phase.
-  void Press(glm::vec2 p) { queue_.push_back({EventKind::Press, p}); }
-  void Move(glm::vec2 p) { queue_.push_back({EventKind::Move, p}); }
-  void Release(glm::vec2 p) { queue_.push_back({EventKind::Release, p}); }
-  void Queue(const Event& e) { queue_.push_back(e); }
+  void Press(glm::vec2 p) { Queue({EventKind::Press, p}); }
+  void Move(glm::vec2 p) { Queue({EventKind::Move, p}); }
+  void Release(glm::vec2 p) { Queue({EventKind::Release, p}); }
+  void Queue(const Event& e) { (diverted_ ? divertedQueue_ : queue_).push_back(e); }
+
+  // While diverted, the events of every source go aside instead of into the frames, where the
+  // caller reads them (TakeDiverted); QueueDiverting's events reach the frames meanwhile. A
+  // playback that must not be disturbed by the finger uses it. Turning it off drops the aside.
+  void SetDiverted(bool on);
+  [[nodiscard]] bool diverted() const { return diverted_; }
+  // Feeds the frames while diverted (and like Queue otherwise).
+  void QueueDiverting(const Event& e) { queue_.push_back(e); }
+  // The events set aside since the last call, oldest first.
+  std::vector<Event> TakeDiverted();
 
   // Turns the queued events into this frame's state (the scene's input phase calls it).
   void BeginFrame();
@@ -47,6 +57,8 @@ class Pointer {
   PointerState state_;
   std::vector<Event> queue_;
   std::vector<Event> applied_;
+  bool diverted_ = false;
+  std::vector<Event> divertedQueue_;
 };
 
 }  // namespace engine

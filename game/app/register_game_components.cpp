@@ -8,6 +8,7 @@
 #include "game/flow/register.h"
 #include "game/hints/register.h"
 #include "game/daily/register.h"
+#include "game/progress/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterUtilComponents();
   RegisterHintsComponents();
   RegisterDailyComponents();
+  RegisterProgressComponents();
   // Every tree built from a template gets its component values checked (and out-of-range ones
   // read as their nearest bound), whoever builds it.
   engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);

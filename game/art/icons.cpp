@@ -350,6 +350,48 @@ void Coin(Bitmap& b) {
   b.FillPolygon(star, Hex(0xfff1a8));
 }
 
+// A five-pointed star, point up, of outer radius r about centre.
+std::vector<vec2> StarPoints(vec2 centre, float r) {
+  std::vector<vec2> star;
+  for (int k = 0; k < 10; ++k) {
+    const float angle = -kPi / 2 + static_cast<float>(k) * kPi / 5;
+    star.push_back(centre + vec2(std::cos(angle), std::sin(angle)) * (k % 2 == 0 ? r : r * 0.45f));
+  }
+  return star;
+}
+
+// A star earned on a board: gold with a darker rim and a glint.
+void Star(Bitmap& b) {
+  b.FillPolygon(StarPoints({64, 68}, 60), Hex(0xc77c02));
+  b.FillPolygon(StarPoints({64, 64}, 58), Hex(0xffc928));
+  b.FillPolygon(StarPoints({64, 66}, 40), Hex(0xffd95a));
+  b.FillEllipse({50, 44}, {9, 5}, kHighlight, -0.6f);
+}
+
+// A star not earned: the same shape, hollow grey.
+void StarEmpty(Bitmap& b) {
+  b.FillPolygon(StarPoints({64, 64}, 58), Hex(0x9e948b));
+  b.FillPolygon(StarPoints({64, 65}, 44), Hex(0xd9d1c7));
+}
+
+// A board not reached yet: a padlock.
+void Lock(Bitmap& b) {
+  b.StrokeCircle({64, 50}, 24, 12, Hex(0x78909c));
+  b.FillRoundedRect({28, 54}, {100, 114}, 12, Hex(0x546e7a));
+  b.FillCircle({64, 78}, 9, Hex(0x263238));
+  b.FillRoundedRect({60, 80}, {68, 98}, 3, Hex(0x263238));
+}
+
+// The day map's button: a folded map with a dotted route and a pin.
+void Map(Bitmap& b) {
+  b.FillPolygon({{12, 30}, {46, 18}, {82, 30}, {116, 18}, {116, 100}, {82, 112}, {46, 100}, {12, 112}}, Hex(0xf4e2b8));
+  b.FillPolygon({{46, 18}, {82, 30}, {82, 112}, {46, 100}}, Hex(0xe2c98f));
+  for (const vec2 c : {vec2(26, 92), vec2(40, 80), vec2(56, 76), vec2(70, 66), vec2(80, 54)}) b.FillCircle(c, 4, Hex(0x8d6e63));
+  b.FillCircle({92, 42}, 16, Hex(0xe53935));
+  b.FillPolygon({{80, 50}, {104, 50}, {92, 70}}, Hex(0xe53935));
+  b.FillCircle({92, 42}, 6, kWhite);
+}
+
 void Cross(Bitmap& b) {
   b.StrokeLine({30, 30}, {98, 98}, 20, Hex(0xe53935));
   b.StrokeLine({98, 30}, {30, 98}, 20, Hex(0xe53935));
@@ -417,7 +459,7 @@ void Restart(Bitmap& b) {
 }
 
 void Customer(Bitmap& b) {
-  b.FillEllipse({64, 108}, {44, 30}, Hex(0x5c6bc0));
+  b.FillEllipse({64, 100}, {44, 26}, Hex(0x5c6bc0));  // the whole shoulders, inside the picture
   b.FillCircle({64, 50}, 28, Hex(0xffcc99));
   b.FillEllipse({64, 30}, {28, 12}, Hex(0x6d4c41));
 }
@@ -627,6 +669,7 @@ std::vector<Entry> BuildEntries() {
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
       {"bulb", Bulb},         {"logo", Logo},               {"calendar", Calendar},
+      {"star", Star},         {"star_empty", StarEmpty},    {"lock", Lock},              {"map", Map},
   };
   for (const auto& [name, draw] : glyphs) {
     add(name, draw);

@@ -17,11 +17,7 @@
 
 std::string RunReport::ResultLine() const {
   const char* word = outcome == RunOutcome::Won ? "won" : outcome == RunOutcome::Lost ? "lost" : "timeout";
-  char text[160];
-  std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", word, served, customers,
-                hearts, coins, static_cast<double>(seconds));
-  if (reason.empty()) return text;
-  return std::string(text) + " reason=" + reason;
+  return FormatResultLine(word, served, customers, hearts, coins, seconds, reason);
 }
 
 int RunReport::ExitCode() const {
@@ -57,6 +53,13 @@ void ReadBoard(RunReport& report) {
 RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t, uint64_t)>& onHash) {
   RunReport report;
+  // A board run goes on from the session's seed, so that a seed gives the run it always gave;
+  // a best run recorded in a game carries its board's own seed.
+  struct SeedEachBoard {
+    bool was = Game::seedEachBoard;
+    SeedEachBoard() { Game::seedEachBoard = false; }
+    ~SeedEachBoard() { Game::seedEachBoard = was; }
+  } keepStream;
   GameSession session(nullptr, options.seed);
   if (!session.started()) {
     report.error = session.FaultText();
@@ -69,6 +72,7 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     return report;
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
+  game->nextBoardSeed = options.boardSeed;
   if (!game->PlayBoard(options.board)) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;

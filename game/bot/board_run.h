@@ -22,6 +22,7 @@ enum class RunOutcome { Won, Lost, Timeout, Error };
 struct RunOptions {
   std::string board;               // sub-level name, the template "_Levels/" + board
   uint64_t seed = 1;
+  uint64_t boardSeed = 0;          // the board's own seed (a best run's); 0: it goes on from the session's draws
   float speed = 1.0f;              // time scale while playing (the fast-forward button)
   float step = 1.0f / 60.0f;       // seconds of real time per frame
   float maxSeconds = 600.0f;       // game seconds before the run counts as a timeout

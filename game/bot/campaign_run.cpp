@@ -15,12 +15,14 @@
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
 #include "game/hints/hint_booster.h"
+#include "game/progress/progress_tracker.h"
 
 std::string CampaignBoard::Line() const {
   const char* word = result == RunOutcome::Won ? "won" : result == RunOutcome::Lost ? "lost" : "timeout";
   char text[240];
-  std::snprintf(text, sizeof text, "%s %s attempts=%d hearts=%d served=%d/%d time=%.2f margin=%.2f min=%.2f", name.c_str(),
-                word, attempts, hearts, served, customers, static_cast<double>(seconds), static_cast<double>(meanMargin),
+  const std::string starText = result == RunOutcome::Won ? " stars=" + std::to_string(stars) : "";
+  std::snprintf(text, sizeof text, "%s %s%s attempts=%d hearts=%d served=%d/%d time=%.2f margin=%.2f min=%.2f", name.c_str(),
+                word, starText.c_str(), attempts, hearts, served, customers, static_cast<double>(seconds), static_cast<double>(meanMargin),
                 static_cast<double>(minMargin));
   std::string line = text;
   if (hints > 0) line += " hints=" + std::to_string(hints) + " paid=" + std::to_string(hintCoins);
@@ -43,7 +45,12 @@ std::vector<DayMargin> CampaignReport::Days() const {
 
 CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<void(const CampaignBoard&)>& onBoard) {
   CampaignReport report;
-  GameSession session(nullptr, options.seed);
+  // The bot's fast-forward is recorded with each best run, so that the run replays at its pace.
+  struct DrivenSpeed {
+    explicit DrivenSpeed(float speed) { ProgressTracker::drivenSpeed = speed; }
+    ~DrivenSpeed() { ProgressTracker::drivenSpeed = 1.0f; }
+  } driven(options.speed);
+  GameSession session(options.store, options.seed);
   session.Step(1, options.step);
   Game* game = session.game();
   if (!game || !game->levelsHolder) {
@@ -81,6 +88,11 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
       b.hearts = level->currentHeartsCount;
       b.served = level->completedCustomersCount;
       b.customers = level->customerCount;
+    }
+    if (outcome == RunOutcome::Won) {
+      static const StarRules defaults;
+      const ProgressTracker* tracker = ProgressTracker::current.get();
+      b.stars = (tracker ? tracker->rules() : defaults).StarsFor(b.name, b.hearts, b.meanMargin);
     }
     b.seconds = static_cast<float>(engine::clock().timePrecise() - boardStart);
     if (const HintBooster* hint = HintBooster::current.get()) {
@@ -139,5 +151,6 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     panelReal += options.step;
   }
   report.allWon = won.size() == wanted.size();
+  session.Step(2, options.step);  // the progress records close a run a frame after its result
   return report;
 }

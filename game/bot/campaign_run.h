@@ -13,6 +13,10 @@
 #include "game/bot/board_run.h"
 #include "game/bot/service_margin.h"
 
+namespace engine {
+class KeyValueStore;
+}
+
 struct CampaignBoard {
   std::string name;
   RunOutcome result = RunOutcome::Timeout;
@@ -24,9 +28,10 @@ struct CampaignBoard {
   // Fraction of patience (0..1) the customers served in that attempt had left when served.
   float meanMargin = 0.0f, minMargin = 0.0f;
   int hints = 0, hintCoins = 0;  // hints shown and coins paid for them in that attempt
+  int stars = 0;                 // 1..3 when won (hearts kept and patience left, the "Stars" asset)
 
-  // "Day1_1 won attempts=1 hearts=3 served=3/3 time=41.20 margin=0.72 min=0.55", and with
-  // hints followed " hints=6 paid=9".
+  // "Day1_1 won stars=3 attempts=1 hearts=3 served=3/3 time=41.20 margin=0.72 min=0.55", and
+  // with hints followed " hints=6 paid=9".
   [[nodiscard]] std::string Line() const;
 };
 
@@ -42,6 +47,9 @@ struct CampaignOptions {
   int maxAttempts = 3;
   bool followHints = false;        // play as a player who draws what the hint button shows
   int startCoins = -1;             // the balance of the fresh save; -1: as the game starts it
+  // The save to play on (not owned); null: a fresh one in memory. The progress records (stars,
+  // best runs, statistics) land in it as in a player's game.
+  engine::KeyValueStore* store = nullptr;
 };
 
 struct CampaignReport {

@@ -37,12 +37,21 @@ bool InRange(float value, float high) { return std::isfinite(value) && value > 0
 
 }  // namespace
 
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds,
+                             const std::string& reason) {
+  char text[160];
+  std::snprintf(text, sizeof text, "result: %s served=%d/%d hearts=%d coins=%d time=%.2f", outcome, served, customers,
+                hearts, coins, static_cast<double>(seconds));
+  return reason.empty() ? std::string(text) : std::string(text) + " reason=" + reason;
+}
+
 std::string RunRecord::Write() const {
   std::ostringstream out;
   out.precision(9);
   out << kMagic << "\n";
   out << "board " << board << "\n";
   out << "seed " << seed << "\n";
+  if (boardSeed != 0) out << "board-seed " << boardSeed << "\n";
   out << "speed " << speed << "\n";
   out << "step " << step << "\n";
   out << "max-seconds " << maxSeconds << "\n";
@@ -78,6 +87,7 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     // most a second, a run at most a day; anything else is a damaged file, not a run.
     if (key == "board") ok = static_cast<bool>(words >> out.board);
     else if (key == "seed") ok = static_cast<bool>(words >> out.seed);
+    else if (key == "board-seed") ok = static_cast<bool>(words >> out.boardSeed) && out.boardSeed != 0;
     else if (key == "speed") ok = static_cast<bool>(words >> out.speed) && InRange(out.speed, kMaxSpeed);
     else if (key == "step") ok = static_cast<bool>(words >> out.step) && InRange(out.step, kMaxStep);
     else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);

@@ -17,9 +17,17 @@ struct RecordedEvent {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
 };
 
+// "result: won|lost|timeout served=A/B hearts=H coins=C time=T", the last line of a run, then
+// " reason=R" when a reason is given (why the board ended: served, hearts, timer).
+std::string FormatResultLine(const char* outcome, int served, int customers, int hearts, int coins, float seconds,
+                             const std::string& reason = "");
+
 struct RunRecord {
   std::string board;
   uint64_t seed = 1;
+  // The seed the board's own draws started from, for a run recorded in the middle of a game (a
+  // best run); 0 (not written): the board continued the session's draws, as `play` runs do.
+  uint64_t boardSeed = 0;
   float speed = 1.0f;
   float step = 1.0f / 60.0f;
   float maxSeconds = 600.0f;

@@ -1,6 +1,10 @@
 // The board fingerprint: every value is fed in a fixed order so equal states hash equal.
 #include "game/bot/state_hash.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include <cmath>
 #include <cstdio>
 
@@ -91,17 +95,23 @@ void HashLines(Hasher& h, const Level& level) {
 
 }  // namespace
 
-uint64_t BoardStateHash(engine::Scene& scene) {
+uint64_t BoardStateHash(engine::Scene& scene, double clockBack) {
   Level* level = Level::current.get();
   if (!level) return 0;
   Hasher h;
   HashStations(h, *level);
   HashLines(h, *level);
   if (CookPool* pool = CookPool::Instance.get()) {
+    // In order of place, not of the pool: a pool that served earlier boards hands its cooks out
+    // in another order than a fresh one, and the board plays the same.
+    std::vector<std::array<float, 3>> places;
     for (Cook* cook : pool->cooks()) {
       if (!cook->gameObject().activeInHierarchy()) continue;
-      h.Vec(cook->transform().position());
+      const glm::vec3 p = cook->transform().position();
+      places.push_back({p.x, p.y, p.z});
     }
+    std::sort(places.begin(), places.end());
+    for (const auto& p : places) h.Vec(glm::vec3(p[0], p[1], p[2]));
   }
   for (Customer* c : scene.FindObjectsOfType<Customer>()) {
     h.Int(static_cast<int64_t>(c->stage));
@@ -113,7 +123,10 @@ uint64_t BoardStateHash(engine::Scene& scene) {
   if (Game* game = Game::Instance.get()) h.Int(game->Coins());
   h.Int(level->currentHeartsCount);
   h.Int(level->completedCustomersCount);
-  h.Float(engine::clock().timePrecise());
+  // Time since the board was created, so that a board plays to the same hash wherever in a
+  // session it was opened.
+  const Game* game = Game::Instance.get();
+  h.Float(static_cast<float>(engine::clock().timePrecise() - clockBack - (game ? game->boardStartTime : 0.0)));
   return h.value();
 }
 

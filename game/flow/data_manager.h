@@ -42,6 +42,8 @@ class DataManager {
 
   // True on the very first call of an install; every later call (any run) gives false.
   static bool IsFirstOpen();
+  // The furthest board reached in the catalogue's play order (the day map's unlocked boards).
+  static constexpr const char* kFurthestBoardKey = "progress_furthest";
   static void SetTutorialIndexComplate(int32_t index);
   static bool GetTutorialIndexComplate(int32_t index);
   // The running day counter (sub-levels advanced), shown as "Day " + value + 1.

@@ -64,9 +64,11 @@ void Game::Start() {
     currentLevelIndex = levels - 1;
   }
   SetAnalyticsLevelId();
+  furthestBoard = DataManager::LoadInt(DataManager::kFurthestBoardKey, -1);
   if (useSceneLevel) return;
   const std::string first = _NextSubLevel();
   if (BoardOpens(first, false)) CreateBoard(first);
+  NoteBoardReached();
   CheckNewLevelSettings();
   if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
     analytics->SendGameStartEvent(properties ? properties->constantReward : 0);
@@ -183,6 +185,18 @@ bool Game::MoveToBoard(const std::string& templateName) {
 
 void Game::CreateBoard(const std::string& templateName) {
   lastResult = BoardResult::None;
+  boardSeed = nextBoardSeed != 0  ? nextBoardSeed
+              : seedEachBoard     ? (static_cast<uint64_t>(random.Next()) << 32) | random.Next() | 1u
+                                  : 0;
+  nextBoardSeed = 0;
+  if (boardSeed != 0) random.Seed(boardSeed);
+  boardStartTime = engine::clock().timePrecise();
+  boardStartFrame = engine::clock().frameCount();
+  boardStartCoins = Coins();
+  boardName = templateName.rfind(kLevelsFolder, 0) == 0 ? templateName.substr(std::string(kLevelsFolder).size()) : templateName;
+  // The board's first frame runs at the normal pace whatever screen opened it (a result panel
+  // stops the clock), so that it plays alike wherever it is opened.
+  engine::clock().SetTimeScale(1);
   currentBoard_.reset();
   currentLevel.reset();
   if (templateName.empty()) return;  // already reported by the walk
@@ -228,7 +242,11 @@ void Game::RestartLevel() {
     currentSubLevelIndex = subLevel;
     return;
   }
-  SetLevelIndex(currentLevelIndex);
+  UpdateWalkBehind();
+  if (!walkBehind_) {
+    SetLevelIndex(currentLevelIndex);
+    NoteBoardReached();
+  }
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
 }
@@ -251,8 +269,15 @@ void Game::NextLevel(bool withReward, bool checkLastSublevel) {
     currentSubLevelIndex = subLevel;
     return;
   }
-  SetLevelIndex(currentLevelIndex);
-  DataManager::SetUILevelText(DataManager::GetUILevelText() + 1);
+  const bool wasBehind = walkBehind_;
+  UpdateWalkBehind();
+  if (!walkBehind_) {
+    // Back from a replay on the furthest board: the day counter counted it when it was first reached.
+    const bool newGround = !wasBehind || BoardOrder(currentLevelIndex, currentSubLevelIndex) > furthestBoard;
+    if (!wasBehind || currentLevelIndex >= LevelIndex()) SetLevelIndex(currentLevelIndex);
+    if (newGround) DataManager::SetUILevelText(DataManager::GetUILevelText() + 1);
+    NoteBoardReached();
+  }
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
 }
@@ -264,12 +289,51 @@ void Game::PrevLevel() {
     currentSubLevelIndex = subLevel;
     return;
   }
+  walkBehind_ = false;  // the debug panel's step back is the player's own choice of place
   asideBoard_.clear();
   asideTitle_.clear();
   SetLevelIndex(currentLevelIndex);
   DataManager::SetUILevelText(DataManager::GetUILevelText() - 1);
   SetAnalyticsLevelId();
   CheckNewLevelSettings();
+}
+
+int32_t Game::BoardOrder(int32_t level, int32_t subLevel) const {
+  if (level < 0 || level >= LevelCount() || subLevel < 0 || subLevel >= SubLevelCountOf(level)) return -1;
+  int32_t order = subLevel;
+  for (int32_t l = 0; l < level; ++l) order += SubLevelCountOf(l);
+  return order;
+}
+
+void Game::NoteBoardReached() {
+  const int32_t order = BoardOrder(currentLevelIndex, currentSubLevelIndex);
+  if (order <= furthestBoard) return;
+  furthestBoard = order;
+  DataManager::SaveInt(DataManager::kFurthestBoardKey, furthestBoard);
+}
+
+void Game::UpdateWalkBehind() {
+  if (walkBehind_) walkBehind_ = BoardOrder(currentLevelIndex, currentSubLevelIndex) < furthestBoard;
+}
+
+bool Game::PlayFromMap(int32_t level, int32_t subLevel) {
+  const int32_t order = BoardOrder(level, subLevel);
+  if (order < 0) return false;
+  const std::string name = SubLevelTemplate(level, subLevel);
+  if (!MoveToBoard(name)) return false;
+  currentLevelIndex = level;
+  currentSubLevelIndex = subLevel;
+  walkBehind_ = order < furthestBoard;
+  if (!walkBehind_) {
+    if (currentLevelIndex >= LevelIndex()) SetLevelIndex(currentLevelIndex);
+    NoteBoardReached();
+  }
+  asideBoard_.clear();
+  asideTitle_.clear();
+  menu_calls::CloseWelcomeCard(scene());
+  SetAnalyticsLevelId();
+  CheckNewLevelSettings();
+  return true;
 }
 
 bool Game::PlayAsideBoard(const std::string& subLevelName, const std::string& title) {
@@ -303,15 +367,22 @@ void Game::GameWin() {
   if (state == GameState::pause) return;
   state = GameState::pause;
   lastResult = BoardResult::Won;
+  resultFrame = engine::clock().frameCount();
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
   StartRoutine(ShowCompletedAfterDelay());
 }
 
 engine::Routine Game::ShowCompletedAfterDelay() {
   // Real time: the board keeps moving during this second, but takes no input.
+  const engine::ObjectId won = currentBoard_ ? currentBoard_->id() : engine::ObjectId{};
   co_await engine::WaitSecondsRealtime(1.0f);
-  menu_calls::ShowCompletedPanel();
-  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Win);
+  // Another board opened in that second (the day map, a tool): the panel was for the one gone.
+  if (!currentBoard_ || currentBoard_->id() != won || lastResult != BoardResult::Won) co_return;
+  // A watched run ends on its board: the watcher leaves when they like.
+  if (!spectating) {
+    menu_calls::ShowCompletedPanel();
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Win);
+  }
   engine::clock().SetTimeScale(0);
   Pause();
 }
@@ -321,8 +392,11 @@ void Game::GameFail() {
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
   state = GameState::pause;
   lastResult = BoardResult::Lost;
-  menu_calls::ShowFailedPanel();
-  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Lose);
+  resultFrame = engine::clock().frameCount();
+  if (!spectating) {
+    menu_calls::ShowFailedPanel();
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Lose);
+  }
   engine::clock().SetTimeScale(0);
   Pause();
 }

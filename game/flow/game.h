@@ -64,6 +64,24 @@ class Game : public Singleton<Game> {
   GameEvent* onLevelFailed = nullptr;
   // None while the current board runs; set by GameWin / GameFail; reset when a board is created.
   BoardResult lastResult = BoardResult::None;
+  // Every board starts its random draws from a seed of its own, so that one board's run can be
+  // played again on its own. boardSeed is the current board's; nextBoardSeed, when not 0, is the
+  // seed the next board created takes (a replay), otherwise one is drawn from the running source.
+  // With seedEachBoard off (the simulator's single-board runs) a board goes on with the running
+  // source and boardSeed is 0.
+  static inline bool seedEachBoard = true;
+  uint64_t boardSeed = 0;
+  uint64_t nextBoardSeed = 0;
+  double boardStartTime = 0;    // game clock when the current board was created, seconds
+  int64_t boardStartFrame = 0;  // the frame it was created in (its first frame is the next one)
+  int32_t boardStartCoins = 0;  // the balance it started with
+  std::string boardName;        // its sub-level name ("Day2_1"), the template without "_Levels/"
+  int64_t resultFrame = 0;      // the frame in which lastResult was set
+  // A run being watched: its win or loss ends the board without a result panel.
+  bool spectating = false;
+  // The furthest board the player has reached, as its place in the catalogue's play order
+  // (kept under its own key, see DataManager::kFurthestBoardKey); -1 before any.
+  int32_t furthestBoard = -1;
   // Asset names the scene gives for the catalogue and the coin economy.
   std::string levelsAsset = "Levels";
   std::string coinsAsset = "Coins";
@@ -122,6 +140,16 @@ class Game : public Singleton<Game> {
   // fails the board check is never built: the player stays where they were and is told why.
   [[nodiscard]] const engine::DataErrors& refusedBoard() const { return refusedBoard_; }
 
+  // Opens sub-level subLevel of level `level` (the day map). A board behind the furthest one
+  // reached is a replay: it and the boards the walk moves on to from it write neither the saved
+  // level nor the day counter until the walk is back at the furthest board, so saved progress
+  // never moves backwards. False when the indexes are outside the catalogue or the board is refused.
+  bool PlayFromMap(int32_t level, int32_t subLevel);
+  // True while the walk is on boards behind the furthest one reached (after PlayFromMap).
+  [[nodiscard]] bool replayingBehind() const { return walkBehind_; }
+  // A board's place in the catalogue's play order (-1 when outside the catalogue).
+  [[nodiscard]] int32_t BoardOrder(int32_t level, int32_t subLevel) const;
+
   // Catalogue walk: each moves the indexes and returns the board template name to create.
   std::string _NextSubLevel();
   std::string _PreviousSubLevel();
@@ -153,7 +181,13 @@ class Game : public Singleton<Game> {
   void SetAnalyticsLevelId();
   engine::Routine ShowCompletedAfterDelay();
 
+  // The walk has reached its board (levelIndex written): it raises furthestBoard and saves it.
+  void NoteBoardReached();
+  // After a move of the walk from a replay: still behind the furthest board? (see PlayFromMap)
+  void UpdateWalkBehind();
+
   engine::Ref<engine::GameObject> currentBoard_;
+  bool walkBehind_ = false;
   std::string asideBoard_, asideTitle_;
   engine::DataErrors refusedBoard_;
 };

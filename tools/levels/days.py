@@ -170,16 +170,16 @@ def burger_kit():  # Bread, meat and lettuce in a row; oven, grill, cheese and k
             T(GRILL, [0, 0, -0.6]), F(CHEESE, [3, 0, -1]), T(KNIFE, [3, 0, 1]), P("c4")]
 
 
-def soup_kit():  # Onion down the left: knife, pan, then the pot beside the pan, and its plate.
-    return column("L", ONION, [KNIFE, PAN], False) + [T(POT, "l3"), P("l4")]
+def soup_kit(col="L", beside="l"):  # Onion down a side column: knife, pan, then the pot beside the pan.
+    return column(col, ONION, [KNIFE, PAN], False) + [T(POT, beside + "3"), P(beside + "4")]
 
 
 def stir_fry_kit():  # Meat: knife, pan down the left. Noodles: pot, pan down the middle.
     return column("L", MEAT, [KNIFE, PAN], False) + column("c", NOODLES, [POT, PAN], False) + [P("l4")]
 
 
-def club_kit():  # Toast: oven, grill, knife. Egg: pot, knife. Tomato: grill. Raw onion. Cooks at l0 and r0.
-    return [F(BREAD, "L1"), T(OVEN, "L2"), T(GRILL, "L3"), T(KNIFE, "l3"), F(EGG, "c1"), T(POT, "c2"),
+def club_kit():  # Bread: oven, knife. Egg: pot, knife. Tomato: grill. Raw onion. Cooks at l0 and r0.
+    return [F(BREAD, "L1"), T(OVEN, "L2"), T(KNIFE, "L3"), F(EGG, "c1"), T(POT, "c2"),
             T(KNIFE, "c3"), F(TOMATO, "R1"), T(GRILL, "r2"), F(ONION, "R3"), P("c4")]
 
 
@@ -313,6 +313,93 @@ DAYS = {
     ],
 }
 
+
+
+def harder(day, board, patience, customers=None, **changes):
+    """A board of an earlier day again, shorter of patience (and busier): the later days' squeeze."""
+    spec = {k: v for k, v in DAYS[day][board].items() if k not in ("lesson", "unlocked")}
+    spec["patience"] = patience
+    if customers:
+        spec["customers"] = customers
+    spec.update(changes)
+    return spec
+
+
+DAYS.update({
+    # Club sandwich: four parts, one of them three tools long.
+    21: [
+        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 3)] + club_kit(), tables=[TABLE, TABLE],
+             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=3, unlocked=CLUB_SANDWICH,
+             lesson=("New: club sandwich, in four parts. Tap to go on.", "bread1", "oven1",
+                     "Start the toast: drag from the bread to the oven!",
+                     "Then the egg, tomato and onion. Tap to play!")),
+        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 3)] + club_kit(), tables=[TABLE, TABLE, TABLE],
+             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=5, patience=0.95),
+        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 4)] + club_kit(), tables=[LONG_TABLE, TABLE],
+             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=6, patience=0.9),
+    ],
+    # One line for two dishes: cut it and draw it again as the orders change.
+    22: [
+        dict(stations=[C(CHEF, "c0", 1)] + column("L", TOMATO, []) + column("R", POTATO, [KNIFE, PAN]),
+             tables=[TABLE, TABLE], orders=([FRESH_TOMATO, FRIES, FRESH_TOMATO, FRIES], [FRESH_TOMATO, FRIES]), customers=6,
+             lesson=("New: one line only! Cut and redraw it. Tap to go on.", "chef1", "tomato1",
+                     "Send the chef to the tomatoes first!",
+                     "When fries are asked for, move his line. Tap to play!")),
+        dict(stations=[C(CHEF, "L0", 2), C(RUNNER, "R0", 1)] + column("L", POTATO, [KNIFE, PAN]) +
+             column("c", TOMATO, [KNIFE]) + column("R", EGG, [POT]), tables=[TABLE, TABLE],
+             orders=([FRIES, BOILED_EGG, TOMATO_SALAD], [FRIES, BOILED_EGG, TOMATO_SALAD]), customers=8, patience=0.6),
+        dict(stations=[C(CHEF, "l0", 1), C(RUNNER, "r0", 1)] + column("L", TOMATO, [KNIFE]) + column("c", NOODLES, [POT]) +
+             column("R", EGG, [POT]), tables=[TABLE, TABLE, TABLE],
+             orders=([TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG], [TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG]), customers=8),
+    ],
+    23: [
+        harder(19, 0, 0.8, 10),
+        harder(16, 2, 0.5, 10),
+        harder(16, 0, 0.85, 8, time_limit=180),
+    ],
+})
+# The last week squeezes the boards of the weeks before, each with the ideas it already combines.
+DAYS.update({
+    24: [
+        harder(21, 2, 0.8, 6),
+        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", TOMATO, [KNIFE]) +
+             column("c", POTATO, [KNIFE, PAN]) + column("R", CHEESE, []), tables=[LONG_TABLE, LONG_TABLE],
+             orders=([TOMATO_SALAD, FRIES, CHEESE_BOARD], [TOMATO_SALAD, FRIES, CHEESE_BOARD]), customers=14,
+             patience=0.75),
+        harder(22, 1, 0.55, 8),
+    ],
+    25: [
+        harder(15, 2, 0.7, 11),
+        harder(13, 1, 0.75, 12),
+        harder(18, 2, 0.75, 14),
+    ],
+    26: [
+        harder(12, 2, 0.75, 10),
+        harder(17, 2, 0.75, 9),
+        harder(14, 1, 0.75, 7),
+    ],
+    27: [
+        harder(13, 2, 0.8, 11),
+        harder(20, 0, 0.7, 10, time_limit=120),
+        harder(22, 2, 0.85, 9),
+    ],
+    28: [
+        harder(11, 2, 0.8, 10),
+        harder(17, 1, 0.75, 8),
+        harder(18, 1, 0.7, 14),
+    ],
+    29: [
+        harder(12, 1, 0.5, 9),
+        harder(15, 1, 0.7, 10),
+        harder(21, 2, 0.75, 7),
+    ],
+    30: [
+        harder(14, 2, 0.8, 11),
+        harder(19, 2, 0.45, 10),
+        harder(20, 2, 0.7, 9, time_limit=150),
+        harder(18, 0, 0.7, 14),
+    ],
+})
 
 def main():
     levels_path = os.path.join(ROOT, "content", "Levels.json")

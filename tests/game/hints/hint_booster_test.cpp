@@ -221,6 +221,40 @@ TEST_F(HintTest, PricesFreeHintsAndRefusals) {
   EXPECT_EQ(hint->booster.txtPrice->text, std::to_string(prices.HintCost()));
 }
 
+// The price sits on its badge over the button: "Free" across the whole badge while hints are
+// free, the coin and the price side by side once they cost, all inside the badge.
+TEST_F(HintTest, ThePriceFitsItsBadgeFreeOrPaid) {
+  auto rectOf = [](const engine::Component* c) {
+    return c->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+  };
+  auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+    return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.width <= out.x + out.width + 0.5f &&
+           in.y + in.height <= out.y + out.height + 0.5f;
+  };
+  for (const bool free : {true, false}) {
+    SCOPED_TRACE(free ? "free" : "paid");
+    Open("Day4_2", free ? 1 : Prices().FreeHintDays() + 1, 10);
+    session->Step();
+    const engine::Text* price = hint->booster.txtPrice.get();
+    ASSERT_NE(price, nullptr);
+    const engine::Transform* parent = price->transform().parent();
+    ASSERT_NE(parent, nullptr);
+    const engine::Rect badge = parent->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect text = rectOf(price);
+    EXPECT_TRUE(inside(text, badge));
+    EXPECT_EQ(price->text, free ? "Free" : std::to_string(Prices().HintCost()));
+    ASSERT_NE(hint->coinIcon.get(), nullptr);
+    EXPECT_EQ(hint->coinIcon->gameObject().activeInHierarchy(), !free);
+    if (free) {
+      EXPECT_NEAR(text.x + text.width / 2, badge.x + badge.width / 2, 1.0f) << "Free is centred on its badge";
+    } else {
+      const engine::Rect coin = rectOf(hint->coinIcon.get());
+      EXPECT_TRUE(inside(coin, badge));
+      EXPECT_LT(coin.x + coin.width / 2, text.x + text.width / 2) << "the coin stands before the price";
+    }
+  }
+}
+
 TEST_F(HintTest, WhileTheTutorialWaitsForALineItsHintIsFreeAndIsTheTutorialsLine) {
   Open("Day1_1", 1, 0);
   DataManager::SetUILevelText(Prices().FreeHintDays());  // even past the free days
