@@ -38,7 +38,7 @@ json Shipped(const std::string& board) {
 class BotInput : public RunInput {
  public:
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
+  BoardBot bot{false, BotHands::Human()};  // a person's hands, as the campaign proves boards
 };
 
 // A link whose data is the given compact bytes, as a version-1 writer would wrap them.
