@@ -12,17 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* TemplateOf(NodeType type) {
-  switch (type) {
-    case NodeType::Cook: return "Nodes/CookNode";
-    case NodeType::Ingredient: return "Nodes/IngredientNode";
-    case NodeType::Tool: return "Nodes/ToolNode";
-    case NodeType::Plate: return "Nodes/PlateNode";
-    case NodeType::Table: return "Nodes/TableNode";
-  }
-  return "";
-}
-
 bool ReadType(const json& value, NodeType& out) {
   for (NodeType type : {NodeType::Cook, NodeType::Ingredient, NodeType::Tool, NodeType::Plate, NodeType::Table}) {
     if ((value.is_string() && value.get<std::string>() == NodeTypeName(type)) ||
@@ -153,7 +142,7 @@ json BoardDraft::ToTemplate(const json& base, const std::string& name) const {
       obstacles.push_back(std::move(entry));
       continue;
     }
-    json entry = {{"template", TemplateOf(e.type)},
+    json entry = {{"template", std::string(NodeTemplateName(e.type))},
                   {"name", e.name},
                   {"position", position},
                   {"fields",
@@ -243,23 +232,17 @@ void BoardDraft::SetLevel(const DraftLevel& level) {
   level_ = level;
 }
 
-bool BoardDraft::Undo() {
-  if (undo_.empty()) return false;
-  redo_.push_back({elements_, level_});
-  elements_ = std::move(undo_.back().elements);
-  level_ = std::move(undo_.back().level);
-  undo_.pop_back();
+bool BoardDraft::Restore(std::vector<State>& from, std::vector<State>& to) {
+  if (from.empty()) return false;
+  to.push_back({elements_, level_});
+  elements_ = std::move(from.back().elements);
+  level_ = std::move(from.back().level);
+  from.pop_back();
   return true;
 }
 
-bool BoardDraft::Redo() {
-  if (redo_.empty()) return false;
-  undo_.push_back({elements_, level_});
-  elements_ = std::move(redo_.back().elements);
-  level_ = std::move(redo_.back().level);
-  redo_.pop_back();
-  return true;
-}
+bool BoardDraft::Undo() { return Restore(undo_, redo_); }
+bool BoardDraft::Redo() { return Restore(redo_, undo_); }
 
 const DraftElement* BoardDraft::Find(int id) const {
   for (const DraftElement& e : elements_)

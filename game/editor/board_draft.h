@@ -81,6 +81,8 @@ class BoardDraft {
     DraftLevel level;
   };
   void Remember();
+  // Goes back to from's last state, keeping the present one on to.
+  bool Restore(std::vector<State>& from, std::vector<State>& to);
   std::string UniqueName(const std::string& wanted, int exceptId) const;
 
   std::vector<DraftElement> elements_;
