@@ -8,8 +8,13 @@
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
 // game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
-// bench reads it); --figures-only skips the checks and only measures.
+// bench reads it); --figures-only skips the checks and only measures. The daily kitchen: the
+// milliseconds the page took to make and prove the board of the day (printed), and with the
+// hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
+// `brigade-sim daily --date 2026-12-24` prints (--sim names the simulator, --daily-hash gives
+// the hash instead).
 // Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE] [--figures FILE] [--figures-only]
+//                              [--sim FILE] [--daily-hash HEX]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync } from "node:fs";
@@ -30,6 +35,8 @@ const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brig
 const figuresFile = option("--figures", "");
 const figuresOnly = process.argv.includes("--figures-only");
 const viewport = { width: 360, height: 640 };  // a 9:16 phone
+const dailyDate = "2026-12-24";
+const simPath = path.resolve(option("--sim", path.join(root, "build/bin/brigade-sim")));
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -158,12 +165,15 @@ try {
   await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
   const startup = await page.evaluate(() => window.brigade.figures());
   if (!figuresOnly) await checkGame(page);
+  const daily = await checkDaily(page, startup);
   if (!figuresOnly) await checkBoardLinks();
   const stress = await measureStress(page);
   const figures = {
     viewport: `${viewport.width}x${viewport.height}`,
     firstFrameMs: startup.firstFrameMs,
     firstInputMs: startup.firstInputMs,
+    dailyTodayMs: startup.daily ? startup.daily.ms : -1,
+    dailyFixedMs: daily ? daily.ms : -1,
     stressStepMeanMs: stress.stepMeanMs,
     stressStepMedianMs: stress.stepMedianMs,
     stressSteps: stress.measuredSteps,
@@ -184,6 +194,31 @@ try {
   if (context) await context.close().catch(() => {});
   server.kill("SIGTERM");
   rmSync(profile, { recursive: true, force: true });
+}
+
+// The daily kitchen: the board of the day the first visit made, and the board of a fixed date
+// behind the page's hidden switch, which must be the simulator's board for that date.
+async function checkDaily(page, startup) {
+  if (!figuresOnly) check(startup.daily && startup.daily.won, `the page made a board of the day the bot won (${JSON.stringify(startup.daily)})`);
+  let expected = option("--daily-hash", "");
+  if (!expected && !figuresOnly) {
+    try {
+      const out = execFileSync(simPath, ["daily", "--date", dailyDate], { encoding: "utf8", cwd: root });
+      expected = (/^hash: ([0-9a-f]{16})$/m.exec(out) || [])[1] || "";
+    } catch (e) {
+      expected = "";
+    }
+    if (!expected) check(false, `brigade-sim daily --date ${dailyDate} gives the hash to compare with (${simPath})`);
+  }
+  await page.goto(url + "?daily=" + dailyDate);
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready with the daily switch", 90000);
+  const daily = await page.evaluate(() => window.brigade.figures().daily);
+  if (!figuresOnly && expected)
+    check(daily && daily.hash === expected,
+          `the board of ${dailyDate} in the browser is the simulator's (${daily ? daily.hash : "none"}, brigade-sim ${expected})`);
+  console.log(`figures: the board of the day made and proved in ${startup.daily ? startup.daily.ms.toFixed(0) : "-"} ms ` +
+              `(today, the player's dishes); ${dailyDate}: ${daily ? daily.ms.toFixed(0) : "-"} ms, ${daily ? daily.tries : 0} seeds`);
+  return daily;
 }
 
 // The stress board behind the page's hidden switch, until its measured steps are in.

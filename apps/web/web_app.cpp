@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <emscripten/em_js.h>
@@ -24,6 +25,10 @@
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
+#include "game/bot/state_hash.h"
+#include "game/daily/daily_button.h"
+#include "game/daily/daily_date.h"
+#include "game/daily/daily_maker.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
@@ -57,7 +62,33 @@ WebApp& TheWebApp() {
   return app;
 }
 
-bool WebApp::Start(bool stress) {
+void WebApp::MakeDaily(int dailyDate) {
+  DailyBoard board;
+  std::optional<DailyDate> date;
+  if (dailyDate > 0) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", dailyDate / 10000, dailyDate / 100 % 100, dailyDate % 100);
+    date = DailyDate::Parse(text);
+    if (!date) {
+      engine::log::Warning(std::string("web: ?daily=") + text + " is not a date");
+      return;
+    }
+    board = MakeBoardOfTheDay(*date, 1 << 20);
+    if (board.ok()) DailyButton::boardDate = *date;
+  } else {
+    date = DailyDate::Today();
+    board = PrepareBoardOfTheDay(*store_);
+  }
+  if (!board.ok()) return;
+  char json[512];
+  std::snprintf(json, sizeof json,
+                "{\"date\":\"%s\",\"hash\":\"%s\",\"title\":\"%s\",\"won\":%s,\"tries\":%d,\"ms\":%.1f}",
+                date->Text().c_str(), HashText(board.hash).c_str(), board.title.c_str(),
+                board.proof.outcome == RunOutcome::Won ? "true" : "false", board.tries, board.milliseconds);
+  dailyJson_ = json;
+}
+
+bool WebApp::Start(bool stress, int dailyDate) {
   stressWanted_ = stress;
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
@@ -76,6 +107,8 @@ bool WebApp::Start(bool stress) {
     store_ = std::make_unique<engine::MemoryStore>();
   } else {
     store_ = engine::OpenDeviceStore();
+    // Before the analytics are kept and before the game's session: the proof leaves no records.
+    MakeDaily(dailyDate);
     KeepAnalyticsInThePage();
   }
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
@@ -172,7 +205,7 @@ std::string WebApp::FiguresJson() const {
   char head[128];
   std::snprintf(head, sizeof head, "{\"firstFrameMs\":%.1f,\"firstInputMs\":%.1f,\"stress\":%s", firstFrameMs_,
                 firstInputMs_, stress_ ? "true" : "false");
-  return std::string(head) + (stress_ ? "," + meter_.JsonMembers() : std::string()) + "}";
+  return std::string(head) + ",\"daily\":" + dailyJson_ + (stress_ ? "," + meter_.JsonMembers() : std::string()) + "}";
 }
 
 void WebApp::Frame(double nowSeconds) {

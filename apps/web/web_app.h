@@ -32,7 +32,10 @@ class WebApp {
   // Builds everything on the WebGL2 context that is current. False (logged) when drawing
   // cannot be set up; the page then shows its error. stress: the page's hidden switch, play the
   // stress board held busy (as brigade-sim bench does) on a store of its own, and time it.
-  bool Start(bool stress = false);
+  // dailyDate: the page's hidden switch "?daily=YYYY-MM-DD" as YYYYMMDD (0: none): the board of
+  // the day is made for that date, every dish met (as brigade-sim daily makes it), instead of
+  // for today and the player's level.
+  bool Start(bool stress = false, int dailyDate = 0);
   // One display frame: reads the canvas size, advances the game by whole steps of the time
   // since the last frame (capped), then draws.
   void Frame(double nowSeconds);
@@ -53,7 +56,9 @@ class WebApp {
   // Frames drawn so far.
   [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
   // What the page measured, as JSON: milliseconds from navigation to the first drawn frame and
-  // to the first frame whose board takes input, and with the stress switch the StressMeter's.
+  // to the first frame whose board takes input, and with the stress switch the StressMeter's;
+  // "daily": the board of the day's date, hash, title, the bot's proof and the milliseconds it
+  // took to make (null when none was made).
   [[nodiscard]] std::string FiguresJson() const;
 
  private:
@@ -65,8 +70,11 @@ class WebApp {
   // The steps of one frame of the stress board, held busy, each step timed.
   void StressSteps();
   void NoteStartup();
+  // Makes the board of the day before the game's session starts (see Start's dailyDate).
+  void MakeDaily(int dailyDate);
 
   std::unique_ptr<engine::KeyValueStore> store_;
+  std::string dailyJson_ = "null";
   engine::WebHaptics haptics_;
   engine::WebScreenAwake screenAwake_;
   engine::QuitNotifier quit_;

@@ -20,6 +20,13 @@ EM_JS(void, brigade_page_started, (int ok), {
 // The page's hidden switch for measurements: "?stress" in its address plays the stress board.
 EM_JS(int, brigade_page_stress_switch, (), { return new URLSearchParams(window.location.search).has("stress") ? 1 : 0; });
 
+// The page's hidden switch for the daily kitchen's check: "?daily=YYYY-MM-DD" makes the board of
+// the day of that date (as brigade-sim daily does); YYYYMMDD, or 0 without the switch.
+EM_JS(int, brigade_page_daily_switch, (), {
+  const date = new URLSearchParams(window.location.search).get("daily") || "";
+  return /^[0-9]{4}-[0-9]{2}-[0-9]{2}$/.test(date) ? parseInt(date.replace(/-/g, ""), 10) : 0;
+});
+
 extern "C" {
 
 // Pointer events from the page, framebuffer pixels with the origin at the bottom-left.
@@ -65,7 +72,7 @@ int main() {
     return 1;
   }
   emscripten_webgl_make_context_current(context);
-  const bool ok = TheWebApp().Start(brigade_page_stress_switch() != 0);
+  const bool ok = TheWebApp().Start(brigade_page_stress_switch() != 0, brigade_page_daily_switch());
   brigade_page_started(ok ? 1 : 0);
   if (!ok) return 1;
   // 0 frames per second: the browser's own display rate (requestAnimationFrame).
