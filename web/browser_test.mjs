@@ -239,7 +239,7 @@ async function checkBoardLinks() {
   await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
                 "the linked board", 90000);
   const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
-  check(sharedBoard[0] === "Day4_3" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
+  check(sharedBoard[0] === "Linked" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
   await shared.close();
   const cut = await context.newPage();
   await cut.goto(url + link.slice(0, link.length - 30));

@@ -151,7 +151,6 @@
     },
     // The scene the game is in ("Loading" while the logo shows, then "Game").
     scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
-    board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     notice: function () { return running ? Module.UTF8ToString(Module._brigade_notice()) : ""; },
     // The welcome card's button in CSS pixels once it takes a press, or null.
     welcomeButton: function () {

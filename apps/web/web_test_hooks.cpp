@@ -99,14 +99,6 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   return json.c_str();
 }
 
-// The name of the board being played ("Day1_1", or a shared board's own name); empty when none.
-EMSCRIPTEN_KEEPALIVE const char* brigade_board() {
-  static std::string name;
-  const Level* level = engine::Ref<Level>(Level::current).get();
-  name = level ? level->gameObject().name : "";
-  return name.c_str();
-}
-
 // The texts of the fault notice on screen (title and lines, one per line); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* brigade_notice() {
   static std::string text;
