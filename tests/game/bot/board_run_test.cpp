@@ -304,3 +304,18 @@ TEST(BotRun, CampaignWinsTheFirstDay) {
   EXPECT_GT(days[0].meanMargin, 0.0f);
   EXPECT_EQ(days[0].boards, static_cast<int>(r.boards.size()));
 }
+
+// The campaign's proof as `brigade-sim campaign --bot` gives it: every day won with a person's
+// hands, and the days harder in waves: the mean patience margin of the last ten days below that
+// of the ten before, below that of the first ten.
+TEST(BotRun, TheCampaignWithHumanHandsWinsEveryDayInWaves) {
+  const CampaignReport r = PlayCampaign(CampaignOptions{});
+  ASSERT_TRUE(r.allWon) << (r.boards.empty() ? r.error : r.boards.back().Line());
+  const std::vector<DayMargin> days = r.Days();
+  ASSERT_GE(days.size(), 30u);
+  float mean[3] = {0, 0, 0};
+  for (const DayMargin& d : days)
+    if (d.day >= 1 && d.day <= 30) mean[(d.day - 1) / 10] += d.meanMargin / 10.0f;
+  EXPECT_LT(mean[2], mean[1]) << "days 21-30 " << mean[2] << ", days 11-20 " << mean[1];
+  EXPECT_LT(mean[1], mean[0]) << "days 11-20 " << mean[1] << ", days 1-10 " << mean[0];
+}
