@@ -316,6 +316,35 @@ async function checkGame(page) {
   check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
         `the page keeps analytics records with a time and a session (${records.length})`);
 
+  // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
+  {
+    const tap = async (p) => {
+      const cdp = await context.newCDPSession(page);
+      const point = [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+      await page.waitForTimeout(80);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    };
+    await waitFor(page, () => window.brigade.mapButton() !== null, "the day map's button", 10000);
+    const button = await page.evaluate(() => window.brigade.mapButton());
+    check(button.w >= 44 && button.h >= 44, `the day map's button is at least 44 CSS pixels (${Math.round(button.w)}x${Math.round(button.h)})`);
+    await tap(button);
+    await waitFor(page, () => window.brigade.mapOpen(), "the day map to open", 10000);
+    check(!(await page.evaluate(() => window.brigade.playing())), "a touch on the map button opens the day map and holds the game");
+    const tile = await page.evaluate(() => window.brigade.mapTile(0, 0));
+    check(tile !== null, "the map shows the first board");
+    if (tile) {
+      const linesBefore = await page.evaluate(() => window.brigade.lineCount());
+      await page.waitForTimeout(100);  // the scroll to its day has been laid out
+      await tap(await page.evaluate(() => window.brigade.mapTile(0, 0)));
+      await waitFor(page, () => !window.brigade.mapOpen() && window.brigade.playing(), "the board from the map to play", 10000);
+      await page.waitForTimeout(1000);  // the board's start has run
+      const started = await page.evaluate(() => [window.brigade.board(), window.brigade.lineCount()]);
+      check(started[0] === "Day1_1" && started[1] < Math.max(linesBefore, 1),
+            `a touch on a board of the map starts it afresh (${started[0]}, lines ${linesBefore} then ${started[1]})`);
+    }
+  }
+
   // Progress survives leaving the page: what the game saved on leaving is what it reads back.
   const coins = await page.evaluate(() => window.brigade.coins());
   const level = await page.evaluate(() => window.brigade.levelIndex());

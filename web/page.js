@@ -125,6 +125,16 @@
     loading.classList.remove("done");
   }
 
+  // A widget's JSON {x, y, w, h} in framebuffer pixels (origin bottom-left) as CSS pixels of the
+  // page (clientX/clientY of its centre, its size), or null for "".
+  function cssRect(text) {
+    if (!text) return null;
+    const b = JSON.parse(text);
+    const rect = canvas.getBoundingClientRect();
+    const sx = rect.width / Math.max(canvas.width, 1), sy = rect.height / Math.max(canvas.height, 1);
+    return {x: rect.left + b.x * sx, y: rect.bottom - b.y * sy, w: b.w * sx, h: b.h * sy};
+  }
+
   // The test (and anyone curious in the console) reads the game through these.
   const hooks = {
     ready: function () { return ready && running && Module._brigade_ready() === 1; },
@@ -151,6 +161,14 @@
       return {x: rect.left + b.x * rect.width / Math.max(canvas.width, 1),
               y: rect.bottom - b.y * rect.height / Math.max(canvas.height, 1)};
     },
+    // The day map's HUD button and, on the open map, a board's tile: {x, y, w, h} in CSS
+    // pixels (centre and size), or null when not shown.
+    mapButton: function () { return running ? cssRect(Module.UTF8ToString(Module._brigade_map_button())) : null; },
+    mapTile: function (level, subLevel) {
+      return running ? cssRect(Module.UTF8ToString(Module._brigade_map_tile(level, subLevel))) : null;
+    },
+    mapOpen: function () { return running && Module._brigade_map_open() === 1; },
+    board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },

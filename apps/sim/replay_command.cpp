@@ -45,14 +45,7 @@ int ReplayCommand(int argc, char** argv) {
                  file.c_str(), record.build.c_str(), BuildIdentity().c_str());
     return 4;
   }
-  RunOptions options;
-  options.board = record.board;
-  options.seed = record.seed;
-  options.boardSeed = record.boardSeed;
-  options.speed = record.speed;
-  options.step = record.step;
-  options.maxSeconds = record.maxSeconds;
-  options.startCoins = record.startCoins;
+  RunOptions options = ReplayOptions(record);
   options.hashEvery = hashEvery;
   RecordedInput input(record.events);
   const RunReport report = PlayBoardRun(options, input, [](int64_t frame, uint64_t hash) {

@@ -1,5 +1,5 @@
 // What the browser test reads from the running game: whether it is ready, the scene, where the
-// stations and the welcome card's button are on screen, how many lines connect two stations,
+// stations, the welcome card's button and the day map's button and tiles are on screen, how many lines connect two stations,
 // the saved progress, what the page measured, and a check that the localStorage store keeps
 // values exactly. Read-only towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
@@ -14,6 +14,7 @@
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
 #include "game/stations/tower.h"
+#include "game/progress/day_map.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {
@@ -55,6 +56,20 @@ std::string CheckStore() {
   store->DeleteAll();
   if (store->HasKey("number")) return "DeleteAll left a key";
   return "";
+}
+
+// JSON {"x","y","w","h"} of a shown widget: its centre and size in framebuffer pixels (origin
+// bottom-left), or "" when it is not shown.
+std::string RectJson(const engine::RectTransform* rect) {
+  if (!rect || !rect->gameObject().activeInHierarchy()) return "";
+  const engine::Rect r = rect->screenRect();
+  const glm::vec2 c = r.center();
+  return "{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"w\":" + std::to_string(r.width) +
+         ",\"h\":" + std::to_string(r.height) + "}";
+}
+
+const engine::RectTransform* RectOf(const engine::Component* c) {
+  return c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -144,6 +159,36 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
   static std::string json;
   json = TheWebApp().FiguresJson();
   return json.c_str();
+}
+
+// The day map's HUD button while it is offered (see RectJson), or "".
+EMSCRIPTEN_KEEPALIVE const char* brigade_map_button() {
+  static std::string json;
+  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  json = map ? RectJson(RectOf(map->openButton.get())) : "";
+  return json.c_str();
+}
+
+// 1 while the day map is open.
+EMSCRIPTEN_KEEPALIVE int brigade_map_open() {
+  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  return map && map->isOpen() ? 1 : 0;
+}
+
+// The tile of sub-level subLevel of level `level` on the open map, scrolled into view (see
+// RectJson), or "".
+EMSCRIPTEN_KEEPALIVE const char* brigade_map_tile(int level, int subLevel) {
+  static std::string json;
+  json.clear();
+  DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  if (map) json = RectJson(map->TileButton(level, subLevel));
+  return json.c_str();
+}
+
+// The name of the board in play ("Day1_1"), "" before one.
+EMSCRIPTEN_KEEPALIVE const char* brigade_board() {
+  Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
+  return game ? game->boardName.c_str() : "";
 }
 
 // 1 while the game plays (not paused).

@@ -30,6 +30,18 @@ int RunReport::ExitCode() const {
   return 2;
 }
 
+RunOptions ReplayOptions(const RunRecord& record) {
+  RunOptions options;
+  options.board = record.board;
+  options.seed = record.seed;
+  options.boardSeed = record.boardSeed;
+  options.speed = record.speed;
+  options.step = record.step;
+  options.maxSeconds = record.maxSeconds;
+  options.startCoins = record.startCoins;
+  return options;
+}
+
 void RecordedInput::Feed(int64_t frame, float, engine::Scene&, engine::Pointer& pointer) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     pointer.Queue({events_[next_].kind, events_[next_].position});

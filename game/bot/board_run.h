@@ -58,6 +58,9 @@ struct RunReport {
   [[nodiscard]] int ExitCode() const;
 };
 
+// The options that play a recorded run again as it was recorded.
+RunOptions ReplayOptions(const RunRecord& record);
+
 // Plays options.board with input to its end. onHash, when given, hears each recorded hash.
 RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t frame, uint64_t hash)>& onHash = {});

@@ -183,6 +183,17 @@ void DayMap::Build() {
   ScrollToDay(currentDay - 1);
 }
 
+const engine::RectTransform* DayMap::TileButton(int32_t level, int32_t subLevel) {
+  if (!isOpen()) return nullptr;
+  for (const auto& ref : tiles_) {
+    const MapBoardTile* tile = ref.get();
+    if (!tile || tile->level() != level || tile->subLevel() != subLevel || !tile->button) continue;
+    ScrollToDay(level);
+    return tile->button->gameObject().GetComponent<engine::RectTransform>();
+  }
+  return nullptr;
+}
+
 void DayMap::ScrollToDay(int32_t level) {
   if (scroll) scroll->SetScrollOffset(static_cast<float>(std::max(level, 0)) * (kRowHeight + kRowGap));
 }

@@ -69,6 +69,10 @@ class DayMap : public engine::Component {
   void OnBoardPressed(const MapBoardTile& tile);
   void OnWatchPressed(const MapBoardTile& tile);
 
+  // The tile button of sub-level subLevel of level `level` on the open map, its day scrolled into
+  // view; null when the map is closed or has no such tile.
+  [[nodiscard]] const engine::RectTransform* TileButton(int32_t level, int32_t subLevel);
+
   // The tiles built at the last Open, in play order.
   [[nodiscard]] std::vector<MapBoardTile*> tiles() const;
 

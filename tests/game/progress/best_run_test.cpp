@@ -101,16 +101,8 @@ TEST(BestRun, SurvivesARestartAndReplaysToItsHash) {
   GameServices::Get().ResetToHeadless();
   // Each best run on its own, as `brigade-sim replay` plays it.
   for (const RunRecord& run : runs) {
-    RunOptions options;
-    options.board = run.board;
-    options.seed = run.seed;
-    options.boardSeed = run.boardSeed;
-    options.speed = run.speed;
-    options.step = run.step;
-    options.maxSeconds = run.maxSeconds;
-    options.startCoins = run.startCoins;
     RecordedInput input(run.events);
-    const RunReport report = PlayBoardRun(options, input);
+    const RunReport report = PlayBoardRun(ReplayOptions(run), input);
     EXPECT_EQ(report.ResultLine(), run.resultLine) << run.board;
     EXPECT_EQ(HashText(report.finalHash), run.finalHash) << run.board;
   }
