@@ -1,7 +1,8 @@
 // Pooled storage for the small blocks that come and go during play (routine frames and their
 // bookkeeping): a freed block goes onto a free list of its size class and is handed out again,
 // so starting and ending routines in a steady frame allocates nothing once the pool is warm.
-// The pool grows by whole chunks and never gives memory back. Main thread only.
+// The pool grows by whole chunks, carved from arenas of half a megabyte, and never gives memory
+// back. Main thread only.
 // Sanitizer builds pass every block straight to the heap, so use-after-free is still caught.
 #pragma once
 
@@ -17,7 +18,7 @@ void* Allocate(std::size_t bytes);
 // Returns a block of Allocate(bytes) (the same bytes) to its free list.
 void Free(void* block, std::size_t bytes) noexcept;
 
-// Bytes the pool holds in chunks (handed out or free), for memory figures.
+// Bytes the pool holds in arenas (handed out, free or not yet carved), for memory figures.
 [[nodiscard]] std::size_t reservedBytes();
 
 // An allocator for standard containers and std::allocate_shared that draws from the pool.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/scene/object.h"
 
 class Level;
@@ -28,7 +29,8 @@ class ServiceMargin {
   [[nodiscard]] float min() const;
 
  private:
-  std::set<std::pair<uint32_t, uint32_t>> seen_;
+  // Nodes from the block pool: a customer leaving in a steady frame takes a freed one.
+  std::set<std::pair<uint32_t, uint32_t>, std::less<>, engine::block_pool::Allocator<std::pair<uint32_t, uint32_t>>> seen_;
   double sum_ = 0.0;
   float min_ = 1.0f;
 };

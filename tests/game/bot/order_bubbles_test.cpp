@@ -1,14 +1,17 @@
 // The order bubbles as a player sees them: the layout's placement rules on small tables of boxes,
-// then the busiest board played by the bot on a 390 x 844 phone screen, every frame: no bubble
+// then the busiest boards played by the bot on a 390 x 844 phone screen, every frame: no bubble
 // covers another or the HUD, and the icons and the price are drawn at least 16 pixels tall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
+#include "game/board/node_controller.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/service/customer.h"
@@ -134,22 +138,83 @@ class WatchingBot : public RunInput {
   std::string first;
 };
 
+// Every station of every shipped board, seen on a 390 x 844 phone a moment after the board
+// opens: on the screen, and clear of every HUD widget.
+class StationWatch : public RunInput {
+ public:
+  void Feed(int64_t frame, float, engine::Scene&, engine::Pointer&) override {
+    Level* level = Level::current.get();
+    if (frame != 5 || !level || !level->mainCamera) return;
+    const engine::Camera camera = level->mainCamera->ToCamera();
+    const std::vector<engine::Rect> hud = HudWidgets();
+    for (const auto& ref : level->nodes) {
+      const NodeController* node = ref.get();
+      if (!node) continue;
+      const glm::vec3 at = node->transform().position();
+      const float half = 0.6f * PixelsPerWorldUnit(camera, at);  // a station's footprint is about 1.2 units
+      const engine::Rect box = Around(glm::vec2(camera.WorldToScreenPoint(at)), glm::vec2(2.0f * half));
+      ++seen;
+      const std::string name = node->gameObject().name;
+      if (!Inside(box, {0, 0, 390, 844})) faults.push_back(name + " runs off the screen");
+      for (const engine::Rect& w : hud)
+        if (Overlap(box, w)) {
+          faults.push_back(name + " lies under the HUD");
+          break;
+        }
+    }
+  }
+  int seen = 0;
+  std::vector<std::string> faults;
+};
+
+TEST(OrderBubbles, EveryStationOfEveryBoardIsOnAPhoneScreenClearOfTheHud) {
+  std::ifstream in("content/Levels.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json catalogue = nlohmann::json::parse(text.str());
+  int boards = 0;
+  for (const auto& level : catalogue["Levels"]) {
+    for (const auto& name : level["subLevels"]) {
+      const std::string board = name.get<std::string>();
+      SCOPED_TRACE(board);
+      engine::screen().SetSize({390, 844});
+      engine::screen().SetSafeArea({0, 0, 390, 844});
+      RunOptions options;
+      options.board = board;
+      options.step = 1.0f / 30.0f;
+      options.maxSeconds = 0.5f;
+      StationWatch watch;
+      const RunReport report = PlayBoardRun(options, watch);
+      engine::screen().Reset();
+      ASSERT_NE(report.outcome, RunOutcome::Error) << report.error;
+      EXPECT_GT(watch.seen, 0);
+      for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
+      ++boards;
+    }
+  }
+  EXPECT_GE(boards, 80);
+}
+
+// The busiest boards: two long tables and a round one (ten seats), and the rushes at two long tables.
 TEST(OrderBubbles, OnTheBusiestBoardNoneCoversAnotherOrTheHudAndAllStayLegibleOnAPhone) {
-  engine::screen().SetSize({390, 844});
-  engine::screen().SetSafeArea({0, 0, 390, 844});
-  RunOptions options;
-  options.board = "Day10_4";  // two long tables and a round one: ten seats
-  options.speed = 2.0f;
-  options.step = 1.0f / 30.0f;
-  WatchingBot watch;
-  const RunReport report = PlayBoardRun(options, watch);
-  engine::screen().Reset();
-  ASSERT_NE(report.outcome, RunOutcome::Error) << report.error;
-  std::printf("%s\n", report.ResultLine().c_str());
-  EXPECT_GE(watch.mostShown, 5u) << "the board never got busy";
-  EXPECT_EQ(watch.faults, 0) << watch.first;
-  EXPECT_GE(watch.smallestIcon, 16.0f) << "ingredient icons in pixels";
-  EXPECT_GE(watch.smallestPrice, 16.0f) << "price text in pixels";
+  for (const char* board : {"Day10_4", "Day13_3", "Day24_2", "Day30_4"}) {
+    SCOPED_TRACE(board);
+    engine::screen().SetSize({390, 844});
+    engine::screen().SetSafeArea({0, 0, 390, 844});
+    RunOptions options;
+    options.board = board;
+    options.speed = 2.0f;
+    options.step = 1.0f / 30.0f;
+    WatchingBot watch;
+    const RunReport report = PlayBoardRun(options, watch);
+    engine::screen().Reset();
+    ASSERT_NE(report.outcome, RunOutcome::Error) << report.error;
+    std::printf("%s %s\n", board, report.ResultLine().c_str());
+    EXPECT_GE(watch.mostShown, 5u) << "the board never got busy";
+    EXPECT_EQ(watch.faults, 0) << watch.first;
+    EXPECT_GE(watch.smallestIcon, 16.0f) << "ingredient icons in pixels";
+    EXPECT_GE(watch.smallestPrice, 16.0f) << "price text in pixels";
+  }
 }
 
 }  // namespace
