@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     *) entries+=("$1"); shift ;;
   esac
 done
-[ ${#entries[@]} -eq 0 ] && entries=(asset template script replay save)
+[ ${#entries[@]} -eq 0 ] && entries=(asset template script replay save link)
 
 . tools/setup/packages.sh
 brigade_ensure_packages "${BRIGADE_BUILD_PACKAGES[@]}" "${BRIGADE_FUZZ_PACKAGES[@]}" || exit 1

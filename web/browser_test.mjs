@@ -12,7 +12,8 @@
 // - installs the offline copy, stops the server, goes offline, reloads and plays the first board
 //   by touch;
 // - and on the way: the loading scene's logo first, the welcome card's button, no missing file
-//   (the page icon included), no vibration before a touch, the analytics records kept.
+//   (the page icon included), no vibration before a touch, the analytics records kept, a board
+//   link opened in a new page and a damaged one, which shows its notice.
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
@@ -603,6 +604,8 @@ try {
 
   }
   const daily = await checkDaily(page, startup);
+  if (!figuresOnly) await checkBoardLinks();
+  if (!figuresOnly) await checkBoardLinks();
   const stress = await measureStress(page);
 
   // Installed: the service worker holds the build; with the server gone and the network off the
@@ -665,6 +668,26 @@ try {
 }
 
 console.log(`screenshots: ${shots}`);
+
+// A board link in the page's address plays its board at once; a damaged one is told and the
+// player's own game goes on. Each in a new page: a changed fragment alone does not reload one.
+async function checkBoardLinks() {
+  const link = readFileSync(path.join(root, "tests/fuzz/corpus/link/Day4_3.txt"), "utf8").trim();
+  const shared = await context.newPage();
+  await shared.goto(url + link);
+  await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
+                "the linked board", 90000);
+  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
+  check(sharedBoard[0] === "Linked" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
+  await shared.close();
+  const cut = await context.newPage();
+  await cut.goto(url + link.slice(0, link.length - 30));
+  await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
+  const damaged = await cut.evaluate(() => window.brigade.notice());
+  check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
+  await cut.close();
+}
+
 if (failures.length) {
   console.log(`browser test: ${failures.length} failure(s)`);
   process.exit(1);

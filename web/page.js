@@ -249,6 +249,7 @@
     },
     // The scene the game is in ("Loading" while the logo shows, then "Game").
     scene: function () { return running ? Module.UTF8ToString(Module._brigade_scene()) : ""; },
+    notice: function () { return running ? Module.UTF8ToString(Module._brigade_notice()) : ""; },
     // The welcome card's button in CSS pixels once it takes a press, or null.
     welcomeButton: function () {
       if (!running) return null;

@@ -2,8 +2,8 @@
 // left mouse button as the primary pointer, the game stepped at a fixed 60 frames a second from
 // the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
 // as the application's quit.
-// It opens on the loading scene's logo (--board skips it).
-//   brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
+// It opens on the loading scene's logo (--board and --link skip it; --link plays a shared board).
+//   brigade [--board NAME | --link URL] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
 // BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit. The font's field and
 // the icons are baked once and kept in $XDG_CACHE_HOME/brigade (~/.cache/brigade).
 #include <chrono>
@@ -29,8 +29,10 @@
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
 #include "game/app/game_session.h"
+#include "game/app/register_game_components.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
+#include "game/boardlink/linked_board.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
@@ -47,6 +49,7 @@ constexpr int kMaxStepsPerFrame = 8;
 
 struct Options {
   std::string board;
+  std::string link;  // a board link (#board=v1....) to play instead of the saved level
   std::string save;
   bool printStations = false;
   bool printPointer = false;  // report each press, move and release once the game has stepped over it
@@ -56,7 +59,7 @@ struct Options {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade [--board NAME] [--save FILE] [--print-stations] [--print-pointer] [--frames N] "
+               "usage: brigade [--board NAME | --link URL] [--save FILE] [--print-stations] [--print-pointer] [--frames N] "
                "[--size WxH]\n");
   return 2;
 }
@@ -67,6 +70,8 @@ bool Parse(int argc, char** argv, Options& options) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--board" && hasValue) {
       options.board = argv[++i];
+    } else if (arg == "--link" && hasValue) {
+      options.link = argv[++i];
     } else if (arg == "--save" && hasValue) {
       options.save = argv[++i];
     } else if (arg == "--print-stations") {
@@ -118,7 +123,17 @@ std::string BakeCacheFolder() {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) return Usage();
+  if (!Parse(argc, argv, options) || (!options.board.empty() && !options.link.empty())) return Usage();
+  // A shared board is read and checked before anything opens: a bad link is told and changes nothing.
+  if (!options.link.empty()) {
+    RegisterGameComponents();
+    std::string error;
+    if (!boardlink::OpenBoardLink(options.link, error)) {
+      std::fprintf(stderr, "brigade: %s\n", error.c_str());
+      return 2;
+    }
+    options.board = boardlink::kLinkedBoard;
+  }
 
   engine::WindowOptions windowOptions;
   windowOptions.size = options.size;

@@ -15,6 +15,7 @@
 #include "apps/sim/shot_command.h"
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
+#include "apps/sim/link_command.h"
 #include "apps/sim/daily_command.h"
 
 namespace {
@@ -31,6 +32,7 @@ void PrintHelp() {
       "      prints 'scene: NAME' at every scene entered\n"
       "  play BOARD [--script FILE | --bot | --follow-hints] [--human] [--coins N] [--seed N] [--speed X]\n"
       "       [--record FILE] [--max-seconds T] [--watch]\n"
+      "  play --link URL [...]  the same for the board a link carries (a damaged link: exit 2)\n"
       "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T\n"
       "      reason=served|hearts|timer' (no reason on a timeout)\n"
       "      exit 0 won, 1 lost, 3 timeout; --follow-hints: a player who presses the hint button\n"
@@ -49,6 +51,8 @@ void PrintHelp() {
       "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"
       "      render one frame without a window (of a board, or of a scene such as Loading);\n"
       "      the bot stops at the first result panel; --welcome shows a new game's welcome card\n"
+      "  link BOARD [--prove]  print the link that carries the board (#board=v1....); --prove: the bot\n"
+      "      with a person's hands plays it first, and the link carries its proof mark\n"
       "  bench                print the performance figures\n"
       "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
       "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
   if (command == "shot") return ShotCommand(rest, args);
   if (command == "bench") return BenchCommand(rest, args);
   if (command == "soak") return SoakCommand(rest, args);
+  if (command == "link") return LinkCommand(rest, args);
   if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;

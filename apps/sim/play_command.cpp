@@ -12,6 +12,8 @@
 #include "apps/sim/watched_input.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
+#include "game/app/register_game_components.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/state_hash.h"
@@ -63,7 +65,7 @@ bool ParseNumber(const char* text, double& out) {
 
 int PlayCommand(int argc, char** argv) {
   RunOptions options;
-  std::string script, record;
+  std::string script, record, link;
   bool bot = false, followHints = false, human = false;
   bool watch = false;
   for (int i = 0; i < argc; ++i) {
@@ -78,6 +80,7 @@ int PlayCommand(int argc, char** argv) {
       return true;
     };
     if (arg == "--script" && hasValue) script = argv[++i];
+    else if (arg == "--link" && hasValue) link = argv[++i];
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
     else if (arg == "--follow-hints") followHints = true;
@@ -95,8 +98,24 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
   }
+  if (!link.empty()) {
+    if (!options.board.empty()) {
+      std::fprintf(stderr, "brigade-sim play: give a board or --link, not both\n");
+      return 2;
+    }
+    RegisterGameComponents();
+    std::string error;
+    const auto opened = boardlink::OpenBoardLink(link, error);
+    if (!opened) {
+      std::fprintf(stderr, "brigade-sim play: %s\n", error.c_str());
+      return 2;
+    }
+    options.board = boardlink::kLinkedBoard;
+    if (opened->proof)
+      std::printf("link: proven, margin mean=%.2f min=%.2f\n", opened->proof->meanMargin, opened->proof->minMargin);
+  }
   if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
-    std::fprintf(stderr, "usage: brigade-sim play BOARD [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
+    std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
                          "[--seed N] "
                          "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N] [--watch]\n");
     return 2;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include <emscripten/emscripten.h>
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include "apps/web/web_analytics.h"
@@ -19,13 +21,16 @@
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
+#include "game/app/register_game_components.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
 #include "game/board/level.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/state_hash.h"
 #include "game/daily/daily_button.h"
 #include "game/daily/daily_date.h"
 #include "game/daily/daily_maker.h"
+#include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 #include "game/service/hud_calls.h"
@@ -41,6 +46,21 @@ constexpr const char* kCanvas = "#canvas";
 EM_JS(void, brigade_page_send_safe_insets, (), {
   if (window.brigade && window.brigade.sendSafeInsets) window.brigade.sendSafeInsets();
 });
+
+// Copies the page's URL fragment ("#board=v1....", or empty) into buffer; returns its full length.
+EM_JS(int, CopyPageFragment, (char* buffer, int size), {
+  const text = (window.location && window.location.hash) || "";
+  stringToUTF8(text, buffer, size);
+  return lengthBytesUTF8(text);
+});
+
+// The fragment; one longer than any link may be shows as too long rather than cut into a damaged one.
+std::string PageFragment() {
+  std::string text(boardlink::kMaxLinkChars + 2, '\0');
+  const int length = CopyPageFragment(text.data(), static_cast<int>(text.size()));
+  text.resize(std::min(static_cast<size_t>(std::max(length, 0)), boardlink::kMaxLinkChars + 1));
+  return text;
+}
 
 }  // namespace
 
@@ -109,7 +129,27 @@ bool WebApp::Start(bool stress, int dailyDate) {
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-  session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
+  // A board link in the fragment is played at once; a bad one is told over the player's own game.
+  const std::string link = PageFragment();
+  if (link.find("board=") == std::string::npos) {
+    session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
+  } else {
+    RegisterGameComponents();
+    std::string error;
+    const bool opened = boardlink::OpenBoardLink(link, error).has_value();
+    session_ = std::make_unique<GameSession>(store_.get(), seed, "Game");
+    session_->Step(1, kStep);
+    Game* game = session_->game();
+    if (opened && game) {
+      game->PlayBoard(boardlink::kLinkedBoard);
+    } else {
+      engine::log::Warning("web: " + error);
+      engine::DataErrors shown;
+      shown.Add("The board in this page's address", "", error);
+      ShowFaultNotice(session_->scene(), "This board link cannot be opened", shown,
+                      "Your own game goes on. Tap to close.", true);
+    }
+  }
   engine::log::Info("web: game started");
   return true;
 }

@@ -1,8 +1,9 @@
 // What the page and the browser test read from the running game: whether it is ready, the scene,
 // where the stations, the welcome card's button and the day map's button and tiles are on screen,
-// how many lines connect two stations, the HUD's numbers (the page's screen-reader line), the
-// controls on screen, the saved progress, what the page measured, and a check that the
-// localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
+// how many lines connect two stations, the board's name, the fault notice's text, the HUD's
+// numbers (the page's screen-reader line), the controls on screen, the saved progress, what the
+// page measured, and a check that the localStorage store keeps values exactly. Read-only towards
+// the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/line.h"
@@ -93,6 +95,16 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
     json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
   return json.c_str();
+}
+
+// The texts of the fault notice on screen (title and lines, one per line); empty when none.
+EMSCRIPTEN_KEEPALIVE const char* brigade_notice() {
+  static std::string text;
+  text.clear();
+  WebApp& app = TheWebApp();
+  if (engine::GameObject* notice = app.started() ? app.session().scene().Find("FaultNotice") : nullptr)
+    for (const engine::Text* label : notice->GetComponentsInChildren<engine::Text>()) text += label->text + "\n";
+  return text.c_str();
 }
 
 // The running scene's name ("Loading", "Game"); empty before the game has started.

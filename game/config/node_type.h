@@ -14,6 +14,8 @@ enum class NodeType : int32_t { Cook = 0, Ingredient = 1, Tool = 2, Plate = 3, T
 std::string_view NodeTypeName(NodeType type);
 // The catalogue list that holds the kind's records ("tools"), or "?" outside the enumeration.
 std::string_view NodeListName(NodeType type);
+// The node template a board places for a station of the kind ("Nodes/ToolNode"), or "" outside it.
+std::string_view NodeTemplateName(NodeType type);
 
 template <>
 struct engine::EnumNames<NodeType> {

@@ -22,6 +22,17 @@ std::string_view NodeTypeName(NodeType type) {
   return "?";
 }
 
+std::string_view NodeTemplateName(NodeType type) {
+  switch (type) {
+    case NodeType::Cook: return "Nodes/CookNode";
+    case NodeType::Ingredient: return "Nodes/IngredientNode";
+    case NodeType::Tool: return "Nodes/ToolNode";
+    case NodeType::Plate: return "Nodes/PlateNode";
+    case NodeType::Table: return "Nodes/TableNode";
+  }
+  return "";
+}
+
 std::string_view NodeListName(NodeType type) {
   switch (type) {
     case NodeType::Cook: return "cooks";

@@ -32,17 +32,6 @@ int PowerForLines(int lines, int maxPower) {
   return maxPower;
 }
 
-const char* TemplateOf(NodeType type) {
-  switch (type) {
-    case NodeType::Cook: return "Nodes/CookNode";
-    case NodeType::Ingredient: return "Nodes/IngredientNode";
-    case NodeType::Tool: return "Nodes/ToolNode";
-    case NodeType::Plate: return "Nodes/PlateNode";
-    case NodeType::Table: return "Nodes/TableNode";
-  }
-  return "";
-}
-
 struct GenStation {
   PlanStation plan;
   int power = 1;
@@ -50,7 +39,7 @@ struct GenStation {
 };
 
 json Instance(const GenStation& s, const std::string& name) {
-  return {{"template", TemplateOf(s.plan.type)},
+  return {{"template", std::string(NodeTemplateName(s.plan.type))},
           {"name", name},
           {"position", {s.plan.position.x, 0, s.plan.position.z}},
           {"fields",

@@ -17,6 +17,7 @@ void DailyButton::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, button);
   BRIGADE_FIELD(v, badge);
   BRIGADE_FIELD(v, streakText);
+  BRIGADE_FIELD(v, closeFirst);
 }
 
 void DailyButton::Start() {
@@ -28,7 +29,9 @@ void DailyButton::Start() {
 
 void DailyButton::OnPressed() {
   Game* game = Game::Instance.get();
-  if (!game || !boardDate || Game::state != GameState::play || game->asideBoard() == kBoard) return;
+  if (!game || !boardDate || game->asideBoard() == kBoard) return;
+  if (engine::Button* close = closeFirst.get(); close && close->gameObject().activeInHierarchy()) close->onClick.Invoke();
+  if (Game::state != GameState::play) return;
   game->PlayAsideBoard(kBoard, kTitle);
 }
 

@@ -1,4 +1,4 @@
-// The HUD's "Daily" button: opens the board of the day (made and proved when the game started,
+// The "Daily" button (on the HUD, and on the day map): opens the board of the day (made and proved when the game started,
 // kept as the template "_Levels/Daily") aside from the level list, shows the streak of days
 // played on a badge, and writes the day's result to the save when its board ends. The button is
 // shown only while there is a board of the day and it is not the one being played.
@@ -30,6 +30,8 @@ class DailyButton : public engine::Component {
   engine::Ref<engine::Button> button;      // the button itself, shown and hidden
   engine::Ref<engine::GameObject> badge;   // the streak badge, hidden at 0
   engine::Ref<engine::Text> streakText;    // the streak's number on the badge
+  // Pressed first when set (the day map's close button: the map goes, the board plays on).
+  engine::Ref<engine::Button> closeFirst;
 
   // The HUD's title on the board of the day.
   static constexpr const char* kTitle = "Daily";

@@ -42,7 +42,7 @@ json FaultCanvasDescription(const std::string& title, const engine::DataErrors& 
   for (size_t i = 0; i < lines.size() && i < kShownFaults; ++i) {
     const engine::DataError& e = lines[i];
     children.push_back(Label("Fault " + std::to_string(i + 1) + " file", e.file, top, 50, 32, false, "#c8bfb2ff"));
-    children.push_back(Label("Fault " + std::to_string(i + 1), e.path + ": " + e.message, top + 48, 110, 40, true,
+    children.push_back(Label("Fault " + std::to_string(i + 1), e.path.empty() ? e.message : e.path + ": " + e.message, top + 48, 110, 40, true,
                              "#f4ece0ff"));
     top += 175;
   }

@@ -13,11 +13,15 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/save/memory_store.h"
+#include "game/progress/day_map.h"
+#include "game/progress/progress_tracker.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "game/app/game_session.h"
 #include "game/app/register_game_components.h"
 #include "game/board/board_check.h"
+#include "game/boardlink/board_link.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/run_record.h"
@@ -104,7 +108,9 @@ void RunReplay(const uint8_t* data, size_t size) {
 }
 
 // Saved values: "key=value" lines become the store (a whole number where the value is one, text
-// otherwise), and the game starts on it and runs a few frames, as a player's damaged save would.
+// otherwise), and the game starts on it and runs a few frames, as a player's damaged save would;
+// then the day map opens on both its pages and the first board's best run is asked for (the
+// progress records read back).
 void RunSave(const uint8_t* data, size_t size) {
   engine::MemoryStore store;
   std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -124,6 +130,26 @@ void RunSave(const uint8_t* data, size_t size) {
   }
   GameSession session(&store, 1);
   session.Step(3);
+  if (DayMap* map = DayMap::current.get()) {
+    map->Open();
+    map->ShowStatistics();
+    map->ShowDays();
+    session.Step(2);
+  }
+  if (ProgressTracker* tracker = ProgressTracker::current.get()) {
+    std::string why;
+    if (tracker->Watch("Day1_1", why)) session.Step(3);
+  }
+}
+
+// A board link: read as the game reads a shared link, and its board checked as before it is played.
+void RunLink(const uint8_t* data, size_t size) {
+  std::string error;
+  if (auto link = boardlink::ReadBoardLink(Text(data, size), error)) {
+    engine::DataErrors errors;
+    auto properties = engine::AssetDatabase::Get().Load<Properties>("Properties", errors);
+    boardlink::CheckBoardJson(link->board, properties.get(), errors);
+  }
 }
 
 }  // namespace
@@ -135,6 +161,7 @@ const std::vector<LoaderEntry>& LoaderEntries() {
       {"script", RunScript, {"content/scripts"}},
       {"replay", RunReplay, {}},
       {"save", RunSave, {}},
+      {"link", RunLink, {}},
   };
   return entries;
 }

@@ -1,5 +1,5 @@
 // One entry function per loader of outside data, each taking the raw bytes of one file: content
-// assets, board templates, input scripts, recorded runs and saved values. A fuzzer calls them
+// assets, board templates, input scripts, recorded runs, saved values and board links. A fuzzer calls them
 // with mutated bytes (fuzz_main.cpp, built by the "fuzz" preset); the test suite calls them with
 // every file of the seed corpus and every crash found so far (corpus_replay_test.cpp). An entry
 // returns normally whatever the bytes are: a crash, a sanitizer report or a hang is a fault.
@@ -12,7 +12,7 @@
 #include <vector>
 
 struct LoaderEntry {
-  const char* name;                       // "asset", "template", "script", "replay", "save"
+  const char* name;                       // "asset", "template", "script", "replay", "save", "link"
   void (*run)(const uint8_t* data, size_t size);
   std::vector<std::string> seedFolders;   // shipped files that make its seed corpus
 };

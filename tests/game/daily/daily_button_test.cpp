@@ -15,6 +15,7 @@
 #include "game/daily/daily_record.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
+#include "game/progress/day_map.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_game.h"
 
@@ -99,6 +100,24 @@ TEST(DailyButtonFlow, TheBoardOfTheDayIsPlayedAsideAndItsResultSaved) {
   EXPECT_EQ(store.GetInt("uiLevelText", -1), 2);
   EXPECT_EQ(MenuManager::PanelGame()->txtLevel->text, "Day 3");
   EXPECT_TRUE(daily->button->gameObject().activeSelf());
+
+
+  // The day map's entry: it closes the map, and the board of the day plays.
+  DayMap* map = DayMap::current.get();
+  ASSERT_NE(map, nullptr);
+  map->Open();
+  session.Step(2);
+  ASSERT_TRUE(map->isOpen());
+  DailyButton* onMap = nullptr;
+  for (DailyButton* b : session.scene().FindObjectsOfType<DailyButton>(true))
+    if (b->closeFirst.get()) onMap = b;
+  ASSERT_NE(onMap, nullptr);
+  EXPECT_EQ(onMap->badge->activeSelf(), true) << "the streak of one day shows on the map's entry";
+  onMap->button->onClick.Invoke();
+  session.Step(2);
+  EXPECT_FALSE(map->isOpen());
+  EXPECT_EQ(game->asideBoard(), "Daily");
+  EXPECT_EQ(Game::state, GameState::play);
 
   DailyButton::boardDate.reset();
   engine::TemplateLibrary::Get().Forget("_Levels/Daily");
