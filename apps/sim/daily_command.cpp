@@ -1,5 +1,5 @@
-// `brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE]`: one date prints
-// its board; a run of days prints a line per date and then the figures of the run (all won, all
+// `brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE] [--link]`: one date
+// prints its board (and, with --link, the board link that shares it, proof mark included); a run of days prints a line per date and then the figures of the run (all won, all
 // different, the slowest and mean time to make one).
 #include "apps/sim/daily_command.h"
 
@@ -15,7 +15,9 @@
 #include "game/app/register_game_components.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "engine/assets/asset_database.h"
+#include "game/bot/board_proof.h"
 #include "game/bot/state_hash.h"
+#include "game/boardlink/board_link.h"
 #include "game/daily/daily_date.h"
 #include "game/daily/daily_maker.h"
 
@@ -23,9 +25,10 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE.json]\n"
+               "usage: brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE.json] [--link]\n"
                "  --date: the calendar date (default: today, local time); --days: that many dates from it;\n"
-               "  --level: the level index the player has reached (default: the last, every dish met)\n");
+               "  --level: the level index the player has reached (default: the last, every dish met);\n"
+               "  --link: also print the link that shares the board\n");
   return 2;
 }
 
@@ -41,6 +44,7 @@ int DailyCommand(int argc, char** argv) {
   DailyDate date = DailyDate::Today();
   long days = 1, level = -1;
   std::string write;
+  bool link = false;
   for (int i = 0; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--date") && hasValue) {
@@ -56,6 +60,8 @@ int DailyCommand(int argc, char** argv) {
       if (!ParseCount(argv[++i], level, 0)) return Usage();
     } else if (!std::strcmp(argv[i], "--write") && hasValue) {
       write = argv[++i];
+    } else if (!std::strcmp(argv[i], "--link")) {
+      link = true;
     } else {
       return Usage();
     }
@@ -96,6 +102,13 @@ int DailyCommand(int argc, char** argv) {
                   DifficultyName(DifficultyOf(day)), HashText(board.hash).c_str(), board.title.c_str(), board.tries,
                   static_cast<double>(board.minMargin), board.inBand ? "" : " (out of band)", board.milliseconds,
                   board.proof.ResultLine().c_str());
+    }
+    if (link) {
+      // The board was kept under its name, so the human-handed proof replays it as any board.
+      boardlink::BoardLink shared{board.level, std::nullopt};
+      const BoardProofRun run = ProveBoard(board.name);
+      if (run.won()) shared.proof = boardlink::BoardProof{run.meanMargin, run.minMargin};
+      std::printf("link: %s\n", boardlink::WriteBoardLink(shared).c_str());
     }
     if (!write.empty()) {
       std::ofstream out(write);
