@@ -101,20 +101,35 @@ void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rec
 
 namespace {
 
+// The outermost canvas over object (itself included), whose scale turns canvas units to pixels.
+const engine::Canvas* OutermostCanvas(const engine::GameObject& object) {
+  const engine::Canvas* found = nullptr;
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+    if (const auto* c = t->gameObject().GetComponent<engine::Canvas>()) found = c;
+  return found;
+}
+
 // Lowers top and raises bottom to the HUD widgets of the top and bottom bands below object.
-void GatherBands(const engine::GameObject& object, glm::vec2 screen, float& top, float& bottom) {
+// Lays the tree out on the way down (parentFrame is FrameOf the object's parent, outermost the
+// canvas above it), so each widget's rectangle costs one step instead of a walk from the root.
+void GatherBands(const engine::GameObject& object, const engine::RectFrame& parentFrame,
+                 const engine::Canvas* outermost, glm::vec2 screen, float& top, float& bottom) {
   if (!object.activeSelf() || object.destroyed() || object.GetComponent<UiParticleEffect>()) return;
+  if (!outermost) outermost = object.GetComponent<engine::Canvas>();
   const auto* graphic = object.GetComponent<engine::Graphic>();
   const auto* rect = object.GetComponent<engine::RectTransform>();
   if (graphic && graphic->enabled() && rect) {
-    const engine::Rect r = rect->screenRect();
+    const engine::Rect r = rect->ScreenRectUnder(parentFrame, engine::ScreenPixelsPerUnit(outermost));
     if (IsHudWidget(*graphic, r, screen)) {
       const float middle = r.y + r.height * 0.5f;
       if (middle > screen.y * 0.6f) top = std::min(top, r.y);
       if (middle < screen.y * 0.4f) bottom = std::max(bottom, r.y + r.height);
     }
   }
-  for (const engine::Transform* child : object.transform().children()) GatherBands(child->gameObject(), screen, top, bottom);
+  if (object.transform().children().empty()) return;
+  const engine::RectFrame frame = engine::FrameUnder(object, parentFrame);
+  for (const engine::Transform* child : object.transform().children())
+    GatherBands(child->gameObject(), frame, outermost, screen, top, bottom);
 }
 
 }  // namespace
@@ -123,8 +138,12 @@ engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
   (void)scene;
   const glm::vec2 screen = engine::screen().size();
   float top = screen.y, bottom = 0.0f;
-  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy())
-    GatherBands(hud->gameObject(), screen, top, bottom);
+  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy()) {
+    const engine::GameObject& root = hud->gameObject();
+    const engine::Transform* parent = root.transform().parent();
+    GatherBands(root, parent ? engine::FrameOf(parent->gameObject()) : engine::RectFrame{},
+                parent ? OutermostCanvas(parent->gameObject()) : nullptr, screen, top, bottom);
+  }
   top -= kGapPixels;
   bottom += kGapPixels;
   return {0.0f, bottom, screen.x, std::max(0.0f, top - bottom)};
