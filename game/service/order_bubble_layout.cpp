@@ -38,8 +38,21 @@ glm::vec2 Inside(glm::vec2 centre, glm::vec2 size, const engine::Rect& area) {
 // Whether a graphic is one of the HUD's own widgets that the bubbles must leave free: drawn, and
 // not a page over the whole screen (flying coins are left out by the walk).
 bool IsHudWidget(const engine::Graphic& graphic, const engine::Rect& r, glm::vec2 screen) {
-  if (graphic.drawColor().a < 0.05f || r.width <= 0 || r.height <= 0) return false;
-  return r.width * r.height <= screen.x * screen.y * 0.4f;
+  // The size first: it is at hand, while the colour walks up through the canvas groups.
+  if (r.width <= 0 || r.height <= 0 || !(r.width * r.height <= screen.x * screen.y * 0.4f)) return false;
+  return !(graphic.drawColor().a < 0.05f);
+}
+
+// Exactly equal (a NaN never is, so it is arranged again).
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool SameBoxes(const std::vector<OrderBubbleLayout::Box>& a, const std::vector<OrderBubbleLayout::Box>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].home != b[i].home || a[i].size != b[i].size) return false;
+  return true;
 }
 
 }  // namespace
@@ -157,6 +170,7 @@ void OrderBubbleLayout::Awake() {
   depths_.reserve(kRoom);
   boxes_.reserve(kRoom);
   places_.reserve(kRoom);
+  arrangedBoxes_.reserve(kRoom);
   candidates_.reserve(kRoom * 8);
 }
 
@@ -196,7 +210,13 @@ void OrderBubbleLayout::LateUpdate() {
   for (auto it = homes_.begin(); it != homes_.end();) it = it->second.seen == frame_ ? std::next(it) : homes_.erase(it);
   if (boxes_.empty()) return;
 
-  Arrange(boxes_, FreeArea(scene()), places_, candidates_);
+  const engine::Rect area = FreeArea(scene());
+  if (!arranged_ || !SameBoxes(boxes_, arrangedBoxes_) || !SameRect(area, arrangedArea_)) {
+    Arrange(boxes_, area, places_, candidates_);
+    arrangedBoxes_ = boxes_;  // keeps its room: no allocation once warm
+    arrangedArea_ = area;
+    arranged_ = true;
+  }
   for (size_t i = 0; i < canvases_.size(); ++i)
     canvases_[i]->SetPosition(camera.ScreenToWorldPoint(glm::vec3(places_[i], depths_[i])));
 }
