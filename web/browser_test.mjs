@@ -1,9 +1,19 @@
-// The browser test of the web build: serves dist/ on 127.0.0.1, opens it in the system's
-// Chromium as a touch phone, waits for the game, drags a line with a finger from a cook station
-// to an ingredient station, and checks the game holds a connected line; checks that loading asks
-// for no missing file (the page icon included) and logs no blocked vibration; checks the localStorage
-// store, takes a screenshot, then leaves and reloads the page to see coins and level kept; opens
-// a board link in a new page and a damaged one, which shows its notice.
+// The browser test of the web build: serves dist/ on 127.0.0.1 and opens it in the system's
+// Chromium as a touch phone. It
+// - lays a line with a finger and checks the canvas, the localStorage store and the HUD's line for
+//   screen readers;
+// - shows the page on six phone and tablet shapes and two landscape ones, with a notch's safe-area
+//   insets: a screenshot of each (and one contact sheet of them all), every button a finger can
+//   press at least 44 CSS px and none overlapping another, a sideways phone asked to turn;
+// - hides and shows the page mid-board: paused and saved, nothing lost, a tap goes on;
+// - leaves and reloads the page to see coins and level kept;
+// - plays a brigade-sim recording in the page (its hidden replay switch) and matches its hash, and
+//   replays a run recorded in the page with brigade-sim;
+// - installs the offline copy, stops the server, goes offline, reloads and plays the first board
+//   by touch;
+// - and on the way: the loading scene's logo first, the welcome card's button, no missing file
+//   (the page icon included), no vibration before a touch, the analytics records kept, a board
+//   link opened in a new page and a damaged one, which shows its notice.
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
@@ -13,11 +23,11 @@
 // hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
 // `brigade-sim daily --date 2026-12-24` prints (--sim names the simulator, --daily-hash gives
 // the hash instead).
-// Usage: node browser_test.mjs [--dist DIR] [--screenshot FILE] [--figures FILE] [--figures-only]
-//                              [--sim FILE] [--daily-hash HEX]
+// Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
+//                              [--figures FILE] [--figures-only] [--daily-hash HEX]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
-import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync } from "node:fs";
+import { spawn, execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -31,12 +41,25 @@ function option(name, fallback) {
   return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 const dist = path.resolve(option("--dist", path.join(root, "build/web/dist")));
-const screenshot = path.resolve(option("--screenshot", path.join(tmpdir(), "brigade_web_screenshot.png")));
+const sim = path.resolve(option("--sim", path.join(root, "build/bin/brigade-sim")));
+const shots = path.resolve(option("--shots", path.join(tmpdir(), "brigade-web-test")));
+const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "viewports.png")));
 const figuresFile = option("--figures", "");
 const figuresOnly = process.argv.includes("--figures-only");
 const viewport = { width: 360, height: 640 };  // a 9:16 phone
 const dailyDate = "2026-12-24";
-const simPath = path.resolve(option("--sim", path.join(root, "build/bin/brigade-sim")));
+
+// The shapes the game must hold: small phones, tall phones, a tablet, and held sideways.
+const kViewports = [
+  { name: "360x640", width: 360, height: 640, settings: true },
+  { name: "375x667", width: 375, height: 667 },
+  { name: "390x844 notch", width: 390, height: 844, insets: { top: 47, bottom: 34 } },
+  { name: "412x915", width: 412, height: 915, insets: { top: 24, bottom: 16 } },
+  { name: "768x1024", width: 768, height: 1024 },
+  { name: "1024x768 tablet sideways", width: 1024, height: 768 },
+  { name: "844x390 phone sideways", width: 844, height: 390, insets: { left: 47, right: 47, bottom: 21 }, turn: true },
+];
+const kMinControl = 44;  // CSS px, the smallest a finger hits reliably
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -63,20 +86,28 @@ try {
   skip("playwright-core is not installed in web/node_modules (tools/setup/web.sh)");
 }
 
-// A static server on a free port, ended by its process id.
-function serve() {
+// A static server on a free port (the same one again when given), ended by its process id.
+function serve(port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dist],
+    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dist],
                          { stdio: ["ignore", "pipe", "pipe"] });
     let seen = "";
     const onData = (chunk) => {
       seen += chunk.toString();
       const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+      if (m) resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/` });
     };
     server.stdout.on("data", onData);
     server.stderr.on("data", () => {});
     server.on("exit", (code) => reject(new Error(`the web server ended (${code}): ${seen}`)));
+  });
+}
+function stop(server) {
+  return new Promise((resolve) => {
+    if (server.exitCode !== null || server.signalCode !== null) { resolve(); return; }
+    server.removeAllListeners("exit");
+    server.on("exit", () => resolve());
+    server.kill("SIGTERM");
   });
 }
 
@@ -87,6 +118,20 @@ async function waitFor(page, test, what, timeoutMs, arg) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await page.waitForTimeout(100);
   }
+}
+async function gameReady(page, what) {
+  await waitFor(page, () => window.brigade && window.brigade.ready(), what, 90000);
+}
+// A game opens on the welcome card: a finger on its button lets the board play.
+async function passWelcome(page, cdp) {
+  try {
+    await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 5000);
+  } catch (e) {
+    return;  // no card this time
+  }
+  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+  await tapWithFinger(cdp, welcome);
+  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
 }
 
 // One finger from a to b (CSS pixels), in small steps with time for the game's frames between.
@@ -104,16 +149,251 @@ async function dragWithFinger(page, cdp, a, b) {
   await page.waitForTimeout(150);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
+async function tapWithFinger(cdp, p) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 2 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+// Drags from the first station of kind `from` to the first of kind `to`; true when a line connected.
+async function connect(page, cdp, from, to) {
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const a = stations.find((s) => s.kind === from);
+  const b = stations.find((s) => s.kind === to);
+  if (!a || !b) return false;
+  const before = await page.evaluate(() => window.brigade.lineCount());
+  await dragWithFinger(page, cdp, a, b);
+  try {
+    await waitFor(page, (n) => window.brigade.lineCount() > n, `a line from ${a.name} to ${b.name}`, 5000, before);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// The first board by touch, as its lesson asks: a tap to start, the cook to the tomatoes, the
+// tomatoes to the plate, a swipe across the first line, a tap to play, the first line again; then
+// the customers are served. Returns the HUD's numbers at the end (or when it gave up waiting).
+async function playFirstBoard(page, cdp) {
+  const size = page.viewportSize();
+  const neutral = { x: size.width * 0.5, y: size.height * 0.42 };
+  const pause = () => page.waitForTimeout(900);
+  await tapWithFinger(cdp, neutral);
+  await pause();
+  await connect(page, cdp, "cook", "ingredient");
+  await pause();
+  await connect(page, cdp, "ingredient", "plate");
+  await pause();
+  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
+  const a = stations.find((st) => st.kind === "cook"), b = stations.find((st) => st.kind === "ingredient");
+  const mid = { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+  const len = Math.hypot(b.x - a.x, b.y - a.y) || 1;
+  const across = { x: -(b.y - a.y) / len * 60, y: (b.x - a.x) / len * 60 };
+  await dragWithFinger(page, cdp, { x: mid.x - across.x, y: mid.y - across.y }, { x: mid.x + across.x, y: mid.y + across.y });
+  await pause();
+  await tapWithFinger(cdp, neutral);
+  await pause();
+  await connect(page, cdp, "cook", "ingredient");
+  await waitFor(page, () => { const h = window.brigade.hud(); return h.served === h.customers; }, "every customer served", 60000)
+    .catch(() => {});
+  return page.evaluate(() => window.brigade.hud());
+}
 
 const failures = [];
-const consoleLines = [];  // what the page logged
-const missing = [];       // responses of 400 and above
+const started = Date.now();
 function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1).padStart(5);
+  console.log(`${ok ? "ok  " : "FAIL"} ${seconds}s ${what}`);
   if (!ok) failures.push(what);
 }
 
-const { server, url } = await serve();
+// Pairs of rectangles that overlap by more than a pixel's sliver.
+function overlaps(rects) {
+  const found = [];
+  for (let i = 0; i < rects.length; ++i) {
+    for (let j = i + 1; j < rects.length; ++j) {
+      const a = rects[i], b = rects[j];
+      const w = Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left);
+      const h = Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top);
+      if (w > 0.5 && h > 0.5) found.push(`${a.name}/${b.name}`);
+    }
+  }
+  return found;
+}
+
+async function setVisibility(page, state) {
+  await page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+}
+
+// The notch: the browser's own safe-area emulation where it has one, else the page's probe.
+async function setInsets(page, cdp, insets) {
+  const i = { top: 0, right: 0, bottom: 0, left: 0, ...(insets || {}) };
+  try {
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: i });
+  } catch (e) {
+    await page.evaluate((v) => {
+      let style = document.getElementById("test-insets");
+      if (!style) {
+        style = document.createElement("style");
+        style.id = "test-insets";
+        document.head.appendChild(style);
+      }
+      style.textContent = `#safe { padding: ${v.top}px ${v.right}px ${v.bottom}px ${v.left}px !important; }`;
+    }, i);
+  }
+}
+
+// Each shape is a fresh start of the page, as on a phone of that shape (the game fits its screens
+// to the safe area when it makes them).
+async function viewportChecks(page, cdp, url) {
+  const sheet = [];
+  for (const v of kViewports) {
+    await page.setViewportSize({ width: v.width, height: v.height });
+    await setInsets(page, cdp, v.insets);
+    await page.goto(url);
+    if (v.turn) {
+      // Held sideways the game builds its board but waits: never "ready" (playing).
+      await waitFor(page, () => { const h = window.brigade && window.brigade.hud(); return h && h.served >= 0; }, `the board on ${v.name}`, 90000);
+    } else {
+      await gameReady(page, `the game on ${v.name}`);
+      await passWelcome(page, cdp);
+    }
+    await page.waitForTimeout(v.turn ? 1500 : 600);
+    const file = path.join(shots, `viewport_${v.name.replace(/[^0-9a-z]+/gi, "_")}.png`);
+    await page.screenshot({ path: file, scale: "css" });
+    sheet.push({ name: v.name, file });
+    if (v.turn) {
+      const state = await page.evaluate(() => [document.getElementById("turn").classList.contains("shown"), window.brigade.playing()]);
+      check(state[0] && !state[1], `${v.name}: the page asks to turn the phone and the game waits (asked ${state[0]}, playing ${state[1]})`);
+      // Turned upright: the game waits for a tap to go on, and the tap goes on.
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.waitForTimeout(400);
+      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown")]);
+      check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
+      await page.locator("#resume button").tap();
+      check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
+      continue;
+    }
+    await checkControls(page, v);
+    if (v.settings) {
+      // The settings panel over the board, on the smallest phone: its switches too.
+      const gear = (await page.evaluate(() => window.brigade.controls())).find((c) => c.name === "Settings");
+      await tapWithFinger(cdp, { x: gear.left + gear.width / 2, y: gear.top + gear.height / 2 });
+      await page.waitForTimeout(600);
+      const file = path.join(shots, `viewport_${v.name}_settings.png`);
+      await page.screenshot({ path: file, scale: "css" });
+      sheet.push({ name: `${v.name} settings`, file });
+      await checkControls(page, { ...v, name: `${v.name} settings` });
+    }
+  }
+  await setInsets(page, cdp, null);
+  await page.setViewportSize({ width: 360, height: 640 });
+  return sheet;
+}
+
+// No button a finger can press now is under kMinControl CSS px, overlaps another or leaves the
+// safe area.
+async function checkControls(page, v) {
+  {
+    const controls = await page.evaluate(() => window.brigade.controls());
+    const small = controls.filter((c) => c.width < kMinControl - 0.01 || c.height < kMinControl - 0.01);
+    check(controls.length > 0 && small.length === 0,
+          `${v.name}: ${controls.length} controls, none under ${kMinControl} CSS px` +
+          (small.length ? ` (${small.map((c) => `${c.name} ${c.width.toFixed(0)}x${c.height.toFixed(0)}`).join(", ")})` : ""));
+    const crossing = overlaps(controls);
+    check(crossing.length === 0, `${v.name}: no control overlaps another${crossing.length ? ` (${crossing.join(", ")})` : ""}`);
+    const i = { top: 0, right: 0, bottom: 0, left: 0, ...(v.insets || {}) };
+    const outside = controls.filter((c) => c.left < i.left - 0.5 || c.top < i.top - 0.5 ||
+                                           c.left + c.width > v.width - i.right + 0.5 || c.top + c.height > v.height - i.bottom + 0.5);
+    const probe = await page.evaluate(() => { const st = getComputedStyle(document.getElementById("safe")); return `${st.paddingTop} ${st.paddingBottom}`; });
+    check(outside.length === 0, `${v.name}: every control inside the screen's safe area (insets ${probe})` +
+          (outside.length ? ` (${outside.map((c) => c.name).join(", ")})` : ""));
+  }
+}
+
+// One picture of every viewport's screenshot side by side, drawn by the browser itself.
+async function writeContactSheet(context, sheet) {
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 1600, height: 600 });
+  const cells = sheet.map((s) => {
+    const data = readFileSync(s.file).toString("base64");
+    return `<figure><img src="data:image/png;base64,${data}"><figcaption>${s.name}</figcaption></figure>`;
+  }).join("");
+  await page.setContent(`<!doctype html><style>
+    html { background: #2b211b; }
+    body { margin: 0; padding: 16px; background: #2b211b; font: 15px sans-serif; color: #f3d9a4; display: inline-flex;
+           gap: 14px; align-items: flex-end; }
+    figure { margin: 0; text-align: center; } img { height: 360px; display: block; border-radius: 6px; }
+    figcaption { margin-top: 6px; }</style>${cells}`);
+  await page.waitForTimeout(100);
+  mkdirSync(path.dirname(contactSheet), { recursive: true });
+  await page.locator("body").screenshot({ path: contactSheet, scale: "css" });
+  await page.close();
+  console.log(`contact sheet: ${contactSheet}`);
+}
+
+// A recording made by brigade-sim, played in the page; and one made in the page, replayed natively.
+async function replayChecks(context, url) {
+  if (!existsSync(sim)) {
+    check(false, `brigade-sim at ${sim} for the replays across builds`);
+    return;
+  }
+  const page = await context.newPage();
+  await page.goto(url + "?replay");
+  await waitFor(page, () => window.brigade && window.brigade.replayReady, "the replay mode", 60000);
+  const native = path.join(shots, "native_run.txt");
+  const made = spawnSync(sim, ["play", "Day1_2", "--bot", "--seed", "7", "--record", native], { encoding: "utf8" });
+  check(made.status === 0, `brigade-sim records the bot on Day1_2 (${made.stdout.trim().split("\n").pop()})`);
+  const played = await page.evaluate((text) => window.brigade.replay(text), readFileSync(native, "utf8"));
+  check(played.error === "" && played.hash === played.recordedHash && played.result === played.recordedResult,
+        `a native recording played in the browser ends on its hash (${played.hash} vs ${played.recordedHash}${played.error ? ", " + played.error : ""})`);
+
+  const browserRun = path.join(shots, "browser_run.txt");
+  writeFileSync(browserRun, await page.evaluate(() => window.brigade.recordBot("Day2_1", 11)));
+  const replayed = spawnSync(sim, ["replay", browserRun], { encoding: "utf8" });
+  const hashLine = (replayed.stdout.match(/final hash \S+/) || ["none"])[0];
+  check(replayed.status === 0, `a recording made in the browser replays natively to its hash (${hashLine}${replayed.status ? ", " + replayed.stderr.trim() : ""})`);
+  await page.close();
+}
+
+// The daily kitchen: the board of the day the first visit made, and the board of a fixed date
+// behind the page's hidden switch, which must be the simulator's board for that date.
+async function checkDaily(page, startup) {
+  if (!figuresOnly) check(startup.daily && startup.daily.won, `the page made a board of the day the bot won (${JSON.stringify(startup.daily)})`);
+  let expected = option("--daily-hash", "");
+  if (!expected && !figuresOnly) {
+    try {
+      const out = execFileSync(sim, ["daily", "--date", dailyDate], { encoding: "utf8", cwd: root });
+      expected = (/^hash: ([0-9a-f]{16})$/m.exec(out) || [])[1] || "";
+    } catch (e) {
+      expected = "";
+    }
+    if (!expected) check(false, `brigade-sim daily --date ${dailyDate} gives the hash to compare with (${sim})`);
+  }
+  await page.goto(url + "?daily=" + dailyDate);
+  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready with the daily switch", 90000);
+  const daily = await page.evaluate(() => window.brigade.figures().daily);
+  if (!figuresOnly && expected)
+    check(daily && daily.hash === expected,
+          `the board of ${dailyDate} in the browser is the simulator's (${daily ? daily.hash : "none"}, brigade-sim ${expected})`);
+  console.log(`figures: the board of the day made and proved in ${startup.daily ? startup.daily.ms.toFixed(0) : "-"} ms ` +
+              `(today, the player's dishes); ${dailyDate}: ${daily ? daily.ms.toFixed(0) : "-"} ms, ${daily ? daily.tries : 0} seeds`);
+  return daily;
+}
+
+// The stress board behind the page's hidden switch, until its measured steps are in.
+async function measureStress(page) {
+  await page.goto(url + "?stress");
+  await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                "the stress board", 90000);
+  await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps", 150000);
+  return page.evaluate(() => window.brigade.figures());
+}
+
+mkdirSync(shots, { recursive: true });
+let { server, port, url } = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
 const isRoot = typeof process.getuid === "function" && process.getuid() === 0;
 let context;
@@ -142,12 +422,15 @@ try {
     };
   });
   const page = context.pages()[0] || (await context.newPage());
+  const consoleLines = [];
+  const missing = [];
   page.on("console", (m) => {
     consoleLines.push(m.text());
     if (m.type() === "error") console.log(`page: ${m.text()}`);
   });
   page.on("response", (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${r.url()}`); });
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
+  const cdp = await context.newCDPSession(page);
 
   await page.goto(url);
   // The scenes seen on the way in: the loading scene's logo first, then the game.
@@ -160,14 +443,202 @@ try {
       if (scene === "Game") clearInterval(poll);
     }, 20);
   });
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready", 90000);
-  if (!figuresOnly) check(true, "the game loaded and reports ready");
+  await gameReady(page, "the game to be ready");
   await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input", 10000);
   const startup = await page.evaluate(() => window.brigade.figures());
-  if (!figuresOnly) await checkGame(page);
+  if (!figuresOnly) {
+    const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
+    check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
+    check(true, "the game loaded and reports ready");
+    await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
+    check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
+    // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
+    const icon = await page.evaluate(() => new Promise((resolve) => {
+      const link = document.querySelector('link[rel~="icon"]');
+      if (!link) return resolve("no icon link");
+      const image = new Image();
+      image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
+      image.onerror = () => resolve("the icon does not load");
+      image.src = link.href;
+    }));
+    check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
+    const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
+    const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
+    check(early === 0 && vibration.length === 0,
+          `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
+
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, touchAction: getComputedStyle(c).touchAction };
+    });
+    check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
+    check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
+    const storeFault = await page.evaluate(() => window.brigade.checkStore());
+    check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
+    const manifest = await page.evaluate(() => fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
+    check(manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.icons.some((i) => i.sizes === "512x512"),
+          `the manifest installs a standalone portrait app with its icons (${manifest.icons.map((i) => i.sizes).join(", ")})`);
+
+    // A new game opens on the welcome card: a finger on its button lets the game go.
+    await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
+    const welcome = await page.evaluate(() => window.brigade.welcomeButton());
+    {
+      const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+      await page.waitForTimeout(80);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    }
+    await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
+    check(true, "the welcome card's button lets the game go");
+
+    // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
+    {
+      const tap = async (p) => {
+        const point = [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+        await page.waitForTimeout(80);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      };
+      await waitFor(page, () => window.brigade.mapButton() !== null, "the day map's button", 10000);
+      const button = await page.evaluate(() => window.brigade.mapButton());
+      check(button.w >= 44 && button.h >= 44, `the day map's button is at least 44 CSS pixels (${Math.round(button.w)}x${Math.round(button.h)})`);
+      await tap(button);
+      await waitFor(page, () => window.brigade.mapOpen(), "the day map to open", 10000);
+      check(!(await page.evaluate(() => window.brigade.playing())), "a touch on the map button opens the day map and holds the game");
+      const tile = await page.evaluate(() => window.brigade.mapTile(0, 0));
+      check(tile !== null, "the map shows the first board");
+      if (tile) {
+        const linesBefore = await page.evaluate(() => window.brigade.lineCount());
+        await page.waitForTimeout(100);  // the scroll to its day has been laid out
+        await tap(await page.evaluate(() => window.brigade.mapTile(0, 0)));
+        await waitFor(page, () => !window.brigade.mapOpen() && window.brigade.playing(), "the board from the map to play", 10000);
+        await page.waitForTimeout(1000);  // the board's start has run
+        const started = await page.evaluate(() => [window.brigade.board(), window.brigade.lineCount()]);
+        check(started[0] === "Day1_1" && started[1] < Math.max(linesBefore, 1),
+              `a touch on a board of the map starts it afresh (${started[0]}, lines ${linesBefore} then ${started[1]})`);
+      }
+    }
+
+
+
+    check(await connect(page, cdp, "cook", "ingredient"), "dragging with a finger from the cook to the ingredient station connects a line");
+    await page.waitForTimeout(1500);  // cooks set off along the line
+    await page.screenshot({ path: path.join(shots, "web_screenshot.png") });
+    await waitFor(page, () => document.getElementById("announce").textContent !== "", "the screen-reader line", 3000)
+      .catch(() => {});
+    const spoken = await page.evaluate(() => [document.getElementById("announce").textContent,
+                                              document.getElementById("announce").getAttribute("aria-live"),
+                                              JSON.stringify(window.brigade.hud())]);
+    check(/^Coins \d+\. Served \d+ of \d+\. Hearts \d+\.$/.test(spoken[0]) && spoken[1] === "polite",
+          `the HUD's numbers are read out in a live region ("${spoken[0]}", hud ${spoken[2]})`);
+
+    // Hidden mid-board: paused and saved with nothing lost; shown: still paused until a tap.
+    await page.waitForTimeout(1000);
+    const before = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud() }));
+    await page.evaluate(() => localStorage.removeItem("brigade/coins"));
+    await setVisibility(page, "hidden");
+    const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins"), window.brigade.audioStates()]);
+    check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
+    check(hidden[2].every((s) => s !== "running"), `hidden, the audio is silent (${hidden[2].join(", ") || "no audio context"})`);
+    await page.waitForTimeout(1500);  // time away is not game time
+    await setVisibility(page, "visible");
+    const shown = await page.evaluate(() => ({ lines: window.brigade.lineCount(), hud: window.brigade.hud(), playing: window.brigade.playing(),
+                                               waiting: window.brigade.waitingForTap(),
+                                               cover: document.getElementById("resume").classList.contains("shown") }));
+    check(!shown.playing && shown.waiting && shown.cover, "shown again, the game stays paused behind a tap to go on");
+    check(shown.lines === before.lines && shown.hud.coins === before.hud.coins && shown.hud.served === before.hud.served &&
+          shown.hud.hearts === before.hud.hearts,
+          `nothing is lost across the hide (lines ${before.lines} -> ${shown.lines}, hud ${JSON.stringify(before.hud)} -> ${JSON.stringify(shown.hud)})`);
+    const button = await page.locator("#resume button").boundingBox();
+    check(button.width >= kMinControl && button.height >= kMinControl, `the tap-to-go-on button is a finger's size (${button.width}x${button.height})`);
+    await tapWithFinger(cdp, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
+    await page.waitForTimeout(300);
+    const goneOn = await page.evaluate(() => [window.brigade.playing(), window.brigade.audioStates()]);
+    check(goneOn[0], "a tap goes on");
+    check(goneOn[1].every((s) => s === "running"), `the audio plays again after the first touch (${goneOn[1].join(", ") || "no audio context"})`);
+
+    // Every screen shape, each a fresh start.
+    const sheet = await viewportChecks(page, cdp, url);
+    await writeContactSheet(context, sheet);
+    await page.goto(url);
+    await gameReady(page, "the game to be ready on the phone again");
+
+    // The analytics records: each with a time and a session, kept by the page.
+    const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+    check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
+          `the page keeps analytics records with a time and a session (${records.length})`);
+
+    // Progress survives leaving the page: what the game saved on leaving is what it reads back.
+    const coins = await page.evaluate(() => window.brigade.coins());
+    const level = await page.evaluate(() => window.brigade.levelIndex());
+    await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
+    const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
+    check(Number(saved[0].slice(1)) >= coins && saved[1] === `i${level}`, `leaving the page saved coins ${coins} (or more still on their way) and level ${level} (${saved})`);
+    const keptCoins = Number(saved[0].slice(1));
+    await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), keptCoins + 123);
+    await page.goto(url);
+    await gameReady(page, "the game to be ready after the reload");
+    const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
+    check(after[0] === keptCoins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
+    const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
+    check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
+          kept[kept.length - 1].session !== records[0].session,
+          `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
+
+    await replayChecks(context, url);
+
+    // Where the browser offers no service worker (plain http on a network address), the page says
+    // so and the game plays on.
+    {
+      const lan = await context.newPage();
+      await lan.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", { get: () => undefined }));
+      await lan.goto(url);
+      await gameReady(lan, "the game without a service worker");
+      await passWelcome(lan, await context.newCDPSession(lan));
+      const said = await lan.evaluate(() => [window.brigade.offline.state, document.getElementById("note").classList.contains("shown"),
+                                             document.querySelector("#note span").textContent]);
+      check(said[0] === "unavailable" && said[1] && /https or localhost/.test(said[2]) && await lan.evaluate(() => window.brigade.playing()),
+            `without a service worker the page says why it cannot install and plays on ("${said[2]}")`);
+      await lan.close();
+    }
+
+  }
   const daily = await checkDaily(page, startup);
   if (!figuresOnly) await checkBoardLinks();
+  if (!figuresOnly) await checkBoardLinks();
   const stress = await measureStress(page);
+
+  // Installed: the service worker holds the build; with the server gone and the network off the
+  // game still starts and plays the first board by touch.
+  if (!figuresOnly) {
+    await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
+                  "the service worker to control the page", 30000).catch(async (e) => {
+      const seen = await page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ state: window.brigade.offline.state, controller: !!navigator.serviceWorker.controller,
+                                active: r && r.active && r.active.state, waiting: r && !!r.waiting, installing: r && !!r.installing });
+      });
+      throw new Error(`${e.message} (${seen})`);
+    });
+    const cached = await page.evaluate(async () => {
+      const keys = await caches.keys();
+      const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
+      return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
+    });
+    check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
+    await stop(server);
+    await context.setOffline(true);
+    await page.goto(url);
+    await gameReady(page, "the game to start offline");
+    check(true, "with the server stopped and the browser offline, the game starts");
+    await passWelcome(page, cdp);
+    const end = await playFirstBoard(page, cdp);
+    check(end.served === end.customers && end.customers > 0,
+          `offline, the first board is played to its end by touch (${JSON.stringify(end)})`);
+    await page.screenshot({ path: path.join(shots, "offline.png") });
+    await context.setOffline(false);
+  }
+
   const figures = {
     viewport: `${viewport.width}x${viewport.height}`,
     firstFrameMs: startup.firstFrameMs,
@@ -192,43 +663,11 @@ try {
   console.log(`FAIL ${e.message}`);
 } finally {
   if (context) await context.close().catch(() => {});
-  server.kill("SIGTERM");
+  await stop(server);
   rmSync(profile, { recursive: true, force: true });
 }
 
-// The daily kitchen: the board of the day the first visit made, and the board of a fixed date
-// behind the page's hidden switch, which must be the simulator's board for that date.
-async function checkDaily(page, startup) {
-  if (!figuresOnly) check(startup.daily && startup.daily.won, `the page made a board of the day the bot won (${JSON.stringify(startup.daily)})`);
-  let expected = option("--daily-hash", "");
-  if (!expected && !figuresOnly) {
-    try {
-      const out = execFileSync(simPath, ["daily", "--date", dailyDate], { encoding: "utf8", cwd: root });
-      expected = (/^hash: ([0-9a-f]{16})$/m.exec(out) || [])[1] || "";
-    } catch (e) {
-      expected = "";
-    }
-    if (!expected) check(false, `brigade-sim daily --date ${dailyDate} gives the hash to compare with (${simPath})`);
-  }
-  await page.goto(url + "?daily=" + dailyDate);
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready with the daily switch", 90000);
-  const daily = await page.evaluate(() => window.brigade.figures().daily);
-  if (!figuresOnly && expected)
-    check(daily && daily.hash === expected,
-          `the board of ${dailyDate} in the browser is the simulator's (${daily ? daily.hash : "none"}, brigade-sim ${expected})`);
-  console.log(`figures: the board of the day made and proved in ${startup.daily ? startup.daily.ms.toFixed(0) : "-"} ms ` +
-              `(today, the player's dishes); ${dailyDate}: ${daily ? daily.ms.toFixed(0) : "-"} ms, ${daily ? daily.tries : 0} seeds`);
-  return daily;
-}
-
-// The stress board behind the page's hidden switch, until its measured steps are in.
-async function measureStress(page) {
-  await page.goto(url + "?stress");
-  await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
-                "the stress board", 90000);
-  await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps", 150000);
-  return page.evaluate(() => window.brigade.figures());
-}
+console.log(`screenshots: ${shots}`);
 
 // A board link in the page's address plays its board at once; a damaged one is told and the
 // player's own game goes on. Each in a new page: a changed fragment alone does not reload one.
@@ -246,142 +685,7 @@ async function checkBoardLinks() {
   await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
   const damaged = await cut.evaluate(() => window.brigade.notice());
   check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
-  if (process.env.BRIGADE_WEB_TEST_DEBUG) await cut.screenshot({ path: screenshot.replace(/\.png$/, "_damaged_link.png") });
   await cut.close();
-}
-
-// The game as a player meets it: drawing buffer, touch, store, hiding, leaving and coming back.
-async function checkGame(page) {
-  const scenes = await page.evaluate(() => window.brigadeTestScenes.join(" -> "));
-  check(scenes === "Loading -> Game", `the game opens on the loading scene's logo, then the game (${scenes})`);
-  await page.waitForTimeout(1000);  // the board's start (and its haptic) has run
-  check(missing.length === 0, `loading asks for no missing file${missing.length ? ": " + missing.join(", ") : ""}`);
-  // The page names its own icon (else the browser asks for a /favicon.ico that is not there).
-  const icon = await page.evaluate(() => new Promise((resolve) => {
-    const link = document.querySelector('link[rel~="icon"]');
-    if (!link) return resolve("no icon link");
-    const image = new Image();
-    image.onload = () => resolve(image.naturalWidth > 0 ? "" : "an empty icon");
-    image.onerror = () => resolve("the icon does not load");
-    image.src = link.href;
-  }));
-  check(icon === "", `the page has an icon of its own${icon ? ": " + icon : ""}`);
-  const early = await page.evaluate(() => window.brigadeTestVibrationsBeforeTouch);
-  const vibration = consoleLines.filter((line) => /vibrat/i.test(line));
-  check(early === 0 && vibration.length === 0,
-        `no vibration is asked for before a touch (${early} asked${vibration.length ? ", " + vibration[0] : ""})`);
-  if (process.env.BRIGADE_WEB_TEST_DEBUG) {
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "_ready.png") });
-    console.log(JSON.stringify(await page.evaluate(() => window.brigade.stationScreenPositions())));
-  }
-
-  const canvas = await page.evaluate(() => {
-    const c = document.getElementById("canvas");
-    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, touchAction: getComputedStyle(c).touchAction };
-  });
-  check(canvas.width === Math.round(canvas.css * 2), `drawing buffer is CSS size times the capped pixel ratio (${canvas.width} for ${canvas.css})`);
-  check(canvas.touchAction === "none", "the canvas takes no scrolling or zooming gestures");
-
-  const storeFault = await page.evaluate(() => window.brigade.checkStore());
-  check(storeFault === "", `the localStorage store keeps values exactly${storeFault ? ": " + storeFault : ""}`);
-
-  // A new game opens on the welcome card: a finger on its button lets the game go.
-  await waitFor(page, () => window.brigade.welcomeButton() !== null, "the welcome card's button", 10000);
-  const welcome = await page.evaluate(() => window.brigade.welcomeButton());
-  {
-    const cdp = await context.newCDPSession(page);
-    const point = [{ x: welcome.x, y: welcome.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
-    await page.waitForTimeout(80);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  }
-  await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
-  check(true, "the welcome card's button lets the game go");
-
-  const stations = await page.evaluate(() => window.brigade.stationScreenPositions());
-  const cook = stations.find((s) => s.kind === "cook");
-  const ingredient = stations.find((s) => s.kind === "ingredient");
-  check(cook && ingredient, `the board has a cook and an ingredient station (${stations.map((s) => s.kind).join(", ")})`);
-  if (cook && ingredient) {
-    const before = await page.evaluate(() => window.brigade.lineCount());
-    const cdp = await context.newCDPSession(page);
-    await dragWithFinger(page, cdp, cook, ingredient);
-    let connected = false;
-    try {
-      await waitFor(page, (n) => window.brigade.lineCount() > n, "a connected line", 10000, before);
-      connected = true;
-    } catch (e) {
-      connected = (await page.evaluate(() => window.brigade.lineCount())) > before;
-    }
-    check(connected, `dragging from ${cook.name} to ${ingredient.name} connects a line`);
-    await page.waitForTimeout(1500);  // cooks set off along the line
-  }
-  mkdirSync(path.dirname(screenshot), { recursive: true });
-  await page.screenshot({ path: screenshot });
-  console.log(`screenshot: ${screenshot}`);
-
-  // Hiding the page pauses the game and saves; showing it again plays on.
-  const setVisibility = (state) => page.evaluate((s) => {
-    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
-    Object.defineProperty(document, "hidden", { value: s === "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, state);
-  await page.evaluate(() => localStorage.removeItem("brigade/coins"));
-  await setVisibility("hidden");
-  const hidden = await page.evaluate(() => [window.brigade.playing(), localStorage.getItem("brigade/coins")]);
-  check(!hidden[0] && hidden[1] !== null, `hiding the page pauses the game and saves (playing ${hidden[0]}, coins ${hidden[1]})`);
-  await setVisibility("visible");
-  check(await page.evaluate(() => window.brigade.playing()), "showing the page again plays on");
-
-  // The analytics records: each with a time and a session, kept by the page.
-  const records = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(records.length > 0 && records.every((r) => r.time && r.session && r.service),
-        `the page keeps analytics records with a time and a session (${records.length})`);
-
-  // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
-  {
-    const tap = async (p) => {
-      const cdp = await context.newCDPSession(page);
-      const point = [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
-      await page.waitForTimeout(80);
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    };
-    await waitFor(page, () => window.brigade.mapButton() !== null, "the day map's button", 10000);
-    const button = await page.evaluate(() => window.brigade.mapButton());
-    check(button.w >= 44 && button.h >= 44, `the day map's button is at least 44 CSS pixels (${Math.round(button.w)}x${Math.round(button.h)})`);
-    await tap(button);
-    await waitFor(page, () => window.brigade.mapOpen(), "the day map to open", 10000);
-    check(!(await page.evaluate(() => window.brigade.playing())), "a touch on the map button opens the day map and holds the game");
-    const tile = await page.evaluate(() => window.brigade.mapTile(0, 0));
-    check(tile !== null, "the map shows the first board");
-    if (tile) {
-      const linesBefore = await page.evaluate(() => window.brigade.lineCount());
-      await page.waitForTimeout(100);  // the scroll to its day has been laid out
-      await tap(await page.evaluate(() => window.brigade.mapTile(0, 0)));
-      await waitFor(page, () => !window.brigade.mapOpen() && window.brigade.playing(), "the board from the map to play", 10000);
-      await page.waitForTimeout(1000);  // the board's start has run
-      const started = await page.evaluate(() => [window.brigade.board(), window.brigade.lineCount()]);
-      check(started[0] === "Day1_1" && started[1] < Math.max(linesBefore, 1),
-            `a touch on a board of the map starts it afresh (${started[0]}, lines ${linesBefore} then ${started[1]})`);
-    }
-  }
-
-  // Progress survives leaving the page: what the game saved on leaving is what it reads back.
-  const coins = await page.evaluate(() => window.brigade.coins());
-  const level = await page.evaluate(() => window.brigade.levelIndex());
-  await page.goto(url + "no-such-page");  // same origin, no game: pagehide saves
-  const saved = await page.evaluate(() => [localStorage.getItem("brigade/coins"), localStorage.getItem("brigade/levelIndex")]);
-  check(saved[0] === `i${coins}` && saved[1] === `i${level}`, `leaving the page saved coins ${coins} and level ${level} (${saved})`);
-  await page.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), coins + 123);
-  await page.goto(url);
-  await waitFor(page, () => window.brigade && window.brigade.ready(), "the game to be ready after the reload", 90000);
-  const after = await page.evaluate(() => [window.brigade.coins(), window.brigade.levelIndex()]);
-  check(after[0] === coins + 123 && after[1] === level, `a reload reads coins and level back (${after})`);
-  const kept = await page.evaluate(() => window.brigade.analytics().map((l) => JSON.parse(l)));
-  check(kept.length > records.length && kept[0].time === records[0].time && kept[0].session === records[0].session &&
-        kept[kept.length - 1].session !== records[0].session,
-        `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 }
 
 if (failures.length) {

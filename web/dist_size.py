@@ -27,6 +27,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("dist")
     parser.add_argument("--limit", type=int, default=0, help="largest allowed gzip sum in bytes (0: none)")
+    parser.add_argument("--not-initial", action="append", default=[], metavar="PREFIX",
+                        help="files under this path are listed but not part of the initial download "
+                             "(the home-screen icons: fetched only to install)")
     args = parser.parse_args()
 
     rows = []
@@ -43,6 +46,11 @@ def main():
     for name, raw, packed, br in rows:
         br_text = f", {br:>10,} brotli" if br is not None else ""
         print(f"web size: {name:<16} {raw:>10,} bytes, {packed:>10,} gzip{br_text}")
+    later = [row for row in rows if any(row[0].startswith(prefix) for prefix in args.not_initial)]
+    if later:
+        print(f"web size: not in the initial download: {sum(r[2] for r in later):,} bytes gzip "
+              f"({', '.join(r[0] for r in later)})")
+    rows = [row for row in rows if row not in later]
     total = sum(packed for _, _, packed, _ in rows)
     brotli_total = sum(br for _, _, _, br in rows) if all(br is not None for *_, br in rows) else None
     br_text = f", {brotli_total:,} bytes brotli ({brotli_total / 1024:.1f} KiB)" if brotli_total is not None else ""

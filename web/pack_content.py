@@ -9,7 +9,8 @@ Boards given with --board (the stress board behind the page's hidden switch) joi
 content's templates/_Levels/; no level list names them.
 
 Usage: pack_content.py --content DIR --font TTF [--font TTF ...] --code DIR [--code DIR ...] [--board JSON ...] --out DIR
-Writes OUT/content/... and OUT/fonts/<font file name> for each font; prints one line of what it kept.
+Writes OUT/content/... and OUT/fonts/<font file name> for each font, and OUT/content/packed_from.txt
+with the version of the content it was packed from (what replays compare); prints one line of what it kept.
 Needs Debian's python3-fonttools for the font."""
 import argparse
 import json
@@ -128,6 +129,31 @@ def adpcm_wav(pcm_path, out_path):
         f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
 
 
+# The file of the pack that names the version of the content it was packed from.
+PACKED_FROM = "packed_from.txt"
+
+
+def content_version(content):
+    """The simulator's content version of a content folder (game/bot/content_version.cpp): 64-bit
+    FNV-1a over each file's relative path (with a NUL after it) and bytes, files in path order
+    (compared part by part), input scripts (scripts/) and notes (*.md) left out; 16 hex digits."""
+    files = []
+    for root, _, names in os.walk(content):
+        for name in names:
+            rel = os.path.relpath(os.path.join(root, name), content).replace(os.sep, "/")
+            if rel.startswith("scripts/") or name.endswith(".md"):
+                continue
+            files.append(rel)
+    files.sort(key=lambda rel: rel.split("/"))
+    h = 1469598103934665603
+    for rel in files:
+        with open(os.path.join(content, rel), "rb") as f:
+            data = rel.encode() + b"\0" + f.read()
+        for byte in data:
+            h = ((h ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return f"{h:016x}"
+
+
 # --- packing ---------------------------------------------------------------------------------
 
 def pack(args):
@@ -184,6 +210,10 @@ def pack(args):
         chars.update(ch for ch in text if 0x20 <= ord(ch) <= LAST_DRAWN and not 0x7F <= ord(ch) < 0xA0)
     for font in args.font:
         subset_font(font, os.path.join(args.out, "fonts", os.path.basename(font)), chars)
+
+    # Replays name the content they were recorded with; the pack answers with its source's version.
+    with open(os.path.join(out_content, PACKED_FROM), "w", encoding="ascii") as f:
+        f.write(content_version(content) + "\n")
 
     extra = sorted(ch for ch in chars if ord(ch) > 0x7E)
     print(f"pack: {len(kept)} clips as IMA ADPCM ({len(left)} unused left out: {', '.join(left) or 'none'}), "

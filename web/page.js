@@ -1,8 +1,12 @@
 // The page around the game: sizes the canvas (CSS size times the pixel ratio, at most 2), feeds
 // the first touch (or the mouse) to the game as its pointer, passes the safe-area insets, shows
 // the loading bar (the program and data downloads together), wakes the audio on the first touch,
-// and tells the game when the page is hidden or left. window.brigade is also what the browser
-// test reads; "?stress" in the address is a hidden switch that plays the stress board.
+// and tells the game when the page is hidden or left: the game then waits, paused, for a tap to
+// go on. It asks to turn a phone held sideways, keeps an offline copy through the service worker
+// (sw.js) where the browser allows, and mirrors the HUD's numbers into a line for screen readers.
+// window.brigade is also what the browser test reads. Hidden switches in the address: "?stress"
+// plays the stress board; "?replay" opens no game, the page then only plays and records replays
+// (window.brigade.replay, recordBot).
 "use strict";
 
 (function () {
@@ -11,7 +15,12 @@
   const bar = document.querySelector("#bar div");
   const statusLine = document.getElementById("status");
   const safeProbe = document.getElementById("safe");
+  const resumeCover = document.getElementById("resume");
+  const turnCover = document.getElementById("turn");
+  const note = document.getElementById("note");
+  const announce = document.getElementById("announce");
   const kMaxPixelRatio = 2;
+  const replayMode = new URLSearchParams(window.location.search).has("replay");
 
   let running = false;
   let ready = false;
@@ -34,6 +43,12 @@
       if (c.state !== "running") c.resume().catch(function () {});
     });
   }
+  // Silent while away; the first touch after (the tap to go on, or any other) wakes it again.
+  function suspendAudio() {
+    audioContexts.forEach(function (c) {
+      if (c.state === "running") c.suspend().catch(function () {});
+    });
+  }
 
   // --- layout ---
   function pixelRatio() {
@@ -48,7 +63,9 @@
       canvas.width = width;
       canvas.height = height;
     }
-    if (!running) return;
+    if (running) sendInsets(rect, ratio);
+  }
+  function sendInsets(rect, ratio) {
     // The insets are the viewport's; the canvas may stand inside it (wide screens), so only the
     // part of each inset that reaches over the canvas counts.
     const style = getComputedStyle(safeProbe);
@@ -62,6 +79,10 @@
   window.addEventListener("resize", layout);
   window.addEventListener("orientationchange", layout);
   layout();
+
+  // --- a phone held sideways: the portrait board would be too small to play, so ask to turn ---
+  const sideways = window.matchMedia("(orientation: landscape) and (max-height: 540px)");
+  function turnedAway() { return sideways.matches; }
 
   // --- pointer: the first finger down (or the mouse) is the game's pointer until it lifts ---
   let activePointer = null;
@@ -105,13 +126,90 @@
   });
   document.addEventListener("touchend", resumeAudio, {passive: true});
 
-  // --- page life ---
-  document.addEventListener("visibilitychange", function () {
-    if (running) Module._brigade_visibility(document.visibilityState === "hidden" ? 1 : 0);
-  });
+  // --- page life: hidden, left, turned sideways -> paused and saved; back -> a tap to go on ---
+  function away() {
+    return document.visibilityState === "hidden" || turnedAway();
+  }
+  function showCovers() {
+    turnCover.classList.toggle("shown", turnedAway());
+    resumeCover.classList.toggle("shown", running && !away() && Module._brigade_waiting_for_tap() === 1);
+  }
+  function pageLife() {
+    if (running) {
+      if (away()) {
+        Module._brigade_visibility(1);
+        suspendAudio();
+      } else {
+        Module._brigade_visibility(0);
+      }
+    }
+    showCovers();
+  }
+  document.addEventListener("visibilitychange", pageLife);
+  sideways.addEventListener("change", function () { layout(); pageLife(); });
   window.addEventListener("pagehide", function () {
-    if (running) Module._brigade_page_left();
+    if (!running) return;
+    Module._brigade_visibility(1);
+    Module._brigade_page_left();
+    suspendAudio();
   });
+  // Back from the browser's page cache: the same game, still paused.
+  window.addEventListener("pageshow", function (event) {
+    if (event.persisted) pageLife();
+  });
+  resumeCover.addEventListener("click", function () {
+    resumeAudio();
+    if (running) Module._brigade_go_on();
+    showCovers();
+  });
+
+  // --- the HUD's numbers for screen readers (read when they change) ---
+  function hudNumbers() {
+    return running ? JSON.parse(Module.UTF8ToString(Module._brigade_hud())) : null;
+  }
+  let spoken = "";
+  function speakHud() {
+    const hud = hudNumbers();
+    if (!hud || hud.served < 0) return;
+    const text = "Coins " + hud.coins + ". Served " + hud.served + " of " + hud.customers + ". Hearts " + hud.hearts + ".";
+    if (text !== spoken) {
+      spoken = text;
+      announce.textContent = text;
+    }
+  }
+
+  // --- a passing note at the bottom, closed by its button or after a while ---
+  let noteTimer = 0;
+  function showNote(text) {
+    note.querySelector("span").textContent = text;
+    note.classList.add("shown");
+    clearTimeout(noteTimer);
+    noteTimer = setTimeout(function () { note.classList.remove("shown"); }, 8000);
+  }
+  note.querySelector("button").addEventListener("click", function () { note.classList.remove("shown"); });
+
+  // --- the offline copy: a service worker where the browser offers one (https or localhost) ---
+  const offline = {state: "off", build: ""};
+  function keepOffline() {
+    if (!navigator.serviceWorker || !window.isSecureContext) {
+      offline.state = "unavailable";
+      showNote("Installing the game and playing offline need https or localhost; it plays on here.");
+      return;
+    }
+    offline.state = "registering";
+    navigator.serviceWorker.addEventListener("message", function (event) {
+      if (event.data && event.data.build) offline.build = event.data.build;
+    });
+    // Ready once a worker of this build or an earlier one is active: the next start runs offline.
+    navigator.serviceWorker.ready.then(function (registration) {
+      offline.state = "ready";
+      if (registration.active) registration.active.postMessage("build");
+    });
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      offline.state = "error";
+      console.warn("brigade: no offline copy: " + e);
+    });
+  }
 
   // --- loading ---
   function showStatus(text) {
@@ -174,7 +272,39 @@
     playing: function () { return running && Module._brigade_playing() === 1; },
     coins: function () { return running ? Module._brigade_coins() : -1; },
     levelIndex: function () { return running ? Module._brigade_level_index() : -1; },
+    // The game reads the insets once before it lays its screens out (they fit the safe area once).
+    sendSafeInsets: function () { sendInsets(canvas.getBoundingClientRect(), pixelRatio()); },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
+    // The HUD's numbers: {coins, served, customers, hearts}.
+    hud: hudNumbers,
+    // The buttons a finger can press now, in CSS pixels of the page: [{name, left, top, width, height}].
+    controls: function () {
+      if (!running) return [];
+      const rect = canvas.getBoundingClientRect();
+      const sx = rect.width / Math.max(canvas.width, 1);
+      const sy = rect.height / Math.max(canvas.height, 1);
+      return JSON.parse(Module.UTF8ToString(Module._brigade_controls())).map(function (c) {
+        return {name: c.name, left: rect.left + c.x * sx, top: rect.bottom - (c.y + c.h) * sy, width: c.w * sx, height: c.h * sy};
+      });
+    },
+    waitingForTap: function () { return running && Module._brigade_waiting_for_tap() === 1; },
+    audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
+    offline: offline,
+    replayMode: replayMode,
+    replayReady: false,
+    // Replay mode only: plays a brigade-sim recording, {error, hash, result, recordedHash, recordedResult}.
+    replay: function (text) {
+      return JSON.parse(Module.ccall("brigade_replay", "string", ["string"], [text]));
+    },
+    // Replay mode only: the recording of the bot playing board from seed, as brigade-sim reads it.
+    recordBot: function (board, seed) {
+      return Module.ccall("brigade_record_bot", "string", ["string", "number"], [board, seed]);
+    },
+    onReplayReady: function () {
+      hooks.replayReady = true;
+      showProgress(1);
+      showStatus("Replay mode: no game runs here.");
+    },
     // What the game measured: first drawn frame, first frame taking input (ms since navigation),
     // and with "?stress" in the address the cost of the stress board's steps and frames.
     figures: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_figures())) : null; },
@@ -201,6 +331,10 @@
       layout();
       showProgress(1);
       loading.classList.add("done");
+      pageLife();
+      setInterval(speakHud, 500);
+      // After the game's own downloads, so a new build never mixes with this one mid-load.
+      keepOffline();
     },
   };
   window.brigade = hooks;

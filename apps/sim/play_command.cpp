@@ -9,14 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/asset_database.h"
+#include "apps/sim/watched_input.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "game/app/register_game_components.h"
 #include "game/boardlink/linked_board.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
-#include "game/bot/content_version.h"
 #include "game/bot/state_hash.h"
 #include "game/hints/hint_booster.h"
 #include "game/service/input_script.h"
@@ -68,6 +67,7 @@ int PlayCommand(int argc, char** argv) {
   RunOptions options;
   std::string script, record, link;
   bool bot = false, followHints = false, human = false;
+  bool watch = false;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -86,6 +86,7 @@ int PlayCommand(int argc, char** argv) {
     else if (arg == "--follow-hints") followHints = true;
     else if (arg == "--human") human = true;
     else if (arg == "--coins") { if (!numberArg("--coins")) return 2; options.startCoins = static_cast<int>(number); }
+    else if (arg == "--watch") watch = true;
     else if (arg == "--seed") { if (!numberArg("--seed")) return 2; options.seed = static_cast<uint64_t>(number); }
     else if (arg == "--speed") { if (!numberArg("--speed") || number <= 0) return 2; options.speed = static_cast<float>(number); }
     else if (arg == "--max-seconds") { if (!numberArg("--max-seconds")) return 2; options.maxSeconds = static_cast<float>(number); }
@@ -116,7 +117,7 @@ int PlayCommand(int argc, char** argv) {
   if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
     std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
                          "[--seed N] "
-                         "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N]\n");
+                         "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N] [--watch]\n");
     return 2;
   }
   if (followHints && options.startCoins < 0) options.startCoins = kFollowHintsPurse;
@@ -136,6 +137,7 @@ int PlayCommand(int argc, char** argv) {
     }
     input = std::make_unique<ScriptInput>(std::move(parsed));
   }
+  if (watch) input = std::make_unique<WatchedInput>(std::move(input), options.step);
   const RunReport report = PlayBoardRun(options, *input, [](int64_t frame, uint64_t hash) {
     std::printf("hash frame=%lld %s\n", static_cast<long long>(frame), HashText(hash).c_str());
   });
@@ -145,18 +147,7 @@ int PlayCommand(int argc, char** argv) {
   }
   std::printf("final hash %s\n", HashText(report.finalHash).c_str());
   if (!record.empty()) {
-    RunRecord rec;
-    rec.board = options.board;
-    rec.seed = options.seed;
-    rec.speed = options.speed;
-    rec.step = options.step;
-    rec.maxSeconds = options.maxSeconds;
-    rec.startCoins = options.startCoins;
-    rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
-    rec.build = BuildIdentity();
-    rec.events = report.events;
-    rec.resultLine = report.ResultLine();
-    rec.finalHash = HashText(report.finalHash);
+    const RunRecord rec = RecordOf(options, report);
     std::string error;
     if (!rec.Save(record, error)) {
       std::fprintf(stderr, "brigade-sim play: %s\n", error.c_str());

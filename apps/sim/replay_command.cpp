@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/assets/asset_database.h"
 #include "game/bot/board_run.h"
-#include "game/bot/content_version.h"
 #include "game/bot/run_record.h"
 #include "game/bot/state_hash.h"
 
@@ -34,21 +32,11 @@ int ReplayCommand(int argc, char** argv) {
     std::fprintf(stderr, "brigade-sim replay: %s\n", error.c_str());
     return 2;
   }
-  const std::string content = ContentVersion(engine::AssetDatabase::Get().contentRoot());
-  if (content != record.contentVersion) {
-    std::fprintf(stderr, "brigade-sim replay: %s was recorded with content %s, this content is %s; it cannot be replayed\n",
-                 file.c_str(), record.contentVersion.c_str(), content.c_str());
+  if (const std::string why = ReplayRefusal(record); !why.empty()) {
+    std::fprintf(stderr, "brigade-sim replay: %s was %s; it cannot be replayed\n", file.c_str(), why.c_str());
     return 4;
   }
-  if (BuildIdentity() != record.build) {
-    std::fprintf(stderr, "brigade-sim replay: %s was recorded by build %s, this is %s; it cannot be replayed\n",
-                 file.c_str(), record.build.c_str(), BuildIdentity().c_str());
-    return 4;
-  }
-  RunOptions options = ReplayOptions(record);
-  options.hashEvery = hashEvery;
-  RecordedInput input(record.events);
-  const RunReport report = PlayBoardRun(options, input, [](int64_t frame, uint64_t hash) {
+  const RunReport report = ReplayRun(record, hashEvery, [](int64_t frame, uint64_t hash) {
     std::printf("hash frame=%lld %s\n", static_cast<long long>(frame), HashText(hash).c_str());
   });
   if (report.outcome == RunOutcome::Error) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <emscripten/emscripten.h>
 #include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
@@ -32,6 +33,7 @@
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/service/hud_calls.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ namespace {
 constexpr const char* kWebFontPath = "/fonts/DejaVuSans.ttf";
 constexpr const char* kWebBoldFontPath = "/fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kCanvas = "#canvas";
+
+// Asks the page for the safe-area insets now (it calls brigade_safe_insets back).
+EM_JS(void, brigade_page_send_safe_insets, (), {
+  if (window.brigade && window.brigade.sendSafeInsets) window.brigade.sendSafeInsets();
+});
 
 // Copies the page's URL fragment ("#board=v1....", or empty) into buffer; returns its full length.
 EM_JS(int, CopyPageFragment, (char* buffer, int size), {
@@ -117,6 +124,8 @@ bool WebApp::Start(bool stress, int dailyDate) {
   services.SetScreenAwake(&screenAwake_);
   services.SetQuit(&quit_);
 
+  // The game's screens fit the safe area once, when they are made: read it before they are.
+  brigade_page_send_safe_insets();
   UpdateScreen();
   // Every visit plays differently; replays with a fixed seed are the simulator's business.
   const auto seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
@@ -226,6 +235,11 @@ void WebApp::Frame(double nowSeconds) {
     session_->Step(1, kStep);
     accumulator_ -= kStep;
   }
+  // Away (the page started sideways, or the game began a board meanwhile): it waits for the tap.
+  if (hidden_ && Game::state == GameState::play) {
+    pausedByHiding_ = true;
+    Game::Pause();
+  }
 
   const double drawStartMs = emscripten_get_now();
   drawer_.Fill(session_->scene(), framebufferSize_, drawList_);
@@ -237,13 +251,21 @@ void WebApp::Frame(double nowSeconds) {
 }
 
 void WebApp::SaveProgress() {
-  if (Game* game = session_ ? session_->game() : nullptr) game->playerConfiguration.Save();
+  Game* game = session_ ? session_->game() : nullptr;
+  if (!game) return;
+  // A page in the background may be closed without another word: the save counts the coins that
+  // are earned but not yet on the counter. If the page comes back they land and are counted in
+  // the game as usual, and the next save writes the counter again.
+  PlayerConfiguration saved = game->playerConfiguration;
+  saved.coins += service_hud::CoinsNotYetCounted();
+  saved.Save();
 }
 
 void WebApp::OnPageHidden() {
   if (!session_) return;
-  pausedByHiding_ = Game::state == GameState::play;
-  if (pausedByHiding_) Game::Pause();
+  if (!hidden_) pausedByHiding_ = pausedByHiding_ || Game::state == GameState::play;
+  hidden_ = true;
+  if (Game::state == GameState::play) Game::Pause();
   SaveProgress();
   // The time away is not game time: the next frame starts afresh.
   lastFrameSeconds_ = -1.0;
@@ -252,6 +274,12 @@ void WebApp::OnPageHidden() {
 
 void WebApp::OnPageShown() {
   if (!session_) return;
+  hidden_ = false;
+  lastFrameSeconds_ = -1.0;
+}
+
+void WebApp::GoOn() {
+  if (!session_ || hidden_) return;
   if (pausedByHiding_ && Game::state == GameState::pause) Game::Play();
   pausedByHiding_ = false;
 }

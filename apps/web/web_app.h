@@ -44,10 +44,15 @@ class WebApp {
   void SetSafeInsets(float left, float top, float right, float bottom);
   // A pointer event at framebuffer pixels (origin bottom-left).
   void QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position);
-  // The page went to the background: pause the game and save the player's progress.
+  // The page went to the background (or asks the player to turn the phone): pause the game and
+  // save the player's progress, counting the coins still on the board or flying to the counter.
   void OnPageHidden();
-  // The page is in front again: play on if the game was playing when it was hidden.
+  // The page is in front again: the game stays paused until the player taps to go on.
   void OnPageShown();
+  // True while the game waits for that tap (it was playing when the page was hidden).
+  [[nodiscard]] bool waitingForTap() const { return pausedByHiding_ && !hidden_; }
+  // The tap: play on if the game was playing when the page was hidden.
+  void GoOn();
   // The page is being left (closed, reloaded, navigated away): the quit notification, once.
   void OnPageLeft();
 
@@ -90,6 +95,7 @@ class WebApp {
   double lastFrameSeconds_ = -1.0;
   double accumulator_ = 0.0;
   bool pausedByHiding_ = false;
+  bool hidden_ = false;
   long long framesDrawn_ = 0;
 
   double firstFrameMs_ = -1.0;  // performance.now() at the end of the first drawn frame

@@ -17,6 +17,14 @@ EM_JS(void, brigade_page_started, (int ok), {
   if (window.brigade && window.brigade.onGameStarted) window.brigade.onGameStarted(!!ok);
 });
 
+// 1 when the page was opened with its hidden replay switch: no game, only replays (web_replay.cpp).
+EM_JS(int, brigade_page_replay_mode, (), { return window.brigade && window.brigade.replayMode ? 1 : 0; });
+
+// Tells the page that replays can be run: window.brigade.onReplayReady().
+EM_JS(void, brigade_page_replay_ready, (), {
+  if (window.brigade && window.brigade.onReplayReady) window.brigade.onReplayReady();
+});
+
 // The page's hidden switch for measurements: "?stress" in its address plays the stress board.
 EM_JS(int, brigade_page_stress_switch, (), { return new URLSearchParams(window.location.search).has("stress") ? 1 : 0; });
 
@@ -54,9 +62,20 @@ EMSCRIPTEN_KEEPALIVE void brigade_visibility(int hidden) {
 // pagehide: the player is leaving the page.
 EMSCRIPTEN_KEEPALIVE void brigade_page_left() { TheWebApp().OnPageLeft(); }
 
+// 1 while the game, paused by a hide, waits for the player's tap to go on.
+EMSCRIPTEN_KEEPALIVE int brigade_waiting_for_tap() { return TheWebApp().waitingForTap() ? 1 : 0; }
+
+// The player's tap after a hide: the game plays on.
+EMSCRIPTEN_KEEPALIVE void brigade_go_on() { TheWebApp().GoOn(); }
+
 }  // extern "C"
 
 int main() {
+  if (brigade_page_replay_mode()) {
+    engine::log::Info("web: replay mode, no game started");
+    brigade_page_replay_ready();
+    return 0;
+  }
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;

@@ -1,13 +1,19 @@
-// What the browser test reads from the running game: whether it is ready, the scene, where the
-// stations, the welcome card's button and the day map's button and tiles are on screen, how many lines connect two stations,
-// the board's name, the fault notice's text, the saved progress, what the page measured, and a
-// check that the localStorage store keeps values exactly. Read-only towards the game; cheap enough to ship.
+// What the page and the browser test read from the running game: whether it is ready, the scene,
+// where the stations, the welcome card's button and the day map's button and tiles are on screen,
+// how many lines connect two stations, the board's name, the fault notice's text, the HUD's
+// numbers (the page's screen-reader line), the controls on screen, the saved progress, what the
+// page measured, and a check that the localStorage store keeps values exactly. Read-only towards
+// the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
 
+#include "apps/web/json_text.h"
 #include "apps/web/web_app.h"
 #include "engine/save/web_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
@@ -31,14 +37,6 @@ const char* KindName(NodeType type) {
   return "unknown";
 }
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + "\"";
-}
 
 // Empty when the store round trip is exact, else what went wrong.
 std::string CheckStore() {
@@ -134,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_station_positions() {
       const glm::vec3 screen = camera->WorldToScreenPoint(world);
       if (!first) json += ",";
       first = false;
-      json += "{\"name\":" + Quoted(node->gameObject().name) + ",\"kind\":\"" + KindName(node->type) +
+      json += "{\"name\":" + JsonQuoted(node->gameObject().name) + ",\"kind\":\"" + KindName(node->type) +
               "\",\"x\":" + std::to_string(screen.x) + ",\"y\":" + std::to_string(screen.y) + "}";
     }
   }
@@ -153,6 +151,46 @@ EMSCRIPTEN_KEEPALIVE int brigade_line_count() {
     if (line && line->sendingTower && line->receivingTower) ++count;
   }
   return count;
+}
+
+// The HUD's numbers as JSON: {"coins","served","customers","hearts"} (-1 where there is none).
+// The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_hud() {
+  static std::string json;
+  WebApp& app = TheWebApp();
+  Game* game = app.started() ? app.session().game() : nullptr;
+  Level* level = app.started() ? app.session().level() : nullptr;
+  json = "{\"coins\":" + std::to_string(game ? game->Coins() : -1) +
+         ",\"served\":" + std::to_string(level ? level->completedCustomersCount : -1) +
+         ",\"customers\":" + std::to_string(level ? level->customerCount : -1) +
+         ",\"hearts\":" + std::to_string(level ? level->currentHeartsCount : -1) + "}";
+  return json.c_str();
+}
+
+// JSON list of the buttons a finger can press now, on screen canvases: [{"name","x","y","w","h"}],
+// their rectangles in framebuffer pixels with the origin at the bottom-left. The text lives until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* brigade_controls() {
+  static std::string json;
+  json = "[";
+  WebApp& app = TheWebApp();
+  if (app.started()) {
+    bool first = true;
+    for (engine::Button* button : app.session().scene().FindObjectsOfType<engine::Button>()) {
+      if (!button->gameObject().activeInHierarchy() || !button->IsInteractable()) continue;
+      const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+      const engine::Canvas* canvas = button->gameObject().GetComponentInParent<engine::Canvas>();
+      if (!rect || !canvas || canvas->renderMode != engine::RenderMode::ScreenSpace) continue;
+      const engine::Rect r = rect->screenRect();
+      if (!first) json += ",";
+      first = false;
+      json += "{\"name\":" + JsonQuoted(button->gameObject().name) + ",\"x\":" + std::to_string(r.x) +
+              ",\"y\":" + std::to_string(r.y) + ",\"w\":" + std::to_string(r.width) +
+              ",\"h\":" + std::to_string(r.height) + "}";
+    }
+  }
+  json += "]";
+  return json.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int brigade_coins() {

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/spline_components.h"
@@ -213,6 +214,7 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.rect = Centred(at.centre, g.size * at.scale);
   text.colour = g.colour;
   text.pixelSize = g.fontSize * at.scale;
+  text.grow = screen().textScale();
   constexpr HorizontalAlign kHorizontal[3] = {HorizontalAlign::Left, HorizontalAlign::Centre, HorizontalAlign::Right};
   constexpr VerticalAlign kVertical[3] = {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom};
   const int alignment = std::clamp(g.alignment, 0, 8);

@@ -92,6 +92,7 @@ struct ScreenText {
   float outlineWidth = 0.0f;       // pixels; 0 draws no outline
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};
+  float grow = 1.0f;               // drawn up to this much larger while it still fits rect (>= 1)
   std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
   std::uint32_t textOffset = 0;    // set by DrawList::AddText: bytes in DrawList::textBytes
   std::uint32_t textLength = 0;

@@ -152,11 +152,28 @@ void ScreenBatch::AddQuad(const ScreenQuad& quad, const UvRect& white, glm::vec2
   AddPolygon(corners, count, quad.clip, offset, scale);
 }
 
+float ScreenBatch::GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font) {
+  if (text.grow <= 1.0f) return 1.0f;
+  // A line keeps to its rectangle's width; wrapped text to its height (it may only break more).
+  // A text that did not fit at its authored size stays at that size.
+  if (!text.wrap) {
+    const float width = layout_.Measure(font, utf8, text.pixelSize).x;
+    if (width <= 0.0f) return text.grow;
+    return std::clamp(text.rect.width / width, 1.0f, text.grow);
+  }
+  for (const float step : {1.0f, 0.5f}) {
+    const float scale = 1.0f + (text.grow - 1.0f) * step;
+    if (layout_.Measure(font, utf8, text.pixelSize * scale, text.rect.width).y <= text.rect.height) return scale;
+  }
+  return 1.0f;
+}
+
 void ScreenBatch::AddText(const ScreenText& text, std::string_view utf8, const Font& font, glm::vec2 offset,
                           float scale) {
   if (!font.loaded() || utf8.empty() || text.pixelSize <= 0.0f) return;
+  const float pixelSize = text.pixelSize * GrownTextScale(text, utf8, font);
   glyphs_.clear();
-  layout_.Layout(font, utf8, TextStyle{text.pixelSize, text.horizontal, text.vertical, text.wrap}, text.rect, glyphs_);
+  layout_.Layout(font, utf8, TextStyle{pixelSize, text.horizontal, text.vertical, text.wrap}, text.rect, glyphs_);
   const Placement placement(text.rect, text.pivot, text.rotation, offset, scale);
 
   ScreenVertex base{};

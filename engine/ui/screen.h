@@ -26,13 +26,19 @@ class Screen {
   [[nodiscard]] float dpi() const { return dpi_; }
   void SetDpi(float value) { dpi_ = value; }
 
-  // A 1080 x 1920 portrait phone at 160 dpi with no cut-outs (the start state; tests reset to it).
+  // How much larger than authored every text is drawn (1: as authored; a reading setting).
+  [[nodiscard]] float textScale() const { return textScale_; }
+  void SetTextScale(float value) { textScale_ = value > 0.0f ? value : 1.0f; }
+
+  // A 1080 x 1920 portrait phone at 160 dpi with no cut-outs and texts as authored (the start
+  // state; tests reset to it).
   void Reset();
 
  private:
   glm::vec2 size_{1080.0f, 1920.0f};
   Rect safeArea_{0, 0, 1080.0f, 1920.0f};
   float dpi_ = 160.0f;
+  float textScale_ = 1.0f;
 };
 
 // The screen of the process.

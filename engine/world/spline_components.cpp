@@ -56,12 +56,28 @@ const RibbonMesh& PathGenerator::mesh() {
     mesh_ = {};
     return mesh_;
   }
-  if (s->revision() != builtRevision_ || width != builtWidth_) {
-    int segments = std::max(1, static_cast<int>(std::ceil(s->Length() * static_cast<float>(segmentsPerUnit))));
+  if (s->revision() != builtRevision_ || width != builtWidth_ || dashed != builtDashed_) {
+    const float length = s->Length();
+    // Dashes need pieces shorter than a dash.
+    const float perUnit = std::max(static_cast<float>(segmentsPerUnit), dashed ? 3.0f / kDashLength : 0.0f);
+    int segments = std::max(1, static_cast<int>(std::ceil(length * perUnit)));
     BuildRibbon(s->spline(), width, glm::vec3(0, 1, 0), segments, mesh_);
     for (auto& p : mesh_.positions) p.y += height;
+    if (dashed) {
+      // Each piece is two triangles (six indices) in order along the spline; keep the pieces
+      // whose middle falls in a dash.
+      std::vector<uint32_t>& indices = mesh_.indices;
+      size_t kept = 0;
+      for (int i = 0; i < segments; ++i) {
+        const float middle = (static_cast<float>(i) + 0.5f) * length / static_cast<float>(segments);
+        if (static_cast<int>(middle / kDashLength) % 2 != 0) continue;
+        for (int k = 0; k < 6; ++k) indices[kept++] = indices[static_cast<size_t>(i) * 6 + static_cast<size_t>(k)];
+      }
+      indices.resize(kept);
+    }
     builtRevision_ = s->revision();
     builtWidth_ = width;
+    builtDashed_ = dashed;
   }
   return mesh_;
 }

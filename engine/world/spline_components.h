@@ -75,6 +75,9 @@ class PathGenerator final : public Component {
   glm::vec4 color{1.0f};
   int segmentsPerUnit = 3;
   float height = 0.05f;  // lift above the spline so the ribbon sits on the floor
+  bool dashed = false;   // drawn as dashes of kDashLength with gaps as long (a state shown by shape)
+
+  static constexpr float kDashLength = 0.4f;  // world units
   // The ribbon's arrow pattern: chevrons pointing the way the spline runs, one every
   // arrowSpacing world units (0: none), in arrowColor, kept arrowMargin away from both ends.
   float arrowSpacing = 0.0f;
@@ -94,6 +97,7 @@ class PathGenerator final : public Component {
     BRIGADE_FIELD(v, color);
     BRIGADE_FIELD(v, segmentsPerUnit);
     BRIGADE_FIELD(v, height);
+    BRIGADE_FIELD(v, dashed);
     BRIGADE_FIELD(v, arrowSpacing);
     BRIGADE_FIELD(v, arrowColor);
     BRIGADE_FIELD(v, arrowMargin);
@@ -104,6 +108,7 @@ class PathGenerator final : public Component {
   RibbonMesh mesh_;
   unsigned builtRevision_ = ~0u;
   float builtWidth_ = -1;
+  bool builtDashed_ = false;
   RibbonMesh arrows_;
   unsigned arrowsRevision_ = ~0u;
   glm::vec2 arrowsOffset_{-1.0f};

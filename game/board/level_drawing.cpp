@@ -191,7 +191,7 @@ void Level::UpdateLine() {
   Line* line = currentLine.get();
   if (!line || splinePoints.empty()) return;
   glm::vec3 end = GetSecondPositionforSpline();
-  // A station that cannot take the line still catches its end; only the colour tells.
+  // A station that cannot take the line still catches its end; the colour and the dashes tell.
   if (NodeController* hovered = hoveredNode.get(); hovered && !line->blocked) end = hovered->transform().position();
   splinePoints.back() = end;
   line->SetPoints(splinePoints);

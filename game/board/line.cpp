@@ -21,7 +21,9 @@ void Line::Blocked(bool isBlocked) {
   blocked = isBlocked;
   engine::PathGenerator* ribbon = pathGenerator.get();
   if (!ribbon || !Game::properties) return;
+  // Refused lines are dashed as well as recoloured, so the state does not rest on colour alone.
   ribbon->color = (cantConnect || blocked) ? Game::properties->lineBlockedColor : Game::properties->lineUnblockedColor;
+  ribbon->dashed = cantConnect || blocked;
 }
 
 void Line::SwitchCantConnect(bool _cantConnect) { cantConnect = _cantConnect; }

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets/asset_database.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
+#include "game/bot/content_version.h"
 #include "game/bot/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
@@ -30,6 +32,32 @@ int RunReport::ExitCode() const {
   return 2;
 }
 
+RunRecord RecordOf(const RunOptions& options, const RunReport& report) {
+  RunRecord rec;
+  rec.board = options.board;
+  rec.seed = options.seed;
+  rec.boardSeed = options.boardSeed;
+  rec.speed = options.speed;
+  rec.step = options.step;
+  rec.maxSeconds = options.maxSeconds;
+  rec.startCoins = options.startCoins;
+  rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
+  rec.build = BuildIdentity();
+  rec.events = report.events;
+  rec.resultLine = report.ResultLine();
+  rec.finalHash = HashText(report.finalHash);
+  return rec;
+}
+
+std::string ReplayRefusal(const RunRecord& record) {
+  const std::string content = ContentVersion(engine::AssetDatabase::Get().contentRoot());
+  if (content != record.contentVersion)
+    return "recorded with content " + record.contentVersion + ", this content is " + content;
+  if (!SameRules(record.build))
+    return "recorded by build " + record.build + " with other rules than this " + BuildIdentity();
+  return "";
+}
+
 RunOptions ReplayOptions(const RunRecord& record) {
   RunOptions options;
   options.board = record.board;
@@ -40,6 +68,13 @@ RunOptions ReplayOptions(const RunRecord& record) {
   options.maxSeconds = record.maxSeconds;
   options.startCoins = record.startCoins;
   return options;
+}
+
+RunReport ReplayRun(const RunRecord& record, int hashEvery, const std::function<void(int64_t, uint64_t)>& onHash) {
+  RunOptions options = ReplayOptions(record);
+  options.hashEvery = hashEvery;
+  RecordedInput input(record.events);
+  return PlayBoardRun(options, input, onHash);
 }
 
 void RecordedInput::Feed(int64_t frame, float, engine::Scene&, engine::Pointer& pointer) {

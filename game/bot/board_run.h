@@ -65,6 +65,17 @@ RunOptions ReplayOptions(const RunRecord& record);
 RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
                        const std::function<void(int64_t frame, uint64_t hash)>& onHash = {});
 
+// The recording of a finished run: its options, the events it applied and its result, with this
+// build's identity and the content version of the asset database's content folder.
+[[nodiscard]] RunRecord RecordOf(const RunOptions& options, const RunReport& report);
+
+// Why the recording cannot be replayed here (other content, other rules), or "" when it can.
+[[nodiscard]] std::string ReplayRefusal(const RunRecord& record);
+
+// Plays the recording's board with its options and events (check ReplayRefusal first).
+RunReport ReplayRun(const RunRecord& record, int hashEvery = 0,
+                    const std::function<void(int64_t frame, uint64_t hash)>& onHash = {});
+
 // Plays recorded events back frame by frame (the input of a replay).
 class RecordedInput : public RunInput {
  public:

@@ -14,6 +14,8 @@ namespace {
 
 // Bump when a change to the game makes old recordings play differently.
 constexpr const char* kRulesVersion = "brigade-rules-1";
+// The file of a packed content folder that names the version of the content it was packed from.
+constexpr const char* kPackedFrom = "packed_from.txt";
 
 void Mix(uint64_t& h, const char* data, size_t size) {
   for (size_t i = 0; i < size; ++i) {
@@ -28,10 +30,20 @@ std::string ContentVersion(const std::string& contentRoot) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(contentRoot, ec)) return "missing";
+  // A packed folder (the browser build's, web/pack_content.py) names its source's version.
+  if (std::ifstream packed(fs::path(contentRoot) / kPackedFrom); packed) {
+    std::string version;
+    packed >> version;
+    if (version.size() == 16) return version;
+  }
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(contentRoot, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+    if (!it->is_regular_file(ec)) continue;
+    // What the browser build leaves out of its package (apps/web/CMakeLists.txt).
+    const std::string rel = fs::relative(it->path(), contentRoot, ec).generic_string();
+    if (rel.rfind("scripts/", 0) == 0 || it->path().extension() == ".md") continue;
+    files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   uint64_t h = 1469598103934665603ull;
@@ -43,6 +55,11 @@ std::string ContentVersion(const std::string& contentRoot) {
     Mix(h, bytes.data(), bytes.size());
   }
   return HashText(h);
+}
+
+bool SameRules(const std::string& identity) {
+  const std::string rules = kRulesVersion;
+  return identity.compare(0, rules.size(), rules) == 0 && (identity.size() == rules.size() || identity[rules.size()] == '_');
 }
 
 std::string BuildIdentity() {

@@ -53,6 +53,8 @@ void Game::Start() {
   currentSubLevelIndex = -1;
   menu_calls::InitMenus();
   playerConfiguration.Load();
+  accessibility.Load();
+  accessibility.ApplyTextScale();
   SetCoins(playerConfiguration.coins);
   currentLevelIndex = playerConfiguration.levelIndex;
   // A content update may have removed levels since the index was saved: play the last level
@@ -95,6 +97,17 @@ void Game::SetEnableSound(int32_t value) {
 void Game::SetEnableHaptics(int32_t value) {
   playerConfiguration.enableHaptics = value;
   playerConfiguration.Save();
+}
+
+void Game::SetReduceMotion(int32_t value) {
+  accessibility.reduceMotion = value == 1 ? 1 : 0;
+  accessibility.Save();
+}
+
+void Game::SetLargeText(int32_t value) {
+  accessibility.largeText = value == 1 ? 1 : 0;
+  accessibility.Save();
+  accessibility.ApplyTextScale();
 }
 
 int32_t Game::LevelCount() const { return levelsHolder ? static_cast<int32_t>(levelsHolder->Levels.size()) : 0; }

@@ -17,6 +17,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_state.h"
+#include "game/flow/accessibility_settings.h"
 #include "game/flow/player_configuration.h"
 #include "game/flow/singleton.h"
 
@@ -52,6 +53,7 @@ class Game : public Singleton<Game> {
 
   // --- instance fields ---
   PlayerConfiguration playerConfiguration;
+  AccessibilitySettings accessibility;  // reduced motion and larger text, saved on their own keys
   std::shared_ptr<const LevelsScriptableStrings> levelsHolder;  // the level catalogue
   bool isTutorialActive = false;
   int32_t currentLevelIndex = 0;
@@ -95,6 +97,9 @@ class Game : public Singleton<Game> {
   void SetEnableSound(int32_t value);
   [[nodiscard]] int32_t EnableHaptics() const { return playerConfiguration.enableHaptics; }
   void SetEnableHaptics(int32_t value);
+  // The reading and motion settings: each write saves both keys (and applies the text size).
+  void SetReduceMotion(int32_t value);
+  void SetLargeText(int32_t value);
   // Sub-levels of level currentLevelIndex (0 when that index is outside the catalogue).
   [[nodiscard]] int32_t CurrentSubLevelsCount() const;
   [[nodiscard]] bool IsLastSublevel() const { return currentSubLevelIndex + 1 == CurrentSubLevelsCount(); }

@@ -2,6 +2,8 @@
 #include "game/service/hud_calls.h"
 
 #include "engine/ui/text.h"
+#include "game/board/level.h"
+#include "game/service/coin.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_game.h"
@@ -37,6 +39,15 @@ const glm::vec4 kTimerNormal{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kTimerWarning{1.0f, 0.36f, 0.3f, 1.0f};
 
 }  // namespace
+
+int CoinsNotYetCounted() {
+  int coins = 0;
+  if (Level* level = Level::current.get())
+    for (const engine::Ref<Coin>& coin : level->coins)
+      if (coin && !coin->collected()) coins += coin->amount;
+  if (PanelGame* hud = MenuManager::PanelGame()) coins += hud->CoinsInFlight();
+  return coins;
+}
 
 void SetTimerText(const std::string& text) {
   if (engine::Text* label = TimerLabel()) label->text = text;

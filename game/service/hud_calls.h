@@ -17,6 +17,9 @@ void ResetHearts(int count);
 void UpdateHearts(int count);
 // Plays the coin effect from the coin's screen position and credits amount.
 void SpawnFoodServedParticle(engine::Transform& coin, int amount);
+// Coins earned on the board but not yet on the counter: lying on the board or flying to it.
+// What a save made while the page may be closed must count too.
+[[nodiscard]] int CoinsNotYetCounted();
 // The timer label.
 void SetTimerText(const std::string& text);
 // Shows or hides the timer's plate (hidden on boards without a time limit).

@@ -22,6 +22,7 @@
 #include "game/stations/plate_tower.h"
 #include "game/stations/ui_food_ingredient.h"
 #include "game/stations/table_tower.h"
+#include "game/flow/accessibility_settings.h"
 
 namespace {
 constexpr float kBounceHeight = 0.35f;
@@ -138,7 +139,8 @@ void Waiter::JumpLoopActive(bool active) {
   if (!mesh) return;
   engine::Transform& t = mesh->transform();
   if (active) {
-    engine::DOLocalMoveY(t, kBounceHeight, kBounceHalfSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+    // With reduced motion the waiter walks without hopping.
+    if (!ReducedMotion()) engine::DOLocalMoveY(t, kBounceHeight, kBounceHalfSeconds).SetLoops(-1, engine::LoopType::Yoyo);
   } else {
     engine::DOKill(&t);
     t.SetLocalPosition(glm::vec3(0.0f));
@@ -168,7 +170,9 @@ void Waiter::WrongAnimation() {
   t.SetLocalEulerAngles(glm::vec3(0.0f));
   engine::Ref<Waiter> self(this);
   engine::Ref<engine::GameObject> meshRef(mesh);
-  engine::DOLocalRotate(t, glm::vec3(0.0f, notInOrdersAnimationAngle, 0.0f), notInOrdersAnimationDuration)
+  // With reduced motion the head stays still, but the refusal lasts as long (it gates the next).
+  const float angle = ReducedMotion() ? 0.0f : notInOrdersAnimationAngle;
+  engine::DOLocalRotate(t, glm::vec3(0.0f, angle, 0.0f), notInOrdersAnimationDuration)
       .SetLoops(notInOrdersAnimationSwings, engine::LoopType::Yoyo)
       .OnKill([self, meshRef] {
         if (meshRef) meshRef->transform().SetLocalEulerAngles(glm::vec3(0.0f));

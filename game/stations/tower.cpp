@@ -9,6 +9,7 @@
 #include "game/board/line.h"
 #include "game/board/catalogue_lookup.h"
 #include "game/workers/cook.h"
+#include "game/flow/accessibility_settings.h"
 
 namespace {
 
@@ -77,10 +78,11 @@ void Tower::ReceiveCook(Cook* cook) {
     cookIndex = cook->nodeIndex;
     cookNode = board::StationRecord(NodeType::Cook, cookIndex, gameObject().name);
   }
-  // One bump per arriving cook: an unfinished bump ends at once (back at rest) first.
+  // One bump per arriving cook: an unfinished bump ends at once (back at rest) first. With
+  // reduced motion the station stays still.
   engine::Transform& t = transform();
   engine::DOComplete(&t);
-  engine::DOScale(t, kPulseScale, kPulseHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
+  if (!ReducedMotion()) engine::DOScale(t, kPulseScale, kPulseHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void Tower::ClearAllLines(bool isOwner) {

@@ -19,6 +19,7 @@
 #include "game/ui/ui_cook_book.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_particle_effect.h"
+#include "game/flow/accessibility_settings.h"
 
 namespace {
 constexpr float kCoinBounceScale = 1.5f;
@@ -29,6 +30,7 @@ constexpr float kCustomerBounceSeconds = 0.2f;
 constexpr float kCookBookBounceScale = 1.2f;
 constexpr float kCookBookBounceSeconds = 0.15f;
 constexpr int kCookBookBounceLoops = 6;
+constexpr float kCookBookCalmScale = 1.08f;
 constexpr int kFastForwardWrap = 16;  // doubling past x8 starts the cycle again
 
 void SetShown(const engine::Ref<engine::Button>& b, bool shown) {
@@ -121,18 +123,27 @@ void PanelGame::SpawnFoodServedParticle(engine::Transform& customerTransform, in
   if (hud->coinImage) effect->attractorTarget = hud->coinImage->gameObject().GetComponent<engine::RectTransform>();
   effect->AddBurst(0.0f, price);
   effect->onParticleEnd.AddListener(engine::Callback<>::Bind(this, &PanelGame::AddCoin));
+  std::erase_if(coinEffects_, [](const engine::Ref<UiParticleEffect>& e) { return !e || e->pendingCount() == 0; });
+  coinEffects_.emplace_back(effect);
   effect->Play();
 }
 
 void PanelGame::AddCoin() {
   if (Game* game = Game::Instance.get()) game->SetCoins(game->Coins() + 1);
-  if (coinImage) {
+  if (coinImage && !ReducedMotion()) {
     engine::Transform& icon = coinImage->transform();
     engine::DOComplete(&icon);
     icon.SetLocalScale(glm::vec3(1.0f));
     engine::DOScale(icon, kCoinBounceScale, kCoinBounceSeconds).SetLoops(2, engine::LoopType::Yoyo);
   }
   RefreshCoins();
+}
+
+int32_t PanelGame::CoinsInFlight() {
+  int32_t coins = 0;
+  for (const engine::Ref<UiParticleEffect>& e : coinEffects_)
+    if (e) coins += e->pendingCount();
+  return coins;
 }
 
 void PanelGame::AddSingleCoinWithAnimation(engine::Transform& startTransform) {
@@ -180,7 +191,7 @@ void PanelGame::InitLevelsUi(int32_t levelIndex, int32_t sublevelCount, int32_t 
 }
 
 void PanelGame::SetCustomersText(int32_t count, int32_t maxCount) {
-  if (customerImage) {
+  if (customerImage && !ReducedMotion()) {
     // The running bounce ends first: its completion puts the icon back at scale 1.
     if (customerBounce_.IsActive()) customerBounce_.Complete();
     engine::Ref<engine::Image> icon = customerImage;
@@ -258,8 +269,10 @@ void PanelGame::BounceCookBook() {
   auto done = [self] {
     if (self) self->cookBookBouncing = false;
   };
-  engine::DOScale(cookBookButton->transform(), kCookBookBounceScale, kCookBookBounceSeconds)
-      .SetLoops(kCookBookBounceLoops, engine::LoopType::Yoyo)
+  // With reduced motion: one small nudge out and back instead of the run of bounces.
+  const bool calm = ReducedMotion();
+  engine::DOScale(cookBookButton->transform(), calm ? kCookBookCalmScale : kCookBookBounceScale, kCookBookBounceSeconds)
+      .SetLoops(calm ? 2 : kCookBookBounceLoops, engine::LoopType::Yoyo)
       .OnKill(done);  // runs after completion too, and when the button goes away mid-bounce
 }
 

@@ -109,6 +109,8 @@ class PanelGame : public BasePanel {
   void BounceCookBook();
   // Shows a message on the notification line.
   void ShowNotification(const std::string& _message);
+  // Coins of the served-coin effects still flying to the counter (credited as each lands).
+  [[nodiscard]] int32_t CoinsInFlight();
 
  protected:
   void Start() override;
@@ -117,4 +119,5 @@ class PanelGame : public BasePanel {
  private:
   engine::Tween customerBounce_;
   bool listeningToCoins_ = false;
+  std::vector<engine::Ref<UiParticleEffect>> coinEffects_;  // served-coin effects, live or done
 };

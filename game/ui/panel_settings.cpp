@@ -9,6 +9,8 @@ void PanelSettings::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, btnToggleSound);
   BRIGADE_FIELD(v, btnToggleHaptics);
   BRIGADE_FIELD(v, btnClose);
+  BRIGADE_FIELD(v, btnToggleReduceMotion);
+  BRIGADE_FIELD(v, btnToggleLargeText);
 }
 
 // The click handlers stay for the button's lifetime (lasting listeners): the animated button
@@ -22,12 +24,17 @@ void PanelSettings::OnEnable() {
   if (Game* game = Game::Instance.get()) {
     SetToogleSound(game->playerConfiguration.enableSound == 1);
     SetToogleHaptics(game->playerConfiguration.enableHaptics == 1);
+    if (btnToggleReduceMotion) btnToggleReduceMotion->SetValue(game->accessibility.reduceMotion == 1);
+    if (btnToggleLargeText) btnToggleLargeText->SetValue(game->accessibility.largeText == 1);
   }
 }
 
 void PanelSettings::OnDisable() {
   Game* game = Game::Instance.get();
-  if (!game || !btnToggleSound || !btnToggleHaptics) return;
+  if (!game) return;
+  if (btnToggleReduceMotion) game->SetReduceMotion(btnToggleReduceMotion->GetValue() ? 1 : 0);
+  if (btnToggleLargeText) game->SetLargeText(btnToggleLargeText->GetValue() ? 1 : 0);
+  if (!btnToggleSound || !btnToggleHaptics) return;
   game->SetEnableSound(GetToogleSound() ? 1 : 0);
   game->SetEnableHaptics(GetToogleHaptics() ? 1 : 0);
 }

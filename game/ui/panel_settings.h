@@ -1,5 +1,6 @@
-// The settings panel with its sound and haptics switches. The switches show the saved values
-// when the panel opens and are written back (and saved) only when it hides, by any means.
+// The settings panel with its sound, haptics, reduced-motion and larger-text switches. The
+// switches show the saved values when the panel opens and are written back (and saved) only
+// when it hides, by any means; the last two are optional in the template.
 // Relies on game/flow (Game) and UIToggleButton.
 #pragma once
 
@@ -16,6 +17,8 @@ class PanelSettings : public BasePanel {
   engine::Ref<UIToggleButton> btnToggleSound;
   engine::Ref<UIToggleButton> btnToggleHaptics;
   engine::Ref<engine::Button> btnClose;
+  engine::Ref<UIToggleButton> btnToggleReduceMotion;
+  engine::Ref<UIToggleButton> btnToggleLargeText;
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/world/tweens.h"
+#include "game/flow/accessibility_settings.h"
 
 namespace {
 constexpr float kRiseAboveCentre = 500.0f;  // pixels above the screen's centre
@@ -47,7 +48,7 @@ void UI_Heart::SwitchHeartFull(bool isFull) {
   }
   engine::Ref<engine::GameObject> holderRef = &holder;
   engine::DOScale(holder.transform(), kSwellScale, kSwellSeconds)
-      .SetEase(engine::Ease::OutBounce)
+      .SetEase(ReducedMotion() ? engine::Ease::OutQuad : engine::Ease::OutBounce)
       .SetIgnoreTimeScale()
       .OnComplete([holderRef] {
         if (!holderRef) return;

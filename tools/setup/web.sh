@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The browser build of Brigade: set-up, build and a local server. Called by ./play --web.
-#   tools/setup/web.sh [serve] [--port N]  installs emscripten if missing, builds the web preset
-#                                          (build/web/dist) and serves it on 127.0.0.1
+#   tools/setup/web.sh [serve] [--port N] [--local]
+#                                          installs emscripten if missing, builds the web preset
+#                                          (build/web/dist) and serves it on this machine's
+#                                          addresses (127.0.0.1 only with --local), printing them
 #   tools/setup/web.sh build               installs emscripten if missing and builds only
 #   tools/setup/web.sh test-deps           installs what the browser test needs: chromium, npm
 #                                          and playwright-core in web/node_modules (no browser
@@ -18,9 +20,9 @@ brigade_web_build() {
   # emscripten's JavaScript tools look for their modules here (the preset sets it as well).
   export NODE_PATH=/usr/share/nodejs
   cmake --preset web >/dev/null
-  cmake --build --preset web -j "$(nproc)"
+  cmake --build --preset web -j "${BRIGADE_JOBS:-$(nproc)}"
   # The build prints this when it relinks; print it on every run so the figure is always seen.
-  python3 web/dist_size.py build/web/dist --limit 614400 | tail -n 1
+  python3 web/dist_size.py build/web/dist --limit 614400 --not-initial icons/ | tail -n 1
 }
 
 brigade_web_test_deps() {
@@ -33,17 +35,33 @@ brigade_web_test_deps() {
   fi
 }
 
+# Serves the build on every address of this machine (a phone on the same network reaches it),
+# or on 127.0.0.1 only with --local, and prints each address. Only this static folder is served.
 brigade_web_serve() {
-  local port=8000
-  if [ "${1:-}" = "--port" ] && [ -n "${2:-}" ]; then port="$2"; fi
-  echo "brigade: the game is at http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/dist
+  local port=8000 bind=0.0.0.0
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --port) port="${2:?--port needs a number}"; shift 2 ;;
+      --local) bind=127.0.0.1; shift ;;
+      *) echo "tools/setup/web.sh: unknown option '$1'" >&2; exit 2 ;;
+    esac
+  done
+  source tools/setup/addresses.sh
+  echo "brigade: serving the browser game (Ctrl+C stops the server) on"
+  echo "  http://127.0.0.1:${port}/      this machine: plays, installs to the home screen and plays offline"
+  if [ "$bind" = 0.0.0.0 ]; then
+    local address
+    for address in $(brigade_network_addresses); do
+      echo "  http://${address}:${port}/   a phone on the same network: plays (installing needs https)"
+    done
+  fi
+  exec python3 -m http.server "$port" --bind "$bind" --directory build/web/dist
 }
 
 case "${1:-serve}" in
   build) brigade_web_build ;;
   test-deps) brigade_web_test_deps ;;
   serve) shift || true; brigade_web_build; brigade_web_serve "$@" ;;
-  --port) brigade_web_build; brigade_web_serve "$@" ;;
-  *) echo "usage: tools/setup/web.sh [serve [--port N] | build | test-deps]" >&2; exit 2 ;;
+  --port|--local) brigade_web_build; brigade_web_serve "$@" ;;
+  *) echo "usage: tools/setup/web.sh [serve [--port N] [--local] | build | test-deps]" >&2; exit 2 ;;
 esac

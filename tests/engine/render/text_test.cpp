@@ -1,6 +1,7 @@
 // UTF-8 decoding and text layout against the default font: alignment, wrapping, line breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/font.h"
+#include "engine/render/screen_batch.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
 
@@ -131,6 +133,42 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(layout_.lineCount(), 3u);
   const auto quads = Lay("one\n\nthree", {20, HorizontalAlign::Left, VerticalAlign::Top, false}, {0, 0, 500, 500});
   EXPECT_EQ(quads.size(), 8u);
+}
+
+TEST_F(TextLayoutTest, LargerTextGrowsOnlyWhereItStillFits) {
+  const std::string text = "Settings";
+  const float authored = layout_.Measure(*font_, text, 40.0f).x;
+  // Width of the glyphs a batch draws for the text in rect.
+  const auto drawnWidth = [&](PixelRect rect, float grow, bool wrap = false) {
+    ScreenBatch batch;
+    ScreenText t;
+    t.rect = rect;
+    t.pixelSize = 40.0f;
+    t.wrap = wrap;
+    t.grow = grow;
+    batch.AddText(t, text, *font_);
+    float lo = 1e9f, hi = -1e9f;
+    for (const ScreenVertex& v : batch.vertices()) {
+      lo = std::min(lo, v.position.x);
+      hi = std::max(hi, v.position.x);
+    }
+    return hi - lo;
+  };
+  const float plain = drawnWidth({0, 0, authored * 3.0f, 200}, 1.0f);
+  struct Case {
+    const char* what;
+    PixelRect rect;
+    bool wrap;
+    float expected;  // drawn width against the authored one
+  } cases[] = {
+      {"room to spare: the full growth", {0, 0, authored * 3.0f, 200}, false, 1.25f},
+      {"a box a little wider: as much as fits", {0, 0, authored * 1.1f, 200}, false, 1.1f},
+      {"a box already too narrow: as authored", {0, 0, authored * 0.8f, 200}, false, 1.0f},
+      {"wrapped in a box too low for more lines: as authored", {0, 0, authored * 1.05f, 41}, true, 1.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(drawnWidth(c.rect, 1.25f, c.wrap) / plain, c.expected, 0.04f) << c.what;
+  }
 }
 
 }  // namespace

@@ -114,6 +114,31 @@ TEST_F(World, FollowerReachesTheEndAfterLengthOverSpeedAndStandsAtScaleZero) {
   EXPECT_NEAR(runner->transform().position().x, 6.0f, 1e-4f);
 }
 
+TEST_F(World, ADashedRibbonDrawsDashesAndGapsOfItsDashLength) {
+  auto* line = scene.CreateObject("Line");
+  auto* spline = line->AddComponent<SplineComputer>();
+  auto* ribbon = line->AddComponent<PathGenerator>();
+  spline->SetPoints({{0, 0, 0}, {4, 0, 0}});
+  const size_t solid = ribbon->mesh().indices.size();
+  ribbon->dashed = true;
+  const RibbonMesh& dashed = ribbon->mesh();
+  ASSERT_GT(dashed.indices.size(), 0u);
+  // Every triangle kept lies in a dash: [0, 0.4), [0.8, 1.2), ...
+  for (size_t i = 0; i < dashed.indices.size(); i += 3) {
+    const float x = (dashed.positions[dashed.indices[i]].x + dashed.positions[dashed.indices[i + 1]].x +
+                     dashed.positions[dashed.indices[i + 2]].x) / 3.0f;
+    EXPECT_EQ(static_cast<int>(x / PathGenerator::kDashLength) % 2, 0) << "a triangle in a gap at x " << x;
+  }
+  // About half the length is drawn (the pieces are finer than the solid ribbon's).
+  float drawn = 0.0f;
+  for (size_t i = 0; i < dashed.indices.size(); i += 6) {
+    drawn += std::abs(dashed.positions[dashed.indices[i + 1]].x - dashed.positions[dashed.indices[i]].x);
+  }
+  EXPECT_NEAR(drawn, 2.0f, 0.2f);
+  ribbon->dashed = false;
+  EXPECT_EQ(ribbon->mesh().indices.size(), solid) << "solid again, as before";
+}
+
 TEST_F(World, TweensOfAnObjectDieWithIt) {
   auto* o = scene.CreateObject("Pulse");
   bool completed = false;

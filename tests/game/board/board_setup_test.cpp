@@ -167,7 +167,7 @@ TEST(TowerBase, ArrivingCookSwitchesOnAndPulses) {
   EXPECT_FLOAT_EQ(a.transform().localScale().x, 1.0f);
 }
 
-TEST(LineColour, FollowsBothFlagsAtEachBlockedCall) {
+TEST(LineColour, ColourAndDashesFollowBothFlagsAtEachBlockedCall) {
   BoardFixture f;
   Level& level = f.Build({{"A", NT::Cook, {0, 0, 0}}});
   f.Press(f.At("A"));
@@ -182,6 +182,8 @@ TEST(LineColour, FollowsBothFlagsAtEachBlockedCall) {
     line.cantConnect = c.cantConnect;
     line.Blocked(c.blocked);
     EXPECT_EQ(line.pathGenerator->color, c.colour) << c.cantConnect << c.blocked;
+    // Refused lines differ by shape too, not by colour alone.
+    EXPECT_EQ(line.pathGenerator->dashed, c.colour == BoardFixture::kBlocked) << c.cantConnect << c.blocked;
   }
   line.SwitchCantConnect(false);
   EXPECT_EQ(line.pathGenerator->color, BoardFixture::kBlocked);  // only the next Blocked recolours

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,8 @@
 #include "engine/input/pointer.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/campaign_run.h"
+#include "game/bot/content_version.h"
+#include "game/bot/state_hash.h"
 #include "game/service/input_script.h"
 
 namespace {
@@ -179,6 +182,56 @@ TEST(BotRun, ARecordedRunReplaysToTheSameHashesAndOneChangedEventChangesThem) {
   RecordedInput altered(changed);
   const RunReport c = PlayBoardRun(Fast("Day1_2"), altered);
   EXPECT_NE(c.hashes, recorded.hashes);
+}
+
+TEST(BotRun, ARecordOfARunReplaysAndOtherContentOrRulesAreRefused) {
+  BotRunInput bot;
+  RunOptions options = Fast("Day1_1");
+  options.hashEvery = 0;
+  const RunReport report = PlayBoardRun(options, bot);
+  ASSERT_EQ(report.outcome, RunOutcome::Won) << report.error;
+  RunRecord record = RecordOf(options, report);
+  EXPECT_EQ(ReplayRefusal(record), "");
+  const RunReport replayed = ReplayRun(record);
+  EXPECT_EQ(HashText(replayed.finalHash), record.finalHash);
+  EXPECT_EQ(replayed.ResultLine(), record.resultLine);
+
+  // Another compiler or build type plays the same (the browser build and the native one agree);
+  // other rules or other content do not.
+  struct Case {
+    std::string build, content;
+    bool refused;
+  } cases[] = {
+      {BuildIdentity(), record.contentVersion, false},
+      {"brigade-rules-1_clang-14.0.6_release", record.contentVersion, false},
+      {"brigade-rules-1", record.contentVersion, false},
+      {"brigade-rules-10_gcc-12_release", record.contentVersion, true},
+      {"brigade-rules-2_gcc-12_release", record.contentVersion, true},
+      {BuildIdentity(), "0000000000000000", true},
+  };
+  for (const Case& c : cases) {
+    record.build = c.build;
+    record.contentVersion = c.content;
+    EXPECT_EQ(!ReplayRefusal(record).empty(), c.refused) << c.build << " " << c.content;
+  }
+}
+
+TEST(BotRun, TheContentVersionLeavesOutWhatTheBrowserBuildDoesNotShipAndAPackNamesItsSource) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "brigade_content_version_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scripts");
+  std::ofstream(dir / "Levels.json") << "{}";
+  const std::string base = ContentVersion(dir.string());
+  std::ofstream(dir / "scripts" / "Day1_1_win.txt") << "at 1 press 0 0";
+  std::ofstream(dir / "README.md") << "notes";
+  EXPECT_EQ(ContentVersion(dir.string()), base) << "input scripts and notes do not change play";
+  std::ofstream(dir / "Properties.json") << "{}";
+  EXPECT_NE(ContentVersion(dir.string()), base);
+  // A folder packed for the browser names the version of the content it was packed from.
+  std::ofstream(dir / "packed_from.txt") << "0123456789abcdef\n";
+  EXPECT_EQ(ContentVersion(dir.string()), "0123456789abcdef");
+  fs::remove_all(dir);
 }
 
 TEST(BotRun, RecordsSurviveTheirTextForm) {

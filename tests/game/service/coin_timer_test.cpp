@@ -3,6 +3,7 @@
 #include "engine/world/colliders.h"
 #include "game/service/coin.h"
 #include "game/service/game_timer.h"
+#include "game/service/hud_calls.h"
 #include "service_fixture.h"
 
 namespace service_test {
@@ -34,6 +35,15 @@ TEST_F(CoinTest, JumpsInAnArcAndIsListedUntilCollected) {
   EXPECT_GT(coin->transform().position().y, 0.9f) << "the arc peaks at half the duration";
   Run(0.5f);
   EXPECT_FLOAT_EQ(coin->transform().position().y, 0.0f);
+}
+
+TEST_F(CoinTest, CoinsLyingOnTheBoardAreCountedAsNotYetOnTheCounter) {
+  EXPECT_EQ(service_hud::CoinsNotYetCounted(), 0);
+  engine::Ref<Coin> first = Drop();
+  Drop();
+  EXPECT_EQ(service_hud::CoinsNotYetCounted(), 8) << "two coins worth 4 each";
+  first->Collect();
+  EXPECT_EQ(service_hud::CoinsNotYetCounted(), 4) << "a collected coin is the counter's (here: no HUD)";
 }
 
 TEST_F(CoinTest, TappedInMidJumpIsCollectedAtOnceAndOnlyOnce) {

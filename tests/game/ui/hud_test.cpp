@@ -39,7 +39,9 @@ TEST_F(HudTest, CoinFlightCreditsOneCoinPerLandedParticle) {
     engine::GameObject* customer = scene->CreateObject("Customer");
     hud->SpawnFoodServedParticle(customer->transform(), c.price);
     EXPECT_EQ(game->Coins(), 10) << "nothing is credited before a particle lands";
+    EXPECT_EQ(hud->CoinsInFlight(), c.price) << "a save meanwhile counts them";
     Run(2.0f);
+    EXPECT_EQ(hud->CoinsInFlight(), 0);
     EXPECT_EQ(game->Coins(), 10 + c.credits) << "price " << c.price;
     ASSERT_EQ(static_cast<int>(seen.size()), c.credits);
     for (int i = 0; i < c.credits; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], 11 + i) << "one coin at a time";

@@ -1,6 +1,8 @@
 // The menu registry and result panels: mutual closing, rewards, the settings switches, the
 // time's-up hand-over, the safe area.
 #include "engine/ui/rect_transform.h"
+#include "game/flow/accessibility_settings.h"
+#include "game/flow/data_manager.h"
 #include "game/ui/panel_debug.h"
 #include "game/ui/safe_area.h"
 #include "game/ui/ui_particle_effect.h"
@@ -113,6 +115,55 @@ TEST_F(MenuTest, SafeAreaAnchorsAreTheSafeAreaFractionsOfTheScreen) {
   EXPECT_FLOAT_EQ(safe->maxAnchor.x, 1.0f);
   EXPECT_NEAR(safe->maxAnchor.y, 0.95f, 1e-6f);
   EXPECT_EQ(safe->rectTransform->anchorMax, safe->maxAnchor);
+}
+
+TEST_F(MenuTest, ReadingSwitchesSaveUnderTheirOwnKeysWhenThePanelHides) {
+  game->SetEnableSound(0);
+  PanelSettings* settings = MenuManager::PanelSettings();
+  ASSERT_TRUE(settings->btnToggleReduceMotion && settings->btnToggleLargeText) << "the template has both switches";
+  settings->SetEnabled(true, true, true);
+  Step();
+  EXPECT_FALSE(settings->btnToggleReduceMotion->GetValue());
+  EXPECT_FALSE(settings->btnToggleLargeText->GetValue());
+  settings->btnToggleReduceMotion->button->Click();
+  settings->btnToggleLargeText->button->Click();
+  EXPECT_FALSE(ReducedMotion()) << "nothing is written while the panel is open";
+  EXPECT_EQ(engine::screen().textScale(), 1.0f);
+
+  settings->btnClose->Click();
+  EXPECT_EQ(DataManager::LoadInt("reduceMotion", -1), 1);
+  EXPECT_EQ(DataManager::LoadInt("largeText", -1), 1);
+  EXPECT_TRUE(ReducedMotion());
+  EXPECT_EQ(engine::screen().textScale(), AccessibilitySettings::kLargeTextScale);
+  EXPECT_EQ(game->EnableSound(), 0) << "the configuration keys keep their values";
+  EXPECT_EQ(DataManager::LoadInt("enableSound", -1), 0);
+
+  // Shown again, the switches read the saved values; switched off, texts are drawn as authored.
+  Run(0.5f);  // the buttons' press animations end
+  settings->SetEnabled(true, true, true);
+  EXPECT_TRUE(settings->btnToggleLargeText->GetValue());
+  settings->btnToggleLargeText->button->Click();
+  Run(0.5f);
+  settings->btnClose->Click();
+  EXPECT_EQ(DataManager::LoadInt("largeText", -1), 0);
+  EXPECT_EQ(engine::screen().textScale(), 1.0f);
+}
+
+TEST_F(MenuTest, ReducedMotionKeepsTheHudStillWhileCountingTheSame) {
+  for (const bool reduced : {false, true}) {
+    game->SetReduceMotion(reduced ? 1 : 0);
+    const int coins = game->Coins();
+    hud->AddCoin();
+    Step();
+    EXPECT_EQ(game->Coins(), coins + 1);
+    const float scale = hud->coinImage->transform().localScale().x;
+    if (reduced) {
+      EXPECT_FLOAT_EQ(scale, 1.0f) << "no bounce with reduced motion";
+    } else {
+      EXPECT_GT(scale, 1.0f) << "the coin icon bounces";
+    }
+    Run(0.5f);
+  }
 }
 
 }  // namespace
