@@ -54,6 +54,16 @@ RectFrame FrameOf(const GameObject& object) {
   return {};
 }
 
+RectFrame FrameUnder(const GameObject& object, const RectFrame& parentFrame) {
+  if (Canvas* c = RootCanvasOn(object)) return c->rootFrame();
+  if (auto* rt = object.GetComponent<RectTransform>()) return rt->FrameIn(parentFrame);
+  return parentFrame;
+}
+
+float ScreenPixelsPerUnit(const Canvas* outermost) {
+  return outermost && outermost->renderMode == RenderMode::ScreenSpace ? outermost->scaleFactor() : 1.0f;
+}
+
 void RectTransform::Place(const Rect& parent, glm::vec2& pivotInParent, Rect& own) const {
   glm::vec2 lo = parent.min() + anchorMin * parent.size();
   glm::vec2 hi = parent.min() + anchorMax * parent.size();
@@ -82,11 +92,18 @@ void RectTransform::SetSize(glm::vec2 size) {
   sizeDelta = size - (anchorMax - anchorMin) * parentRect.size();
 }
 
-std::array<glm::vec2, 4> RectTransform::CanvasCorners() const {
-  RectFrame f = frame();
+namespace {
+
+std::array<glm::vec2, 4> CornersOf(const RectFrame& f) {
   glm::vec2 lo = f.rect.min(), hi = f.rect.max();
   return {Apply(f.toCanvas, lo), Apply(f.toCanvas, {lo.x, hi.y}), Apply(f.toCanvas, hi),
           Apply(f.toCanvas, {hi.x, lo.y})};
+}
+
+}  // namespace
+
+std::array<glm::vec2, 4> RectTransform::CanvasCorners() const {
+  return CornersOf(frame());
 }
 
 Rect RectTransform::canvasRect() const {
@@ -103,6 +120,12 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
 
 Rect RectTransform::screenRect() const {
   auto c = ScreenCorners();
+  return Rect::Bounds(c.begin(), c.end());
+}
+
+Rect RectTransform::ScreenRectUnder(const RectFrame& parentFrame, float pixelsPerUnit) const {
+  auto c = CornersOf(FrameUnder(gameObject(), parentFrame));
+  for (auto& p : c) p *= pixelsPerUnit;
   return Rect::Bounds(c.begin(), c.end());
 }
 
@@ -156,8 +179,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 float RectTransform::PixelsPerUnit() const {
-  Canvas* c = canvas();
-  return c && c->renderMode == RenderMode::ScreenSpace ? c->scaleFactor() : 1.0f;
+  return ScreenPixelsPerUnit(canvas());
 }
 
 }  // namespace engine

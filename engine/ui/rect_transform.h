@@ -64,6 +64,10 @@ class RectTransform : public Component {
   // canvas or outside any canvas they are the canvas-unit values.
   [[nodiscard]] std::array<glm::vec2, 4> ScreenCorners() const;
   [[nodiscard]] Rect screenRect() const;
+  // The same from the frame of the parent (as FrameOf gives it) and the pixels per canvas unit
+  // (ScreenPixelsPerUnit of the outermost canvas): for walks down a tree, which lay out each
+  // object once instead of again from the root for every object.
+  [[nodiscard]] Rect ScreenRectUnder(const RectFrame& parentFrame, float pixelsPerUnit) const;
   // Corners in world space on a world canvas; on a screen canvas, pixels with z = 0.
   [[nodiscard]] std::array<glm::vec3, 4> WorldCorners() const;
 
@@ -94,5 +98,9 @@ class RectTransform : public Component {
 // The frame that the children of an object are laid out in: its rectangle, the canvas when the
 // object is a root canvas, or (for a plain object) its parent's.
 RectFrame FrameOf(const GameObject& object);
+// FrameOf(object) from FrameOf of its parent, without the walk up to the root.
+RectFrame FrameUnder(const GameObject& object, const RectFrame& parentFrame);
+// Screen pixels per canvas unit under an outermost canvas (1 without a screen canvas).
+float ScreenPixelsPerUnit(const Canvas* outermost);
 
 }  // namespace engine

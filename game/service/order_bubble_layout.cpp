@@ -38,8 +38,21 @@ glm::vec2 Inside(glm::vec2 centre, glm::vec2 size, const engine::Rect& area) {
 // Whether a graphic is one of the HUD's own widgets that the bubbles must leave free: drawn, and
 // not a page over the whole screen (flying coins are left out by the walk).
 bool IsHudWidget(const engine::Graphic& graphic, const engine::Rect& r, glm::vec2 screen) {
-  if (graphic.drawColor().a < 0.05f || r.width <= 0 || r.height <= 0) return false;
-  return r.width * r.height <= screen.x * screen.y * 0.4f;
+  // The size first: it is at hand, while the colour walks up through the canvas groups.
+  if (r.width <= 0 || r.height <= 0 || !(r.width * r.height <= screen.x * screen.y * 0.4f)) return false;
+  return !(graphic.drawColor().a < 0.05f);
+}
+
+// Exactly equal (a NaN never is, so it is arranged again).
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool SameBoxes(const std::vector<OrderBubbleLayout::Box>& a, const std::vector<OrderBubbleLayout::Box>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].home != b[i].home || a[i].size != b[i].size) return false;
+  return true;
 }
 
 }  // namespace
@@ -101,20 +114,35 @@ void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rec
 
 namespace {
 
+// The outermost canvas over object (itself included), whose scale turns canvas units to pixels.
+const engine::Canvas* OutermostCanvas(const engine::GameObject& object) {
+  const engine::Canvas* found = nullptr;
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+    if (const auto* c = t->gameObject().GetComponent<engine::Canvas>()) found = c;
+  return found;
+}
+
 // Lowers top and raises bottom to the HUD widgets of the top and bottom bands below object.
-void GatherBands(const engine::GameObject& object, glm::vec2 screen, float& top, float& bottom) {
+// Lays the tree out on the way down (parentFrame is FrameOf the object's parent, outermost the
+// canvas above it), so each widget's rectangle costs one step instead of a walk from the root.
+void GatherBands(const engine::GameObject& object, const engine::RectFrame& parentFrame,
+                 const engine::Canvas* outermost, glm::vec2 screen, float& top, float& bottom) {
   if (!object.activeSelf() || object.destroyed() || object.GetComponent<UiParticleEffect>()) return;
+  if (!outermost) outermost = object.GetComponent<engine::Canvas>();
   const auto* graphic = object.GetComponent<engine::Graphic>();
   const auto* rect = object.GetComponent<engine::RectTransform>();
   if (graphic && graphic->enabled() && rect) {
-    const engine::Rect r = rect->screenRect();
+    const engine::Rect r = rect->ScreenRectUnder(parentFrame, engine::ScreenPixelsPerUnit(outermost));
     if (IsHudWidget(*graphic, r, screen)) {
       const float middle = r.y + r.height * 0.5f;
       if (middle > screen.y * 0.6f) top = std::min(top, r.y);
       if (middle < screen.y * 0.4f) bottom = std::max(bottom, r.y + r.height);
     }
   }
-  for (const engine::Transform* child : object.transform().children()) GatherBands(child->gameObject(), screen, top, bottom);
+  if (object.transform().children().empty()) return;
+  const engine::RectFrame frame = engine::FrameUnder(object, parentFrame);
+  for (const engine::Transform* child : object.transform().children())
+    GatherBands(child->gameObject(), frame, outermost, screen, top, bottom);
 }
 
 }  // namespace
@@ -123,8 +151,12 @@ engine::Rect OrderBubbleLayout::FreeArea(engine::Scene& scene) {
   (void)scene;
   const glm::vec2 screen = engine::screen().size();
   float top = screen.y, bottom = 0.0f;
-  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy())
-    GatherBands(hud->gameObject(), screen, top, bottom);
+  if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->gameObject().activeInHierarchy()) {
+    const engine::GameObject& root = hud->gameObject();
+    const engine::Transform* parent = root.transform().parent();
+    GatherBands(root, parent ? engine::FrameOf(parent->gameObject()) : engine::RectFrame{},
+                parent ? OutermostCanvas(parent->gameObject()) : nullptr, screen, top, bottom);
+  }
   top -= kGapPixels;
   bottom += kGapPixels;
   return {0.0f, bottom, screen.x, std::max(0.0f, top - bottom)};
@@ -138,6 +170,7 @@ void OrderBubbleLayout::Awake() {
   depths_.reserve(kRoom);
   boxes_.reserve(kRoom);
   places_.reserve(kRoom);
+  arrangedBoxes_.reserve(kRoom);
   candidates_.reserve(kRoom * 8);
 }
 
@@ -177,7 +210,13 @@ void OrderBubbleLayout::LateUpdate() {
   for (auto it = homes_.begin(); it != homes_.end();) it = it->second.seen == frame_ ? std::next(it) : homes_.erase(it);
   if (boxes_.empty()) return;
 
-  Arrange(boxes_, FreeArea(scene()), places_, candidates_);
+  const engine::Rect area = FreeArea(scene());
+  if (!arranged_ || !SameBoxes(boxes_, arrangedBoxes_) || !SameRect(area, arrangedArea_)) {
+    Arrange(boxes_, area, places_, candidates_);
+    arrangedBoxes_ = boxes_;  // keeps its room: no allocation once warm
+    arrangedArea_ = area;
+    arranged_ = true;
+  }
   for (size_t i = 0; i < canvases_.size(); ++i)
     canvases_[i]->SetPosition(camera.ScreenToWorldPoint(glm::vec3(places_[i], depths_[i])));
 }

@@ -66,4 +66,9 @@ class OrderBubbleLayout : public engine::Component {
   std::vector<float> depths_;
   std::vector<Box> boxes_;
   std::vector<glm::vec2> places_, candidates_;
+  // The boxes and area that places_ was arranged for: a frame that asks the same again (guests
+  // sitting still under a still camera) keeps the places instead of searching again.
+  std::vector<Box> arrangedBoxes_;
+  engine::Rect arrangedArea_{};
+  bool arranged_ = false;
 };
