@@ -34,28 +34,26 @@ struct Band {
   float lowest, highest;
 };
 
+// One row per difficulty, in DailyDifficulty's order.
+struct BandRow {
+  int minDishes, maxDishes, minCustomers, maxCustomers, obstacles;
+  float patience[2];
+  float lowest, highest;
+};
+constexpr BandRow kBands[] = {
+    {1, 1, 3, 4, 0, {1.6f, 1.4f}, 0.30f, 0.95f},   // Easy
+    {1, 2, 4, 5, 1, {1.3f, 1.15f}, 0.15f, 0.85f},  // Medium
+    {2, 2, 5, 6, 1, {1.1f, 1.0f}, 0.05f, 0.70f},   // Hard
+};
+
 Band BandOf(DailyDifficulty difficulty) {
+  const BandRow& row = kBands[static_cast<int>(difficulty)];
   Band b;
-  switch (difficulty) {
-    case DailyDifficulty::Easy:
-      b.options.minDishes = 1, b.options.maxDishes = 1, b.options.minCustomers = 3, b.options.maxCustomers = 4;
-      b.options.obstacles = 0;
-      b.patience[0] = 1.6f, b.patience[1] = 1.4f;
-      b.lowest = 0.30f, b.highest = 0.95f;
-      break;
-    case DailyDifficulty::Medium:
-      b.options.minDishes = 1, b.options.maxDishes = 2, b.options.minCustomers = 4, b.options.maxCustomers = 5;
-      b.options.obstacles = 1;
-      b.patience[0] = 1.3f, b.patience[1] = 1.15f;
-      b.lowest = 0.15f, b.highest = 0.85f;
-      break;
-    case DailyDifficulty::Hard:
-      b.options.minDishes = 2, b.options.maxDishes = 2, b.options.minCustomers = 5, b.options.maxCustomers = 6;
-      b.options.obstacles = 1;
-      b.patience[0] = 1.1f, b.patience[1] = 1.0f;
-      b.lowest = 0.05f, b.highest = 0.70f;
-      break;
-  }
+  b.options.minDishes = row.minDishes, b.options.maxDishes = row.maxDishes;
+  b.options.minCustomers = row.minCustomers, b.options.maxCustomers = row.maxCustomers;
+  b.options.obstacles = row.obstacles;
+  b.patience[0] = row.patience[0], b.patience[1] = row.patience[1];
+  b.lowest = row.lowest, b.highest = row.highest;
   return b;
 }
 
