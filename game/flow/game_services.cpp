@@ -17,14 +17,17 @@ void GameServices::ResetToHeadless() {
   haptics_ = nullptr;
   screenAwake_ = nullptr;
   quit_ = nullptr;
+  sharing_ = nullptr;
   ownStore_ = std::make_unique<engine::MemoryStore>();
   engine::SetAudioDevice(std::make_unique<engine::SilentAudioDevice>());
   ownHaptics_ = std::make_unique<engine::HeadlessHaptics>();
   ownScreenAwake_ = std::make_unique<engine::HeadlessScreenAwake>();
   ownQuit_ = std::make_unique<engine::QuitNotifier>();
+  ownSharing_ = std::make_unique<engine::HeadlessSharing>();
 }
 
 engine::KeyValueStore& GameServices::store() { return store_ ? *store_ : *ownStore_; }
 engine::Haptics& GameServices::haptics() { return haptics_ ? *haptics_ : *ownHaptics_; }
 engine::ScreenAwake& GameServices::screenAwake() { return screenAwake_ ? *screenAwake_ : *ownScreenAwake_; }
 engine::QuitNotifier& GameServices::quit() { return quit_ ? *quit_ : *ownQuit_; }
+engine::Sharing& GameServices::sharing() { return sharing_ ? *sharing_ : *ownSharing_; }
