@@ -4,6 +4,7 @@
 // Every icon gets a dark sticker rim so it reads on any background.
 #include "game/art/icons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -519,6 +520,112 @@ void Calendar(Bitmap& b) {
     }
 }
 
+// --- The board editor's palette and tools ---
+
+// A chef's hat: the cook stations (the palette tints its badge with the kind's colour).
+void ChefHat(Bitmap& b) {
+  for (const vec2 c : {vec2(38, 52), vec2(64, 36), vec2(90, 52)}) b.FillCircle(c, c.y < 40 ? 26.0f : 21.0f, kWhite);
+  b.FillRoundedRect({36, 52}, {92, 92}, 5, kWhite);
+  b.FillRoundedRect({32, 88}, {96, 108}, 6, Hex(0xe0dcd4));
+  for (const float x : {52.0f, 76.0f}) b.StrokeLine({x, 62}, {x, 84}, 3, Hex(0xe0dcd4));
+}
+
+void PlateStation(Bitmap& b) {
+  Plate(b, {64, 66});
+  b.StrokeLine({22, 100}, {22, 40}, 5, Hex(0x90a4ae));
+  b.StrokeLine({106, 100}, {106, 40}, 5, Hex(0x90a4ae));
+}
+
+void Bowl(Bitmap& b) {
+  b.FillEllipse({64, 56}, {52, 16}, Hex(0xdedbd3));
+  b.FillPolygon({{12, 56}, {116, 56}, {98, 96}, {30, 96}}, Hex(0x5c8fb8));
+  b.FillEllipse({64, 96}, {34, 8}, Hex(0x4a7699));
+  b.FillEllipse({64, 56}, {46, 11}, Hex(0xf5f1e8));
+}
+
+void TableTop(Bitmap& b, float halfWidth) {
+  const vec4 wood = Hex(0xb07a4a), dark = Hex(0x7d5330);
+  for (const float x : {64 - halfWidth + 12, 64 + halfWidth - 12}) b.FillRoundedRect({x - 6, 60}, {x + 6, 110}, 3, dark);
+  b.FillRoundedRect({64 - halfWidth, 42}, {64 + halfWidth, 66}, 8, wood);
+  b.FillRoundedRect({64 - halfWidth + 6, 45}, {64 + halfWidth - 6, 51}, 3, Hex(0xcf9a66));
+  b.FillRoundedRect({40, 24}, {52, 42}, 3, Hex(0xe8553d));  // the customer's chair back
+}
+void Table(Bitmap& b) { TableTop(b, 40); }
+void LongTable(Bitmap& b) { TableTop(b, 58); }
+
+void Counter(Bitmap& b) {
+  b.FillRoundedRect({10, 40}, {118, 104}, 8, Hex(0x8d9aa3));
+  b.FillRoundedRect({6, 30}, {122, 50}, 6, Hex(0xd8dee2));
+  for (const float x : {36.0f, 92.0f}) b.FillRoundedRect({x - 14, 62}, {x + 14, 92}, 4, Hex(0x6f7b84));
+}
+
+void Crate(Bitmap& b) {
+  const vec4 wood = Hex(0xc48a4a), dark = Hex(0x8a5a2b);
+  b.FillRoundedRect({18, 18}, {110, 110}, 6, wood);
+  b.StrokePolyline({{18, 18}, {110, 18}, {110, 110}, {18, 110}}, 8, dark, true);
+  b.StrokeLine({22, 22}, {106, 106}, 8, dark);
+  b.StrokeLine({106, 22}, {22, 106}, 8, dark);
+}
+
+void Wall(Bitmap& b) {
+  const vec4 brick = Hex(0xb5533c), mortar = Hex(0xe8d9c8);
+  b.FillRoundedRect({8, 24}, {120, 104}, 4, mortar);
+  for (int row = 0; row < 4; ++row) {
+    const float y = 26.0f + static_cast<float>(row) * 20.0f;
+    const float shift = row % 2 == 0 ? 0.0f : 18.0f;
+    for (float x = 10.0f - shift; x < 118.0f; x += 36.0f)
+      b.FillRoundedRect({std::max(x, 10.0f), y}, {std::min(x + 32.0f, 118.0f), y + 16.0f}, 2, brick);
+  }
+}
+
+// A curved arrow for undo (and, mirrored, redo).
+void TurnArrow(Bitmap& b, bool back) {
+  const float sign = back ? 1.0f : -1.0f;
+  std::vector<vec2> arc;
+  for (int k = 0; k <= 20; ++k) {
+    const float angle = kPi * (1.05f + static_cast<float>(k) * 0.9f / 20.0f);
+    arc.push_back(vec2(64 + sign * -std::cos(angle) * 38.0f * -1.0f, 84 + std::sin(angle) * 40.0f));
+  }
+  b.StrokePolyline(arc, 14, Hex(0x1e88e5));
+  const vec2 tip = arc.front();
+  b.FillPolygon({tip + vec2(-sign * 24, -2), tip + vec2(sign * 6, -26), tip + vec2(sign * 10, 20)}, Hex(0x1e88e5));
+}
+void Undo(Bitmap& b) { TurnArrow(b, true); }
+void Redo(Bitmap& b) { TurnArrow(b, false); }
+
+void Trash(Bitmap& b) {
+  const vec4 grey = Hex(0x78909c);
+  b.FillRoundedRect({30, 40}, {98, 114}, 8, grey);
+  b.FillRoundedRect({20, 26}, {108, 40}, 5, grey);
+  b.FillRoundedRect({50, 14}, {78, 28}, 4, grey);
+  for (const float x : {46.0f, 64.0f, 82.0f}) b.StrokeLine({x, 52}, {x, 102}, 5, Hex(0xcfd8dc));
+}
+
+void Pencil(Bitmap& b) {
+  b.FillPolygon({{26, 86}, {84, 28}, {102, 46}, {44, 104}}, Hex(0xffb300));
+  b.FillPolygon({{84, 28}, {94, 18}, {112, 36}, {102, 46}}, Hex(0xe57373));
+  b.FillPolygon({{26, 86}, {44, 104}, {16, 114}}, Hex(0xf5deb3));
+  b.FillPolygon({{20, 102}, {28, 110}, {16, 114}}, kInk);
+}
+
+void Chain(Bitmap& b) {
+  const vec4 blue = Hex(0x1e88e5);
+  b.StrokePolyline({{46, 58}, {30, 74}, {30, 90}, {40, 100}, {56, 100}, {72, 84}}, 12, blue);
+  b.StrokePolyline({{82, 70}, {98, 54}, {98, 38}, {88, 28}, {72, 28}, {56, 44}}, 12, blue);
+  b.StrokeLine({52, 78}, {76, 52}, 12, blue);
+}
+
+void QuarterTurn(Bitmap& b) {
+  std::vector<vec2> arc;
+  for (int k = 0; k <= 20; ++k) {
+    const float angle = kPi * (0.75f + static_cast<float>(k) * 1.25f / 20.0f);
+    arc.push_back(vec2(64, 64) + vec2(std::cos(angle), std::sin(angle)) * 40.0f);
+  }
+  b.StrokePolyline(arc, 13, Hex(0x43a047));
+  const vec2 tip = arc.back();
+  b.FillPolygon({tip + vec2(-14, -16), tip + vec2(20, -2), tip + vec2(-8, 20)}, Hex(0x43a047));
+}
+
 // A light bulb with rays: the hint button.
 void Bulb(Bitmap& b) {
   const vec4 glass = Hex(0xffd54f), ray = Hex(0xffb300), metal = Hex(0x90a4ae);
@@ -669,6 +776,10 @@ std::vector<Entry> BuildEntries() {
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
       {"bulb", Bulb},         {"logo", Logo},               {"calendar", Calendar},
+      {"chef", ChefHat},      {"plate", PlateStation},      {"bowl", Bowl},              {"table", Table},
+      {"long_table", LongTable}, {"counter", Counter},      {"crate", Crate},            {"wall", Wall},
+      {"undo", Undo},         {"redo", Redo},               {"trash", Trash},            {"pencil", Pencil},
+      {"link", Chain},        {"turn", QuarterTurn},
       {"star", Star},         {"star_empty", StarEmpty},    {"lock", Lock},              {"map", Map},
   };
   for (const auto& [name, draw] : glyphs) {
