@@ -8,6 +8,7 @@
 #include "game/flow/register.h"
 #include "game/hints/register.h"
 #include "game/daily/register.h"
+#include "game/editor/register.h"
 #include "game/progress/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   RegisterUtilComponents();
   RegisterHintsComponents();
   RegisterDailyComponents();
+  RegisterEditorComponents();
   RegisterProgressComponents();
   // Every tree built from a template gets its component values checked (and out-of-range ones
   // read as their nearest bound), whoever builds it.

@@ -226,6 +226,15 @@ bool BoardDraft::SetStart(int id, bool startActive, int startPower) {
   return true;
 }
 
+bool BoardDraft::SetTurn(int id, float degrees) {
+  auto it = std::find_if(elements_.begin(), elements_.end(), [&](const DraftElement& e) { return e.id == id; });
+  if (it == elements_.end() || it->kind != ElementKind::Obstacle || it->turn == degrees) return false;
+  const size_t at = static_cast<size_t>(it - elements_.begin());
+  Remember();
+  elements_[at].turn = degrees;
+  return true;
+}
+
 void BoardDraft::SetLevel(const DraftLevel& level) {
   if (level == level_) return;
   Remember();

@@ -61,6 +61,8 @@ class BoardDraft {
   bool Move(int id, glm::vec2 position);
   bool Remove(int id);
   bool SetStart(int id, bool startActive, int startPower);
+  // An obstacle's turn about the vertical axis, degrees.
+  bool SetTurn(int id, float degrees);
   void SetLevel(const DraftLevel& level);
   bool Undo();
   bool Redo();
