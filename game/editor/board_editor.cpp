@@ -48,7 +48,9 @@ void BoardEditor::Open() {
   if (!loaded_) LoadDraft();
   if (!canvas_) BuildScreen();
   if (!canvas_) return;
-  resumeOnClose_ = Game::state == GameState::play && (!Game::Instance || Game::Instance->lastResult == BoardResult::None);
+  // The map or the settings it was opened from paused the game: back on the board, a board
+  // still in play goes on.
+  resumeOnClose_ = !Game::Instance || Game::Instance->lastResult == BoardResult::None;
   Game::Pause();
   canvas_->SetActive(true);
   if (tryBar_) tryBar_->SetActive(false);
