@@ -55,8 +55,10 @@ void BoardEditor::Open() {
   canvas_->SetActive(true);
   if (tryBar_) tryBar_->SetActive(false);
   HideBoards();
-  if (status_.empty() && faults_.ok()) status_ = proved() ? "Proved, and ready to share" : "No faults: try it, prove it, share it";
   RefreshAll();
+  if (!loadNote_.empty()) Say(loadNote_, true);
+  else SayState();
+  loadNote_.clear();
 }
 
 void BoardEditor::Close() {
@@ -92,7 +94,7 @@ void BoardEditor::LoadDraft() {
     } else {
       // Kept aside, never dropped: a later game may read it.
       store.SetString(kDamagedDraftKey, kept);
-      status_ = "Your last board could not be read, so a new one is started";
+      loadNote_ = "Your last board could not be read, so a new one is started";
       engine::log::Warning("editor: the kept board is damaged (" + why + "); kept under " + kDamagedDraftKey);
     }
   }
@@ -113,9 +115,22 @@ void BoardEditor::Changed() {
   faults_ = editor::CheckDraft(draft_, base_, Game::properties.get());
   if (selected_ != 0 && !draft_.Find(selected_)) selected_ = 0;
   SaveDraft();
-  if (faults_.ok()) Say(proved() ? "Proved, and ready to share" : "No faults: try it, prove it, share it");
-  else Say("");
   RefreshAll();
+  SayState();
+}
+
+void BoardEditor::SayState() {
+  if (faults_.ok()) {
+    Say(proved() ? "Proved, and ready to share" : "No faults: try it, prove it, share it");
+    return;
+  }
+  size_t count = 0;
+  for (const auto& [id, lines] : faults_.byElement) count += lines.size();
+  const auto& [id, lines] = *faults_.byElement.begin();
+  const editor::DraftElement* e = draft_.Find(id);
+  Say((count == 1 ? std::string("1 fault: ") : std::to_string(count) + " faults, first: ") +
+          (e ? e->name + ": " : std::string()) + lines.front(),
+      true);
 }
 
 bool BoardEditor::proved() const { return proof_ && provedTemplate_ == Template(kBoardName).dump(); }

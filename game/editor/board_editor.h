@@ -134,6 +134,8 @@ class BoardEditor : public engine::Component {
   void RefreshLevel();
   void RefreshBoardsList();
   void Say(const std::string& text, bool fault = false);
+  // Says whether the board has faults (the first of them) or is ready.
+  void SayState();
   [[nodiscard]] glm::vec2 PlanPoint(glm::vec2 boardPoint) const;  // canvas units from the plan's centre
 
   // The pointer on the plan and the palette (board_editor_input.cpp).
@@ -177,6 +179,7 @@ class BoardEditor : public engine::Component {
   size_t group_ = 0;
   int selected_ = 0;
   std::string status_;
+  std::string loadNote_;  // why the kept board was not read, said when the editor opens
   std::string boardName_;  // its name in the player's list once shared or kept
   std::string sharedLink_;
   // The proof of the board as it was proved (its template text), kept while the board is unchanged.

@@ -312,18 +312,6 @@ void BoardEditor::RefreshAll() {
     if (b)
       if (auto* image = b->gameObject().GetComponent<engine::Image>())
         image->color = b->interactable ? Colour(0xe3f2fd) : Colour(0xe3f2fd, 0.35f);
-  if (status_.empty() && !faults_.ok()) {
-    size_t count = 0;
-    for (const auto& [id, lines] : faults_.byElement) count += lines.size();
-    const auto& [id, lines] = *faults_.byElement.begin();
-    const editor::DraftElement* e = draft_.Find(id);
-    Say((count == 1 ? std::string("1 fault: ") : std::to_string(count) + " faults, first: ") +
-            (e ? e->name + ": " : std::string()) + lines.front(),
-        true);
-  } else {
-    Say(status_, !faults_.ok() && status_.rfind("Mend", 0) == 0);
-  }
-  status_.clear();
 }
 
 void BoardEditor::RefreshMarkers() {

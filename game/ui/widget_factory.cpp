@@ -9,9 +9,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/custom_action_button.h"
+#include "engine/world/tweens.h"
 
 namespace widgets {
+namespace {
+constexpr float kSwell = 1.08f, kSwellSeconds = 0.08f;
+}  // namespace
 
 glm::vec4 Colour(unsigned rgb, float alpha) {
   return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
@@ -57,9 +60,19 @@ engine::Button* PushButton(engine::GameObject& parent, const std::string& name, 
   engine::Image* face = Panel(parent, name, place, colour, "badge", true);
   engine::GameObject& object = face->gameObject();
   auto* button = object.AddComponent<engine::Button>();
-  object.AddComponent<Tarvo::UI::CustomActionButton>();
-  // A lasting listener: the animated button clears the run-time ones whenever it is switched off.
-  if (onPress) button->onClick.AddPersistentListener(engine::Callback<>::Keyed(button, "press", std::move(onPress)));
+  // These buttons serve screens that pause the game, so their swell runs in real time and never
+  // locks the button (the HUD's animated buttons wait for game time).
+  engine::Ref<engine::GameObject> self = &object;
+  button->onClick.AddPersistentListener(engine::Callback<>::Keyed(button, "press", [self, onPress = std::move(onPress)] {
+    if (self) {
+      engine::Transform& t = self->transform();
+      t.SetLocalScale(glm::vec3(1.0f));
+      engine::DOScale(t, kSwell, kSwellSeconds).SetEase(engine::Ease::OutQuad).SetIgnoreTimeScale().OnComplete([self] {
+        if (self) engine::DOScale(self->transform(), 1.0f, kSwellSeconds).SetEase(engine::Ease::OutQuad).SetIgnoreTimeScale();
+      });
+    }
+    if (onPress) onPress();
+  }));
   return button;
 }
 

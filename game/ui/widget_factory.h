@@ -1,6 +1,6 @@
 // Widgets made in code, for screens whose content depends on the game's data (the board editor's
 // palette, markers and lists): a place in the parent rectangle, and plain panels, icons, labels
-// and animated buttons with the look of the authored ones. Each returns the component to drive.
+// and buttons with the look of the authored ones. Each returns the component to drive.
 #pragma once
 
 #include <functional>
@@ -45,7 +45,8 @@ engine::Image* Panel(engine::GameObject& parent, const std::string& name, const 
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                     float fontSize, const glm::vec4& colour, bool bold = false,
                     engine::Alignment alignment = engine::Alignment::MiddleCenter);
-// A rounded button with the press animation; onPress runs on each click.
+// A rounded button that swells a moment when pressed (in real time, so also while the game is
+// paused) and plays the press sound; onPress runs on each click.
 engine::Button* PushButton(engine::GameObject& parent, const std::string& name, const Place& place,
                            const glm::vec4& colour, std::function<void()> onPress);
 // The same with an icon on the left and a label, or only an icon when text is empty.
