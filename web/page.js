@@ -266,6 +266,15 @@
     mapTile: function (level, subLevel) {
       return running ? cssRect(Module.UTF8ToString(Module._brigade_map_tile(level, subLevel))) : null;
     },
+    // The board editor: a control by name (its entries "Editor" on the map and "OpenEditor" in
+    // the settings too) or a point of its plan in CSS pixels, and its state.
+    editorControl: function (name) {
+      return running ? cssRect(Module.ccall("brigade_editor_control", "string", ["string"], [name])) : null;
+    },
+    editorBoardPoint: function (x, z) {
+      return running ? cssRect(Module.UTF8ToString(Module._brigade_editor_board_point(x, z))) : null;
+    },
+    editorState: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_editor_state())) : null; },
     mapOpen: function () { return running && Module._brigade_map_open() === 1; },
     board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },

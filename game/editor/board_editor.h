@@ -110,6 +110,11 @@ class BoardEditor : public engine::Component {
   // "Tab<group>", "Item<entry>", "Dish<food>", "TryBack"); nothing when hidden or unknown.
   [[nodiscard]] std::optional<glm::vec2> ScreenPointOfBoard(glm::vec2 boardPoint) const;
   [[nodiscard]] std::optional<glm::vec2> ScreenPointOf(const std::string& control) const;
+  // The rectangle of a named control while it is shown; also the editor's entries on other
+  // screens ("Editor" on the day map, "OpenEditor" in the settings). Null otherwise.
+  [[nodiscard]] const engine::RectTransform* ControlRect(const std::string& control) const;
+  [[nodiscard]] bool trying() const { return trying_; }
+  [[nodiscard]] bool proving() const { return proving_; }
 
  protected:
   void Awake() override;

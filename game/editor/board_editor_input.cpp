@@ -40,10 +40,18 @@ std::optional<glm::vec2> BoardEditor::ScreenPointOfBoard(glm::vec2 boardPoint) c
   return r.min() + f * glm::vec2(r.width, r.height);
 }
 
+const engine::RectTransform* BoardEditor::ControlRect(const std::string& control) const {
+  const engine::RectTransform* rect = nullptr;
+  if (const auto it = controls_.find(control); it != controls_.end()) rect = it->second.get();
+  else if (control == "Editor" || control == "OpenEditor")
+    if (engine::GameObject* entry = scene().Find(control)) rect = entry->GetComponent<engine::RectTransform>();
+  return rect && rect->gameObject().activeInHierarchy() ? rect : nullptr;
+}
+
 std::optional<glm::vec2> BoardEditor::ScreenPointOf(const std::string& control) const {
-  const auto it = controls_.find(control);
-  if (it == controls_.end() || !it->second || !it->second->gameObject().activeInHierarchy()) return std::nullopt;
-  const engine::Rect r = it->second->screenRect();
+  const engine::RectTransform* rect = ControlRect(control);
+  if (!rect) return std::nullopt;
+  const engine::Rect r = rect->screenRect();
   return r.min() + glm::vec2(r.width, r.height) * 0.5f;
 }
 
