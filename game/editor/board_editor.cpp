@@ -29,6 +29,21 @@ constexpr const char* kTryTitle = "Your board";
 
 const NodesScriptable* Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
+// A check's fault as the player reads it: the field it names in the editor's words (the message
+// stays the checker's own, so it matches what `brigade-sim validate` says of the same board).
+std::string PlayerWords(const std::string& fault) {
+  static const std::pair<const char*, const char*> kFields[] = {
+      {"Level.possibleOrderIndexes", "Dishes"}, {"Level.forcedOrderIndexes", "First orders"},
+      {"Level.customerCount", "Guests"},         {"Level.timeLimit", "Clock"},
+      {"Elements.tablesHolder", "Tables"},       {"NodeController.startPower", "Power"},
+      {"NodeController.productIndex", "Kind"},   {"NodeController.type", "Kind"}};
+  for (const auto& [field, words] : kFields) {
+    const size_t at = fault.find(field);
+    if (at != std::string::npos) return words + fault.substr(at + std::string(field).size());
+  }
+  return fault;
+}
+
 }  // namespace
 
 void BoardEditor::VisitFields(engine::FieldVisitor&) {}
@@ -128,8 +143,8 @@ void BoardEditor::SayState() {
   for (const auto& [id, lines] : faults_.byElement) count += lines.size();
   const auto& [id, lines] = *faults_.byElement.begin();
   const editor::DraftElement* e = draft_.Find(id);
-  Say((count == 1 ? std::string("1 fault: ") : std::to_string(count) + " faults, first: ") +
-          (e ? e->name + ": " : std::string()) + lines.front(),
+  Say((count == 1 ? std::string() : std::to_string(count) + " faults. ") + (e ? e->name + ": " : std::string()) +
+          PlayerWords(lines.front()),
       true);
 }
 
@@ -139,7 +154,7 @@ bool BoardEditor::Shareable() {
   if (faults_.ok()) return true;
   const auto& [id, lines] = *faults_.byElement.begin();
   const editor::DraftElement* e = draft_.Find(id);
-  Say("Mend the marked faults first: " + (e ? e->name + ": " : std::string()) + lines.front(), true);
+  Say("Mend this first: " + (e ? e->name + ": " : std::string()) + PlayerWords(lines.front()), true);
   if (e) Select(id);
   return false;
 }

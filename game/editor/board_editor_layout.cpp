@@ -38,7 +38,7 @@ const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 
 // Heights of the bands under the plan, from the bottom of the page (centre, height).
 constexpr float kBottomBarY = 85, kBottomBarH = 130;
-constexpr float kStatusY = 185, kStatusH = 60;
+constexpr float kStatusY = 189, kStatusH = 76;
 constexpr float kDishesY = 280, kDishesH = 104;
 constexpr float kLevelY = 390, kLevelH = 100;
 constexpr float kItemsY = 510, kItemsH = 124;
@@ -100,7 +100,8 @@ void BoardEditor::BuildScreen() {
   BuildPickedBar(*page_);
   BuildPalette(*page_);
   BuildLevelRows(*page_);
-  status_text_ = widgets::Label(*page_, "Status", BottomBand(kStatusY, kStatusH), "", 38, kInk, true);
+  status_text_ = widgets::Label(*page_, "Status", BottomBand(kStatusY, kStatusH), "", 32, kInk, true);
+  status_text_->wrap = true;
   BuildBottomBar(*page_);
   BuildBoardsPage(*page_);
   BuildTryBar();
@@ -146,22 +147,22 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
   pickedHint_ = widgets::Label(row, "Hint", Place::Fill(10), "Tap a station to change it, drag it to move it", 36, kGrey);
   pickedControls_ = &widgets::Box(row, "Controls", Place::Fill())->gameObject();
   engine::GameObject& controls = *pickedControls_;
-  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {0.34f, 1}, {0.5f, 0.5f}, {20, 0}, {-20, 0}}, "", 40, kInk,
+  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {0.27f, 1}, {0.5f, 0.5f}, {14, 0}, {-8, 0}}, "", 38, kInk,
                                true, engine::Alignment::MiddleLeft);
   const auto add = [&](engine::GameObject& parent, const char* name, Place place, glm::vec4 colour, const char* icon,
                        const char* text, std::function<void()> op) {
-    engine::Button* b = widgets::PushButton(parent, name, place, colour, icon, text, 38, std::move(op));
+    engine::Button* b = widgets::PushButton(parent, name, place, colour, icon, text, 34, std::move(op));
     controls_[name] = &widgets::RectOf(b->gameObject());
     return b;
   };
-  startControl_ = &add(controls, "StartOn", Place::At({0.45f, 0.5f}, {0, 0}, {240, 88}), kGrey, "", "Off",
+  startControl_ = &add(controls, "StartOn", Place::At({0.385f, 0.5f}, {0, 0}, {220, 88}), kGrey, "", "Off",
                        [this] { ToggleStartActive(); })->gameObject();
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-  powerControls_ = &widgets::Box(controls, "Power", Place::At({0.67f, 0.5f}, {0, 0}, {270, 100}))->gameObject();
+  powerControls_ = &widgets::Box(controls, "Power", Place::At({0.66f, 0.5f}, {0, 0}, {300, 100}))->gameObject();
   add(*powerControls_, "Power-", Place::At({0, 0.5f}, {44, 0}, {84, 84}), kBlue, "", "-", [this] { ChangePower(-1); });
-  powerText_ = widgets::Label(*powerControls_, "Value", Place::Fill(), "1", 40, kInk, true);
+  powerText_ = widgets::Label(*powerControls_, "Value", Place::Fill(), "1", 32, kInk, true);
   add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-44, 0}, {84, 84}), kBlue, "", "+", [this] { ChangePower(1); });
-  turnControl_ = &add(controls, "Turn", Place::At({0.67f, 0.5f}, {0, 0}, {100, 88}), Colour(0xe8f5e9), "turn", "",
+  turnControl_ = &add(controls, "Turn", Place::At({0.66f, 0.5f}, {0, 0}, {100, 88}), Colour(0xe8f5e9), "turn", "",
                       [this] { TurnObstacle(); })->gameObject();
   add(controls, "Delete", Place::At({1, 0.5f}, {-70, 0}, {100, 88}), Colour(0xeceff1), "trash", "",
       [this] { RemoveSelected(); });
@@ -245,7 +246,9 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
   boardsPage_ = &panel->gameObject();
   engine::GameObject& p = *boardsPage_;
   widgets::Label(p, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -85}, {0, 140}}, "Your boards", 84, kInk, true);
-  engine::Image* view = widgets::Panel(p, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -520}},
+  widgets::Label(p, "Hint", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -190}, {-80, 70}},
+                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kGrey);
+  engine::Image* view = widgets::Panel(p, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -30}, {-60, -620}},
                                        glm::vec4(1, 1, 1, 0), "", true);
   view->gameObject().AddComponent<engine::RectMask>();
   engine::RectTransform* content = widgets::Box(view->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
@@ -368,7 +371,7 @@ void BoardEditor::RefreshPicked() {
   if (powerControls_) powerControls_->SetActive(powered);
   if (powerText_) powerText_->text = "Power " + std::to_string(e->startPower);
   if (turnControl_) turnControl_->SetActive(!station);
-  if (faults_.byElement.count(e->id)) Say(e->name + ": " + faults_.byElement.at(e->id).front(), true);
+  if (faults_.byElement.count(e->id)) SayState();
 }
 
 void BoardEditor::ShowGroup(size_t group) {

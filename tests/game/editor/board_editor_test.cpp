@@ -165,7 +165,7 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   ASSERT_FALSE(editor->faults().ok());
   TapControl("Share");
   EXPECT_TRUE(sharing.copied.empty());
-  EXPECT_NE(editor->status().find("Mend"), std::string::npos) << editor->status();
+  EXPECT_NE(editor->status().find("Tables"), std::string::npos) << editor->status();
   TapControl("Try");
   EXPECT_TRUE(editor->isOpen());
   EXPECT_NE(game->asideBoard(), boardlink::kLinkedBoard);
