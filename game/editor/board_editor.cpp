@@ -298,6 +298,7 @@ void BoardEditor::TryIt() {
   }
   Game::Play();
   trying_ = true;
+  tryEnded_ = false;
   if (tryBar_) tryBar_->SetActive(true);
 }
 
@@ -311,13 +312,17 @@ void BoardEditor::ReturnToGame() {
 void BoardEditor::UpdateTrying() {
   if (!trying_) return;
   const Game* game = Game::Instance.get();
-  // The result panel's continue took the player back to their own board: back to the editor.
-  if (!game || game->asideBoard() != boardlink::kLinkedBoard) {
-    trying_ = false;
-    if (tryBar_) tryBar_->SetActive(false);
-    Open();
-    Say("Back from trying your board");
+  if (game && game->asideBoard() == boardlink::kLinkedBoard) {
+    tryEnded_ = game->lastResult != BoardResult::None;
+    return;
   }
+  // The board was left: through its result panel's continue (back to the editor), or for
+  // another board the player chose from the map or the daily kitchen (they stay there).
+  trying_ = false;
+  if (tryBar_) tryBar_->SetActive(false);
+  if (!tryEnded_) return;
+  Open();
+  Say("Back from trying your board");
 }
 
 void BoardEditor::Share() {

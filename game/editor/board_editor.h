@@ -201,5 +201,6 @@ class BoardEditor : public engine::Component {
   // Away from the screen.
   bool resumeOnClose_ = false;
   bool trying_ = false, proving_ = false;
+  bool tryEnded_ = false;  // the board tried has a result (its panel is up)
   bool loaded_ = false;
 };

@@ -200,6 +200,21 @@ TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
   EXPECT_TRUE(editor->isOpen());
   EXPECT_EQ(game->boardName, board);
   EXPECT_EQ(editor->draft().level().customerCount, customers);
+
+  // Won, and the result panel's continue: back in the editor. A board picked from the map
+  // instead leaves the player on it.
+  TapControl("Try");
+  game->GameWin();
+  session->Step(90);
+  game->NextLevel(false, false);
+  session->Step(2);
+  EXPECT_TRUE(editor->isOpen());
+  TapControl("Try");
+  ASSERT_TRUE(game->PlayFromMap(0, 1));
+  session->Step(2);
+  EXPECT_FALSE(editor->isOpen());
+  EXPECT_FALSE(editor->trying());
+  EXPECT_EQ(game->boardName, "Day1_2");
 }
 
 TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAside) {
