@@ -280,13 +280,10 @@ void BoardEditor::BuildTryBar() {
   canvas->matchWidthOrHeight = 0.5f;
   engine::RectTransform* safe = widgets::Box(*root, "SafeArea", Place::Fill());
   safe->gameObject().AddComponent<SafeArea>();
-  // Under the HUD's top bar, over the board's far side: the HUD stays usable.
-  engine::Image* bar = widgets::Panel(safe->gameObject(), "Bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -300}, {-40, 130}},
-                                      {0.1f, 0.12f, 0.2f, 0.92f}, "badge", true);
-  widgets::Label(bar->gameObject(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {-340, 0}}, "Trying your board", 46,
-                 glm::vec4(1.0f), true);
-  engine::Button* back = widgets::PushButton(bar->gameObject(), "TryBack", Place::At({1, 0.5f}, {-150, 0}, {270, 104}),
-                                             kRed, "pencil", "Edit", 46, [this] {
+  // Under Restart and Settings, clear of the hearts and the orders: the HUD's title already says
+  // which board this is ("Your board").
+  engine::Button* back = widgets::PushButton(safe->gameObject(), "TryBack", Place::At({1, 1}, {-165, -240}, {270, 96}),
+                                             kRed, "pencil", "Edit", 42, [this] {
                                                trying_ = false;
                                                ReturnToGame();
                                                if (tryBar_) tryBar_->SetActive(false);
