@@ -13,6 +13,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/editor/player_boards.h"
+#include "game/editor/proof_hooks.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
@@ -392,10 +393,47 @@ void BoardEditor::RemoveSaved(size_t index) {
 }
 
 void BoardEditor::ProveIt() {
-  Say("The bot's proof is not in this build", true);
+  const editor::ProofHooks& proof = editor::LiveProofHooks();
+  if (!proof.start || !proof.running || !proof.report) {
+    Say("The bot cannot prove boards in this build", true);
+    return;
+  }
+  if (!HoldForPlay()) return;
+  std::string why;
+  canvas_->SetActive(false);
+  resumeOnClose_ = false;
+  if (!proof.start(boardlink::kLinkedBoard, why)) {
+    canvas_->SetActive(true);
+    Say(why.empty() ? "The bot cannot play this board" : why, true);
+    return;
+  }
+  proving_ = true;
+  provingTemplate_ = Template(kBoardName).dump();
 }
 
-void BoardEditor::UpdateProof() {}
+void BoardEditor::UpdateProof() {
+  const editor::ProofHooks& proof = editor::LiveProofHooks();
+  if (!proving_ || !proof.running || proof.running()) return;
+  proving_ = false;
+  const editor::ProofReport report = proof.report();
+  Open();
+  const auto percent = [](float f) { return std::to_string(static_cast<int>(std::lround(f * 100.0f))) + "%"; };
+  if (report.won) {
+    proof_ = boardlink::BoardProof{report.meanMargin, report.minMargin};
+    provedTemplate_ = provingTemplate_;
+    Say("Proved: the bot won with " + percent(report.meanMargin) + " of the guests' patience to spare (" +
+        percent(report.minMargin) + " at the least). Share it with the proof");
+  } else if (report.stopped) {
+    Say("The proof was stopped: the board is not proved", true);
+  } else {
+    const std::string how = report.reason == "hearts" ? "guests walked out"
+                            : report.reason == "timer" ? "the clock ran out"
+                                                       : "the board did not end";
+    Say("The bot lost (" + how + ", " + std::to_string(report.served) + " of " + std::to_string(report.customers) +
+            " served): a person could not win it either",
+        true);
+  }
+}
 
 void BoardEditor::Update() {
   UpdateTrying();

@@ -190,6 +190,7 @@ class BoardEditor : public engine::Component {
   // The proof of the board as it was proved (its template text), kept while the board is unchanged.
   std::optional<boardlink::BoardProof> proof_;
   std::string provedTemplate_;
+  std::string provingTemplate_;  // the board as it went to the proof under way
 
   // The pointer: an element being dragged, a palette entry pressed.
   int dragging_ = 0;
