@@ -31,6 +31,7 @@ void LiveProof::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, bar);
   BRIGADE_FIELD(v, label);
   BRIGADE_FIELD(v, stopButton);
+  BRIGADE_FIELD(v, stopLabel);
 }
 
 void LiveProof::Awake() { current = this; }
@@ -91,9 +92,11 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   DataManager::store().SetInt(kCoinsKey, balance_);
   // Watched, not played: no result panel, and the records keep nothing of it.
   game->spectating = true;
+  game->nextBoardSeed = kBoardSeed;
   if (!game->PlayAsideBoard(subLevelName, kTitle) || !Level::current.get()) {
     const bool moved = game->asideBoard() == subLevelName;
     game->spectating = false;
+    game->nextBoardSeed = 0;
     if (moved) game->NextLevel(false, false);
     game->SetCoins(balance_);
     DataManager::store().DeleteKey(kCoinsKey);
@@ -116,6 +119,7 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   engine::clock().SetTimeScale(kSpeed);
   if (bar) bar->SetActive(true);
   Say(kProving);
+  if (stopLabel) stopLabel->text = "Stop";
   return true;
 }
 
@@ -204,6 +208,7 @@ void LiveProof::NoteEnd(Level& level) {
                        (game->lastResult != BoardResult::None ? engine::clock().deltaTime() : 0.0f);
     result_.seconds = static_cast<float>(end - game->boardStartTime);
   }
+  if (stopLabel) stopLabel->text = "Back";
   if (result_.won) {
     Say("Won, " + std::to_string(Percent(result_.meanMargin)) + "% patience to spare");
   } else if (result_.reason == "timeout") {

@@ -9,6 +9,7 @@
 // Relies on Game (PlayAsideBoard, spectating, lastResult), BoardBot, ServiceMargin, the pointer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class LiveProof : public engine::Component {
   static constexpr float kSpeed = 4.0f;
   // Game seconds of play after which a board that has not ended counts as not proved.
   static constexpr float kMaxSeconds = 600.0f;
+  // Every proof of a board draws the same customers and orders: proving it again gives the same result.
+  static constexpr uint64_t kBoardSeed = 1;
   // Real seconds the bar shows how the board ended before the game goes back.
   static constexpr float kShowResultSeconds = 1.5f;
   // The balance put aside while proving, kept until it is given back (a game closed mid-proof
@@ -61,6 +64,7 @@ class LiveProof : public engine::Component {
   engine::Ref<engine::GameObject> bar;            // shown while proving
   engine::Ref<engine::Text> label;                // what the bar says
   engine::Ref<engine::RectTransform> stopButton;  // tapped by the player's own (held-off) finger
+  engine::Ref<engine::Text> stopLabel;            // "Stop", then "Back" once the board has ended
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -5,6 +5,7 @@
 // that cannot open is refused with a reason and changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ TEST_F(LiveProofTest, TheBotWinsTheBoardLiveWhileThePlayersFingerNeverReachesIt)
   // The player keeps pressing and dragging across the board; the bot alone plays it.
   const glm::vec2 finger{333.25f, 777.75f};
   bool heldAtPace = false;
+  std::string saidAtTheEnd;  // what the bar said while it showed how the board ended
   int frames = 0;
   for (; frames < 60 * 120 && proof->running(); ++frames) {
     if (frames % 30 == 0) pointer().Press(finger);
@@ -103,6 +105,8 @@ TEST_F(LiveProofTest, TheBotWinsTheBoardLiveWhileThePlayersFingerNeverReachesIt)
     for (const engine::Pointer::Event& e : pointer().lastEvents())
       ASSERT_NE(e.position.x, finger.x) << "the player's finger reached the board at frame " << frames;
     if (game->lastResult == BoardResult::None && engine::clock().timeScale() == LiveProof::kSpeed) heldAtPace = true;
+    if (game->lastResult != BoardResult::None && proof->running())
+      saidAtTheEnd = proof->label->text + " [" + proof->stopLabel->text + "]";
   }
   ASSERT_FALSE(proof->running()) << "still proving after " << frames << " frames";
   EXPECT_TRUE(heldAtPace);
@@ -119,6 +123,8 @@ TEST_F(LiveProofTest, TheBotWinsTheBoardLiveWhileThePlayersFingerNeverReachesIt)
   EXPECT_LE(r.meanMargin, 1.0f);
   EXPECT_GE(r.minMargin, 0.0f);
   EXPECT_LE(r.minMargin, r.meanMargin);
+  EXPECT_EQ(saidAtTheEnd, "Won, " + std::to_string(static_cast<int>(std::lround(r.meanMargin * 100))) +
+                              "% patience to spare [Back]");
   EXPECT_EQ(finishedCalls, 1);
   ExpectBackWherePlayerWas();
   EXPECT_EQ(engine::clock().timeScale(), 1.0f);
