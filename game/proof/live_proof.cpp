@@ -128,15 +128,7 @@ void LiveProof::Stop() {
   if (endedReal_ < 0.0) {
     result_.stopped = true;
     result_.reason = "stopped";
-    if (Level* level = level_.get()) {
-      result_.served = level->completedCustomersCount;
-      result_.customers = level->customerCount;
-      result_.hearts = level->currentHeartsCount;
-    }
-    if (const Game* game = Game::Instance.get())
-      result_.seconds = static_cast<float>(engine::clock().timePrecise() - game->boardStartTime);
-    result_.meanMargin = margin_.mean();
-    result_.minMargin = margin_.min();
+    if (Level* level = level_.get()) ReadBoard(*level);
   }
   GoBack();
 }
@@ -196,18 +188,9 @@ void LiveProof::NoteEnd(Level& level) {
     result_.reason = timer && timer->ranOut() ? "timer" : "hearts";
   } else {
     result_.reason = "timeout";
+    Game::Pause();  // the board stands while the bar says so
   }
-  result_.served = level.completedCustomersCount;
-  result_.customers = level.customerCount;
-  result_.hearts = level.currentHeartsCount;
-  result_.meanMargin = margin_.mean();
-  result_.minMargin = margin_.min();
-  // Ended by the result of the frame before this one: the clock has moved on by this frame.
-  if (game) {
-    const double end = engine::clock().timePrecise() -
-                       (game->lastResult != BoardResult::None ? engine::clock().deltaTime() : 0.0f);
-    result_.seconds = static_cast<float>(end - game->boardStartTime);
-  }
+  ReadBoard(level);
   if (stopLabel) stopLabel->text = "Back";
   if (result_.won) {
     Say("Won, " + std::to_string(Percent(result_.meanMargin)) + "% patience to spare");
@@ -215,6 +198,20 @@ void LiveProof::NoteEnd(Level& level) {
     Say("Not proved: it never ended");
   } else {
     Say("Lost: " + std::to_string(result_.served) + " / " + std::to_string(result_.customers) + " served");
+  }
+}
+
+void LiveProof::ReadBoard(const Level& level) {
+  result_.served = level.completedCustomersCount;
+  result_.customers = level.customerCount;
+  result_.hearts = level.currentHeartsCount;
+  result_.meanMargin = margin_.mean();
+  result_.minMargin = margin_.min();
+  if (const Game* game = Game::Instance.get()) {
+    // Ended by the result of the frame before this one: the clock has moved on by this frame.
+    const double end = engine::clock().timePrecise() -
+                       (game->lastResult != BoardResult::None ? engine::clock().deltaTime() : 0.0f);
+    result_.seconds = static_cast<float>(end - game->boardStartTime);
   }
 }
 

@@ -90,6 +90,8 @@ class LiveProof : public engine::Component {
  private:
   // The board has ended: the numbers are read and the bar says how it went.
   void NoteEnd(Level& level);
+  // The board's numbers and the margins so far into the result.
+  void ReadBoard(const Level& level);
   // Back to the player's board and balance; the result is final.
   void GoBack();
   void Say(const std::string& text);
