@@ -164,6 +164,19 @@ TEST_F(LiveProofTest, StopOnTheBarReturnsAtOnce) {
   EXPECT_EQ(finishedCalls, 1);
 }
 
+TEST_F(LiveProofTest, AGameClosedMidProofGivesTheBalanceBackAtItsNextStart) {
+  std::string why;
+  ASSERT_TRUE(proof->Start(boardlink::kLinkedBoard, why)) << why;
+  for (int i = 0; i < 60 * 60 && game->Coins() == 57; ++i) session->Step();
+  ASSERT_NE(game->Coins(), 57) << "the bot collected no coin";
+  session.reset();
+  GameServices::Get().ResetToHeadless();
+  session = std::make_unique<GameSession>(&store, 3);
+  session->Step(2);
+  EXPECT_EQ(session->game()->Coins(), 57);
+  EXPECT_FALSE(store.HasKey(LiveProof::kCoinsKey));
+}
+
 TEST_F(LiveProofTest, ABoardThatCannotOpenIsRefusedWithAReasonAndChangesNothing) {
   engine::DataErrors loaded;
   nlohmann::json broken = *engine::TemplateLibrary::Get().Load(kLinked, loaded);
