@@ -10,6 +10,7 @@
 #include "game/daily/register.h"
 #include "game/editor/register.h"
 #include "game/progress/register.h"
+#include "game/proof/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   RegisterDailyComponents();
   RegisterEditorComponents();
   RegisterProgressComponents();
+  RegisterProofComponents();
   // Every tree built from a template gets its component values checked (and out-of-range ones
   // read as their nearest bound), whoever builds it.
   engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);
