@@ -1,7 +1,38 @@
-// Registration of the live proof's component types.
+// Registration of the live proof's component types, and its wiring to the board editor's
+// Prove button (the editor sits below the bot in the build and reaches the proof through hooks).
 #include "game/proof/register.h"
 
 #include "engine/templates/component_registry.h"
+#include "game/editor/proof_hooks.h"
 #include "game/proof/live_proof.h"
 
-void RegisterProofComponents() { engine::ComponentRegistry::Get().Register<LiveProof>("LiveProof"); }
+void RegisterProofComponents() {
+  engine::ComponentRegistry::Get().Register<LiveProof>("LiveProof");
+  editor::ProofHooks& hooks = editor::LiveProofHooks();
+  hooks.start = [](const std::string& board, std::string& why) {
+    LiveProof* proof = LiveProof::current.get();
+    if (!proof) {
+      why = "The bot is not on this screen";
+      return false;
+    }
+    return proof->Start(board, why);
+  };
+  hooks.running = [] {
+    const LiveProof* proof = LiveProof::current.get();
+    return proof && proof->running();
+  };
+  hooks.report = [] {
+    editor::ProofReport report;
+    if (const LiveProof* proof = LiveProof::current.get()) {
+      const LiveProofResult& r = proof->result();
+      report.won = r.finished && r.won;
+      report.stopped = r.stopped;
+      report.reason = r.reason;
+      report.meanMargin = r.meanMargin;
+      report.minMargin = r.minMargin;
+      report.served = r.served;
+      report.customers = r.customers;
+    }
+    return report;
+  };
+}
