@@ -13,7 +13,11 @@
 //   by touch;
 // - and on the way: the loading scene's logo first, the welcome card's button, no missing file
 //   (the page icon included), no vibration before a touch, the analytics records kept, a board
-//   link opened in a new page and a damaged one, which shows its notice.
+//   link opened in a new page and a damaged one, which shows its notice;
+// - makes a board in the editor by touch on a 390x844 phone (the day map's Make, a crate dragged
+//   from the palette, a guest more, undo and redo), proves it, shares it, opens its link in a new
+//   page where the bot wins it, and sees the link with one character changed told as damaged; a
+//   screenshot of the editor (--editor-shot FILE; docs/editor/web_editor.png is made so).
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
@@ -24,7 +28,7 @@
 // `brigade-sim daily --date 2026-12-24` prints (--sim names the simulator, --daily-hash gives
 // the hash instead).
 // Usage: node browser_test.mjs [--dist DIR] [--sim PATH] [--shots DIR] [--contact-sheet FILE]
-//                              [--figures FILE] [--figures-only] [--daily-hash HEX]
+//                              [--figures FILE] [--figures-only] [--daily-hash HEX] [--editor-shot FILE]
 // Exit status: 0 passed, 1 failed, 77 skipped (no build, no Chromium, no playwright-core).
 import { spawn, execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -46,6 +50,7 @@ const shots = path.resolve(option("--shots", path.join(tmpdir(), "brigade-web-te
 const contactSheet = path.resolve(option("--contact-sheet", path.join(shots, "viewports.png")));
 const figuresFile = option("--figures", "");
 const figuresOnly = process.argv.includes("--figures-only");
+const editorShot = path.resolve(option("--editor-shot", path.join(shots, "web_editor.png")));
 const viewport = { width: 360, height: 640 };  // a 9:16 phone
 const dailyDate = "2026-12-24";
 
@@ -149,8 +154,10 @@ async function dragWithFinger(page, cdp, a, b) {
   await page.waitForTimeout(150);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
-async function tapWithFinger(cdp, p) {
+// A tap, lifted at once or after holdMs (a button that swells under the finger needs a frame).
+async function tapWithFinger(cdp, p, holdMs = 0) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 2 }] });
+  if (holdMs > 0) await new Promise((resolve) => setTimeout(resolve, holdMs));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 // Drags from the first station of kind `from` to the first of kind `to`; true when a line connected.
@@ -603,6 +610,7 @@ try {
     }
 
   }
+  if (!figuresOnly) await checkEditor();
   const daily = await checkDaily(page, startup);
   if (!figuresOnly) await checkBoardLinks();
   if (!figuresOnly) await checkBoardLinks();
@@ -680,12 +688,123 @@ async function checkBoardLinks() {
   const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
   check(sharedBoard[0] === "Linked" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
   await shared.close();
+  await checkDamagedLink(link.slice(0, link.length - 30), "a board link cut short");
+}
+
+// A page opened with a damaged link tells the player so (and plays their own game).
+async function checkDamagedLink(link, what) {
   const cut = await context.newPage();
-  await cut.goto(url + link.slice(0, link.length - 30));
+  await cut.goto(url + link);
   await waitFor(cut, () => window.brigade && window.brigade.notice() !== "", "the damaged link's notice", 90000);
   const damaged = await cut.evaluate(() => window.brigade.notice());
-  check(/damaged/.test(damaged), `a damaged board link shows why (${damaged.replace(/\n/g, " | ")})`);
+  check(/damaged/.test(damaged), `${what} shows why (${damaged.replace(/\n/g, " | ")})`);
   await cut.close();
+}
+
+// The board editor by touch on a 390x844 phone: the day map's Make opens it on a small kitchen;
+// a crate dragged from the palette to a corner of the plan, a guest more (undone and redone);
+// Prove it until the bot has won it; Share, whose link opened in a new page plays the same board,
+// which the bot wins there; and the same link with one character changed shows it is damaged.
+async function checkEditor() {
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 390, height: 844 });
+  const cdp = await context.newCDPSession(page);
+  const state = () => page.evaluate(() => window.brigade.editorState());
+  const tapControl = async (name) => {
+    const rect = await page.evaluate((n) => window.brigade.editorControl(n), name);
+    if (!rect) throw new Error(`the editor's control ${name} is not on the screen`);
+    await tapWithFinger(cdp, rect, 80);
+    await page.waitForTimeout(250);  // the game's frames have read the tap
+  };
+  try {
+    await page.goto(url);
+    await gameReady(page, "the game for the editor");
+    await passWelcome(page, cdp);
+    await tapWithFinger(cdp, await page.evaluate(() => window.brigade.mapButton()), 80);
+    await waitFor(page, () => window.brigade.mapOpen() && window.brigade.editorControl("Editor") !== null,
+                  "the day map's Make button", 10000);
+    await tapControl("Editor");
+    await waitFor(page, () => window.brigade.editorState().open, "the editor to open from the day map", 10000);
+    const fresh = await state();
+    check(fresh.elements > 0 && fresh.faults === 0 && !(await page.evaluate(() => window.brigade.playing())),
+          `Make on the day map opens the editor on a kitchen without faults, the game paused (${fresh.elements} elements, "${fresh.status}")`);
+
+    // A crate from the Obstacles tab (Counter, Crate, Wall) to the plan's free corner.
+    await tapControl("Tab5");
+    const crate = await page.evaluate(() => window.brigade.editorControl("Item1"));
+    const corner = await page.evaluate(() => window.brigade.editorBoardPoint(3.5, -4.5));
+    await dragWithFinger(page, cdp, crate, corner);
+    await page.waitForTimeout(250);
+    const placed = await state();
+    check(placed.elements === fresh.elements + 1 && placed.faults === 0 && placed.selected !== 0,
+          `a crate dragged from the palette to the plan is placed there and picked (${placed.elements} elements, "${placed.status}")`);
+    check(await page.evaluate(() => window.brigade.editorControl("Turn") !== null && window.brigade.editorControl("Delete") !== null),
+          "the picked crate's bar offers its turn and delete");
+
+    // A guest more; undone and redone by the top bar's buttons.
+    await tapControl("Customers+");
+    const guests = (await state()).customers;
+    await tapControl("Undo");
+    const undone = await state();
+    await tapControl("Redo");
+    const redone = await state();
+    check(guests === fresh.customers + 1 && undone.customers === fresh.customers && redone.customers === guests &&
+          redone.elements === placed.elements,
+          `a guest more, undone and redone (guests ${fresh.customers} -> ${guests} -> ${undone.customers} -> ${redone.customers})`);
+
+    // Prove it: the bot plays the board on the game's screen and the editor comes back with its verdict.
+    const proveStarted = Date.now();
+    await tapControl("Prove");
+    const proving = await state();
+    check(proving.proving && !proving.open, `Prove it hands the board to the bot (proving ${proving.proving}, "${proving.status}")`);
+    await waitFor(page, () => { const s = window.brigade.editorState(); return !s.proving && s.open; }, "the proof to end", 240000);
+    const proved = await state();
+    check(proved.proved && /^Proved/.test(proved.status),
+          `the bot proves the board in ${((Date.now() - proveStarted) / 1000).toFixed(0)} s ("${proved.status}")`);
+    await page.screenshot({ path: editorShot, scale: "css" });
+    console.log(`editor screenshot: ${editorShot}`);
+    // The editor's own buttons (the HUD's lie under its page) side by side, none over another;
+    // those under a finger's size are told, not failed: the dishes' row cannot hold them yet.
+    const controls = await page.evaluate(() => window.brigade.controls().filter((c) => window.brigade.editorControl(c.name) !== null));
+    const crossing = overlaps(controls);
+    check(controls.length > 20 && crossing.length === 0,
+          `the editor on 390x844: none of its ${controls.length} controls overlaps another${crossing.length ? ` (${crossing.join(", ")})` : ""}`);
+    const small = controls.filter((c) => c.width < kMinControl - 0.01 || c.height < kMinControl - 0.01);
+    if (small.length)
+      console.log(`note: the editor's controls under ${kMinControl} CSS px on 390x844: ` +
+                  small.map((c) => `${c.name} ${c.width.toFixed(0)}x${c.height.toFixed(0)}`).join(", "));
+
+    await tapControl("Share");
+    const shared = await state();
+    check(shared.link.startsWith("#board=v1.") && /proof/.test(shared.status),
+          `Share makes the board's link with the proof mark (${shared.link.length} chars, "${shared.status}")`);
+    // Close, over the HUD's Settings: back to the board the map paused, and no settings opened under it.
+    await tapControl("Close");
+    const closed = await page.evaluate(() => [window.brigade.editorState().open, window.brigade.playing()]);
+    check(!closed[0] && closed[1], `Close goes back to the game, playing (open ${closed[0]}, playing ${closed[1]})`);
+    await page.close();
+
+    const linked = await context.newPage();
+    await linked.goto(url + shared.link);
+    await waitFor(linked, () => window.brigade && window.brigade.ready() && window.brigade.board() !== "", "the editor's linked board", 90000);
+    const opened = await linked.evaluate(() => [window.brigade.board(), window.brigade.notice(), window.brigade.hud()]);
+    check(opened[0] === "Linked" && opened[1] === "" && opened[2].customers === shared.customers,
+          `the editor's link in a new page plays its board (${opened[0]}, ${opened[2].customers} guests)`);
+    const why = await linked.evaluate(() => window.brigade.botPlay());
+    check(why === "", `the bot takes the linked board${why ? ": " + why : ""}`);
+    if (why === "") {
+      await waitFor(linked, () => window.brigade.botResult().finished, "the bot to end the linked board", 240000);
+      const played = await linked.evaluate(() => window.brigade.botResult());
+      check(played.won, `the bot wins the board opened from the editor's link (${played.reason}, ${played.served} of ${played.customers} served)`);
+    }
+    await linked.close();
+
+    const middle = Math.floor(shared.link.length / 2);
+    const flipped = shared.link.slice(0, middle) + (shared.link[middle] === "A" ? "B" : "A") + shared.link.slice(middle + 1);
+    await checkDamagedLink(flipped, "the editor's link with a character changed");
+  } finally {
+    if (!page.isClosed()) await page.close();
+  }
 }
 
 if (failures.length) {

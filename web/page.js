@@ -275,6 +275,10 @@
       return running ? cssRect(Module.UTF8ToString(Module._brigade_editor_board_point(x, z))) : null;
     },
     editorState: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_editor_state())) : null; },
+    // The human-handed bot plays the board on the screen, as "Prove it" does: "" when it
+    // started, else why not; then how it went, {running, finished, won, reason, served, customers}.
+    botPlay: function () { return running ? Module.UTF8ToString(Module._brigade_bot_play()) : "not running"; },
+    botResult: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_bot_result())) : null; },
     mapOpen: function () { return running && Module._brigade_map_open() === 1; },
     board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },

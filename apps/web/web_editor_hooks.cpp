@@ -1,6 +1,7 @@
 // What the page and the browser test read from the board editor: where its controls and the
 // points of its plan are on the screen, and its state (open, trying, proving, the board's
-// elements and faults, what it says, the link it last shared). Read-only towards the game.
+// elements, faults and guests, the picked element, what it says, the link it last shared).
+// Read-only towards the game.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -45,7 +46,8 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_editor_board_point(float x, float z) {
   return json.c_str();
 }
 
-// {"open","trying","proving","elements","faults","proved","status","link"}.
+// {"open","trying","proving","elements","faults","proved","status","link","customers","selected"}:
+// selected is the picked element's id (0: none).
 EMSCRIPTEN_KEEPALIVE const char* brigade_editor_state() {
   static std::string json;
   const BoardEditor* editor = Editor();
@@ -56,7 +58,9 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_editor_state() {
   json = std::string("{\"open\":") + flag(editor->isOpen()) + ",\"trying\":" + flag(editor->trying()) +
          ",\"proving\":" + flag(editor->proving()) + ",\"elements\":" + std::to_string(editor->draft().elements().size()) +
          ",\"faults\":" + std::to_string(faults) + ",\"proved\":" + flag(editor->proved()) +
-         ",\"status\":" + JsonQuoted(editor->status()) + ",\"link\":" + JsonQuoted(editor->sharedLink()) + "}";
+         ",\"status\":" + JsonQuoted(editor->status()) + ",\"link\":" + JsonQuoted(editor->sharedLink()) +
+         ",\"customers\":" + std::to_string(editor->draft().level().customerCount) +
+         ",\"selected\":" + std::to_string(editor->selected()) + "}";
   return json.c_str();
 }
 

@@ -59,6 +59,14 @@ Place Slot(size_t i, size_t n, float width, float height) {
   return Place::At({x, 0.5f}, {0, 0}, {width, height});
 }
 
+// Slot i of n equal slots across a band, filling it less gap between neighbours: on screens
+// narrower than the reference the slots narrow with the band instead of overlapping.
+Place SlotAcross(size_t i, size_t n, float gap, float height) {
+  const float count = static_cast<float>(std::max<size_t>(n, 1));
+  return {{static_cast<float>(i) / count, 0.5f}, {static_cast<float>(i + 1) / count, 0.5f}, {0.5f, 0.5f}, {0, 0},
+          {-gap, height}};
+}
+
 // The footprint of an element on the plan, world units.
 glm::vec2 Footprint(const editor::DraftElement& e) {
   if (e.kind == editor::ElementKind::Obstacle) {
@@ -234,8 +242,9 @@ void BoardEditor::BuildBottomBar(engine::GameObject& page) {
                  {"Boards", "book", "Boards", kGrey, &BoardEditor::ShowBoards}};
   for (size_t i = 0; i < std::size(actions); ++i) {
     const auto op = actions[i].op;
-    engine::Button* b = widgets::PushButton(bar->gameObject(), actions[i].name, Slot(i, std::size(actions), 250, 120),
-                                            actions[i].colour, actions[i].icon, actions[i].text, 40,
+    engine::Button* b = widgets::PushButton(bar->gameObject(), actions[i].name,
+                                            SlotAcross(i, std::size(actions), 12, 120), actions[i].colour,
+                                            actions[i].icon, actions[i].text, 36,
                                             [this, op] { (this->*op)(); });
     controls_[actions[i].name] = &widgets::RectOf(b->gameObject());
   }
