@@ -236,3 +236,31 @@ TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAsi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardEditorTest, ProveItPlaysTheBoardWithTheBotAndTheSharedLinkCarriesTheProof) {
+  OpenFromMap();
+  TapControl("Prove");
+  EXPECT_FALSE(editor->isOpen());
+  EXPECT_TRUE(editor->proving());
+  for (int i = 0; i < 60 * 120 && editor->proving(); ++i) session->Step();
+  ASSERT_FALSE(editor->proving());
+  EXPECT_TRUE(editor->isOpen());
+  ASSERT_TRUE(editor->proved()) << editor->status();
+  EXPECT_NE(editor->status().find("Proved"), std::string::npos) << editor->status();
+  TapControl("Share");
+  std::string why;
+  const auto link = boardlink::ReadBoardLink(sharing.copied, why);
+  ASSERT_TRUE(link.has_value()) << why;
+  ASSERT_TRUE(link->proof.has_value());
+  EXPECT_GT(link->proof->minMargin, 0.0f);
+
+  // Any edit takes the proof away: the board shared next is not the board proved.
+  TapControl("Customers+");
+  EXPECT_FALSE(editor->proved());
+  TapControl("Share");
+  EXPECT_FALSE(boardlink::ReadBoardLink(sharing.copied, why)->proof.has_value());
+}
+
+}  // namespace
