@@ -192,10 +192,15 @@ int BoardEditor::PlaceEntry(size_t group, size_t entry) {
 
 int BoardEditor::PlaceEntryAt(size_t group, size_t entry, glm::vec2 boardPoint) {
   if (group >= palette_.size() || entry >= palette_[group].entries.size()) return 0;
+  if (draft_.elements().size() >= kMaxElements) {
+    Say("The kitchen is full: " + std::to_string(kMaxElements) + " things at most", true);
+    return 0;
+  }
   editor::DraftElement element = palette_[group].entries[entry].element;
   element.position = ClampToView(boardPoint);
   const int id = draft_.Place(element);
   selected_ = id;
+  popped_ = id;
   Changed();
   return id;
 }

@@ -54,6 +54,8 @@ class BoardEditor : public engine::Component {
   static constexpr float kUnit = 76.0f;
   // Customer counts and clock settings the steppers go through.
   static constexpr int kMinCustomers = 1, kMaxCustomers = 20;
+  // Elements one kitchen holds at most (the shipped boards use up to about twenty).
+  static constexpr size_t kMaxElements = 40;
   static constexpr float kClockSteps[] = {0, 30, 45, 60, 90, 120, 180, 300};
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -197,6 +199,7 @@ class BoardEditor : public engine::Component {
   glm::vec2 dragFrom_{0.0f};
   bool dragMoved_ = false;
   int pressedEntry_ = -1;
+  int popped_ = 0;  // the element placed last: its marker pops in once
   bool pressedOnPlan_ = false;
 
   // Away from the screen.

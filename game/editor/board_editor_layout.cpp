@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/world/tweens.h"
 #include "game/config/properties.h"
 #include "game/editor/board_editor.h"
 #include "game/editor/player_boards.h"
@@ -338,6 +339,12 @@ void BoardEditor::RefreshMarkers() {
     if (!obstacle && e.startActive) widgets::Panel(m, "On", Place::At({0, 0}, {6, 6}, {40, 40}), glm::vec4(1.0f), "check");
     if (faults_.byElement.count(e.id)) widgets::Panel(m, "Fault", Place::At({1, 1}, {-4, -4}, {52, 52}), glm::vec4(1.0f), "alarm");
     markers_[e.id] = box;
+    if (e.id == popped_) {
+      // A new element pops in (real time: the game is paused under the editor).
+      box->transform().SetLocalScale(glm::vec3(0.5f));
+      engine::DOScale(box->transform(), 1.0f, 0.22f).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale();
+      popped_ = 0;
+    }
   }
   const editor::DraftElement* picked = draft_.Find(selected_);
   if (selectionRing_) {
