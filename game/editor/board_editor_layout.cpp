@@ -81,19 +81,12 @@ glm::vec2 BoardEditor::PlanPoint(glm::vec2 p) const {
 }
 
 void BoardEditor::BuildScreen() {
-  engine::GameObject* root = scene().CreateObject("BoardEditorCanvas");
+  engine::RectTransform* safe = widgets::ScreenCanvas(scene(), "BoardEditorCanvas", 35);  // over the HUD and the map
+  engine::GameObject* root = &safe->transform().parent()->gameObject();
   canvas_ = root;
-  auto* rect = root->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {1080.0f, 1920.0f};
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpace;
-  canvas->sortingOrder = 35;  // over the HUD and the day map
-  canvas->scaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  canvas->referenceResolution = {1080.0f, 1920.0f};
-  canvas->matchWidthOrHeight = 0.5f;
-  widgets::Panel(*root, "Backdrop", Place::Fill(), {0.12f, 0.1f, 0.14f, 1.0f}, "", true);
-  engine::RectTransform* safe = widgets::Box(*root, "SafeArea", Place::Fill());
-  safe->gameObject().AddComponent<SafeArea>();
+  // Behind the safe area too: nothing of the board shows at a notch's sides.
+  engine::Image* backdrop = widgets::Panel(*root, "Backdrop", Place::Fill(), {0.12f, 0.1f, 0.14f, 1.0f}, "", true);
+  backdrop->transform().SetAsFirstSibling();
   engine::Image* page = widgets::Panel(safe->gameObject(), "Page", Place::Fill(), kPage, "", true);
   page_ = &page->gameObject();
   BuildTopBar(*page_);
@@ -269,18 +262,9 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
 }
 
 void BoardEditor::BuildTryBar() {
-  engine::GameObject* root = scene().CreateObject("BoardEditorTryBar");
+  engine::RectTransform* safe = widgets::ScreenCanvas(scene(), "BoardEditorTryBar", 34);
+  engine::GameObject* root = &safe->transform().parent()->gameObject();
   tryBar_ = root;
-  auto* rect = root->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {1080.0f, 1920.0f};
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpace;
-  canvas->sortingOrder = 34;
-  canvas->scaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  canvas->referenceResolution = {1080.0f, 1920.0f};
-  canvas->matchWidthOrHeight = 0.5f;
-  engine::RectTransform* safe = widgets::Box(*root, "SafeArea", Place::Fill());
-  safe->gameObject().AddComponent<SafeArea>();
   // Under Restart and Settings, clear of the hearts and the orders: the HUD's title already says
   // which board this is ("Your board").
   engine::Button* back = widgets::PushButton(safe->gameObject(), "TryBack", Place::At({1, 1}, {-165, -240}, {270, 96}),
