@@ -275,7 +275,7 @@
     // The game reads the insets once before it lays its screens out (they fit the safe area once).
     sendSafeInsets: function () { sendInsets(canvas.getBoundingClientRect(), pixelRatio()); },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
-    // The HUD's numbers: {coins, served, customers, hearts}.
+    // The HUD's numbers and title: {coins, served, customers, hearts, title}.
     hud: hudNumbers,
     // The buttons a finger can press now, in CSS pixels of the page: [{name, left, top, width, height}].
     controls: function () {
