@@ -21,10 +21,9 @@
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
 #include "game/stations/tower.h"
 #include "game/progress/day_map.h"
-#include "game/ui/menu_manager.h"
-#include "game/ui/panel_game.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {
@@ -164,9 +163,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_hud() {
   WebApp& app = TheWebApp();
   Game* game = app.started() ? app.session().game() : nullptr;
   Level* level = app.started() ? app.session().level() : nullptr;
-  const ::PanelGame* panel = app.started() ? MenuManager::PanelGame() : nullptr;
-  const engine::Text* label = panel ? panel->txtLevel.get() : nullptr;
-  const std::string title = label ? label->text : "";
+  const std::string title = app.started() ? menu_calls::HudTitle() : "";
   json = "{\"coins\":" + std::to_string(game ? game->Coins() : -1) +
          ",\"served\":" + std::to_string(level ? level->completedCustomersCount : -1) +
          ",\"customers\":" + std::to_string(level ? level->customerCount : -1) +
