@@ -35,4 +35,10 @@ std::vector<Pointer::Event> Pointer::TakeDiverted() {
   return out;
 }
 
+std::vector<Pointer::Event> Pointer::TakeQueued() {
+  std::vector<Event> out;
+  out.swap(queue_);
+  return out;
+}
+
 }  // namespace engine

@@ -47,6 +47,9 @@ class Pointer {
   void QueueDiverting(const Event& e) { queue_.push_back(e); }
   // The events set aside since the last call, oldest first.
   std::vector<Event> TakeDiverted();
+  // The events queued for the next frame and not applied yet, oldest first; the queue is left
+  // empty. A source that plays into a scratch pointer hands its events on this way.
+  std::vector<Event> TakeQueued();
 
   // Turns the queued events into this frame's state (the scene's input phase calls it).
   void BeginFrame();

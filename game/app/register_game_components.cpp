@@ -9,6 +9,7 @@
 #include "game/hints/register.h"
 #include "game/daily/register.h"
 #include "game/progress/register.h"
+#include "game/proof/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   RegisterHintsComponents();
   RegisterDailyComponents();
   RegisterProgressComponents();
+  RegisterProofComponents();
   // Every tree built from a template gets its component values checked (and out-of-range ones
   // read as their nearest bound), whoever builds it.
   engine::TemplateLibrary::Get().SetValueCheck(&board::CheckComponentValues);

@@ -21,6 +21,11 @@ void ShowFailedPanel() {
 void ShowTimesUpPanel() {
   if (auto* panel = MenuManager::PanelTimesUp()) panel->SetEnabled(true, true, true);
 }
+void HideResultPanels() {
+  if (auto* panel = MenuManager::PanelFailed()) panel->SetEnabled(false, false, false);
+  if (auto* panel = MenuManager::PanelCompleted()) panel->SetEnabled(false, false, false);
+  if (auto* panel = MenuManager::PanelTimesUp()) panel->SetEnabled(false, false, false);
+}
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex) {
   if (auto* hud = MenuManager::PanelGame()) {
     hud->InitLevelsUi(uiLevel, subLevelCount, subLevelIndex);

@@ -17,6 +17,8 @@ void InitMenus();
 void ShowCompletedPanel();
 void ShowFailedPanel();
 void ShowTimesUpPanel();
+// Hides the three result panels (a board that ended without the player, such as a proof).
+void HideResultPanels();
 // Tells the HUD about the board just created: day counter, sub-level dots, coin balance.
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
 // The HUD's title in place of "Day N" (a board played aside from the level list).

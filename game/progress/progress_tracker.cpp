@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "game/board/level.h"
 #include "game/bot/content_version.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/state_hash.h"
 #include "game/config/properties.h"
 #include "game/flow/data_manager.h"
@@ -70,6 +71,9 @@ void ProgressTracker::NewBoard() {
   Level* level = Level::current.get();
   board_ = level ? level->id() : engine::ObjectId{};
   open_ = level != nullptr;
+  // A board the player only looks at (a best run played back, the bot proving a board) is not theirs.
+  const Game* game = Game::Instance.get();
+  keepRecords_ = !(game && game->spectating);
   events_.clear();
   margin_.Reset();
 }
@@ -121,7 +125,7 @@ void ProgressTracker::Finish(BoardResult result) {
   o.numbers.seconds = static_cast<float>(end - game->boardStartTime);
   o.numbers.coins = std::max(0, game->Coins() - game->boardStartCoins);
   if (won) o.stars = o.numbers.stars = rules().StarsFor(o.board, o.numbers.hearts, o.patienceLeft);
-  if (!watching_) {
+  if (keepRecords_) {
     PlayStatistics stats = LoadStatistics();
     stats.dishesServed += level->completedCustomersCount;
     stats.customersLost += std::max(0, heartsAtStart - level->currentHeartsCount);
@@ -133,7 +137,9 @@ void ProgressTracker::Finish(BoardResult result) {
       stats.streak = 0;
     }
     SaveStatistics(stats);
-    if (won && o.numbers.Beats(LoadBest(o.board))) {
+    // The linked name holds whichever board was opened last: a best there would belong to no board.
+    const bool linked = o.board == boardlink::kLinkedBoard;
+    if (won && !linked && o.numbers.Beats(LoadBest(o.board))) {
       o.newBest = true;
       SaveBest(o.board, o.numbers);
     }

@@ -1,7 +1,9 @@
 // ProgressTracker: watches every board the game plays and keeps the player's records. It notes
 // the pointer events of the run from the board's first frame, the patience the served customers
 // had left and the hearts kept; when the board is won it gives the stars, keeps the best result
-// and the run that made it (a replay file in the save store), and adds to the statistics. It also
+// and the run that made it (a replay file in the save store), and adds to the statistics. A board
+// the game only shows (Game::spectating: a best run, the bot proving a board) leaves no records;
+// a board played under the linked name keeps no best, as another board sits there each time. It also
 // plays a best run back on the board ("watch best run"): the finger is held off the board, the
 // recorded events feed it frame by frame, the balance is put back afterwards.
 // Lives on the game controller's object (before the boards in the frame's update order).
@@ -80,6 +82,7 @@ class ProgressTracker : public engine::Component {
   // The board being noted.
   engine::ObjectId board_{};
   bool open_ = false;  // noted and not yet finished
+  bool keepRecords_ = true;  // the player's own play (not spectated when it was noted)
   std::vector<RecordedEvent> events_;
   ServiceMargin margin_;
   // Watching.

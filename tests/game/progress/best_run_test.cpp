@@ -9,11 +9,14 @@
 #include <string>
 
 #include "engine/input/pointer.h"
+#include "engine/save/memory_store.h"
 #include "engine/save/sqlite_store.h"
+#include "engine/templates/template_library.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
+#include "game/boardlink/linked_board.h"
 #include "game/bot/board_bot.h"
 #include "game/bot/board_run.h"
 #include "game/bot/state_hash.h"
@@ -107,6 +110,38 @@ TEST(BestRun, SurvivesARestartAndReplaysToItsHash) {
     EXPECT_EQ(HashText(report.finalHash), run.finalHash) << run.board;
   }
   std::filesystem::remove(file);
+}
+
+// A different board sits under the linked name each time: the player's win there counts in the
+// statistics but leaves no best result and no best run for the name.
+TEST(BestRun, ALinkedBoardCountsInTheStatisticsButKeepsNoBest) {
+  GameServices::Get().ResetToHeadless();
+  const std::string linked = std::string(Game::kLevelsFolder) + boardlink::kLinkedBoard;
+  engine::DataErrors errors;
+  engine::TemplateLibrary::Get().Put(linked, *engine::TemplateLibrary::Get().Load("_Levels/Day1_2", errors));
+  {
+    engine::MemoryStore store;
+    store.SetInt("levelIndex", 1);
+    store.SetInt("uiLevelText", 2);
+    GameSession session(&store, 4);
+    session.Step(3);
+    ASSERT_TRUE(session.game()->PlayBoard(boardlink::kLinkedBoard));
+    BoardBot bot;
+    for (int i = 0; i < 60 * 120 && session.game()->lastResult == BoardResult::None; ++i) {
+      bot.Tick(session.scene(), *session.scene().GetService<engine::Pointer>());
+      session.Step();
+    }
+    ASSERT_EQ(session.game()->lastResult, BoardResult::Won);
+    session.Step(3);
+    EXPECT_EQ(ProgressTracker::current->lastOutcome().board, boardlink::kLinkedBoard);
+    EXPECT_GE(ProgressTracker::current->lastOutcome().stars, 1);
+    EXPECT_FALSE(ProgressTracker::current->lastOutcome().newBest);
+    EXPECT_EQ(LoadStatistics().boardsWon, 1);
+    EXPECT_EQ(LoadBest(boardlink::kLinkedBoard).stars, 0);
+    EXPECT_FALSE(LoadBestRun(boardlink::kLinkedBoard));
+  }
+  engine::TemplateLibrary::Get().Forget(linked);
+  GameServices::Get().ResetToHeadless();
 }
 
 }  // namespace

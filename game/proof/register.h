@@ -1,0 +1,4 @@
+// Registration of the live proof's component types.
+#pragma once
+
+void RegisterProofComponents();
