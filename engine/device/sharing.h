@@ -27,6 +27,9 @@ class Sharing {
   // Saves contents as a file called fileName (a plain name, no folders: anything else is
   // refused); where says where it went, for the player ("Downloads", a folder path).
   virtual bool SaveFile(const std::string& fileName, const std::string& contents, std::string& where) = 0;
+  // The address of the page the game runs in, without its fragment ("https://host/brigade/"),
+  // which a link for other people starts with; "" where the game is not a page.
+  [[nodiscard]] virtual std::string PageAddress() const { return ""; }
 };
 
 class HeadlessSharing final : public Sharing {

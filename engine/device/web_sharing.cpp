@@ -13,7 +13,21 @@ EM_JS(int, brigade_page_save_file, (const char* name, const char* data, int size
   return window.brigade && window.brigade.saveFile && window.brigade.saveFile(UTF8ToString(name), HEAPU8.slice(data, data + size)) ? 1 : 0;
 });
 
+// The page's address without its query or fragment, written into out (size bytes); its length.
+EM_JS(int, brigade_page_address, (char* out, int size), {
+  const text = location.origin + location.pathname;
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
 namespace engine {
+
+std::string WebSharing::PageAddress() const {
+  char text[2048];
+  const int length = brigade_page_address(text, static_cast<int>(sizeof text));
+  // An address longer than the buffer is cut; the link then goes without it (a fragment alone).
+  return length > 0 && length < static_cast<int>(sizeof text) ? std::string(text, static_cast<size_t>(length)) : std::string();
+}
 
 bool WebSharing::CopyText(const std::string& text) { return brigade_page_copy_text(text.c_str()) != 0; }
 

@@ -14,6 +14,8 @@ class WebSharing final : public Sharing {
   bool CopyText(const std::string& text) override;
   // A download of contents named fileName; where is "Downloads".
   bool SaveFile(const std::string& fileName, const std::string& contents, std::string& where) override;
+  // location.origin + location.pathname.
+  [[nodiscard]] std::string PageAddress() const override;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/boardlink/board_export.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/editor/player_boards.h"
@@ -336,7 +337,9 @@ void BoardEditor::Share() {
   boardlink::BoardLink link;
   link.board = Template(kBoardName);
   if (proved()) link.proof = proof_;
-  sharedLink_ = boardlink::WriteBoardLink(link);
+  // In the browser the link is the page's address with the board after it: it opens the game
+  // on the board for whoever follows it.
+  sharedLink_ = GameServices::Get().sharing().PageAddress() + boardlink::WriteBoardLink(link);
   std::string fault;
   editor::PlayerBoards boards(DataManager::store());
   if (boardName_.empty()) {
@@ -355,13 +358,15 @@ void BoardEditor::Share() {
 
 void BoardEditor::ExportFile() {
   if (!Shareable()) return;
-  std::string name = boardName_.empty() ? "MyBoard" : boardName_;
-  std::string file;
-  for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-  const nlohmann::json board = Template(file);
+  // A board name as the content folder takes it: letters, digits and '_'.
+  std::string name;
+  for (char c : boardName_.empty() ? std::string("MyBoard") : boardName_)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  if (!boardlink::IsBoardName(name)) name = "MyBoard";
   std::string where;
-  if (GameServices::Get().sharing().SaveFile(file + ".json", board.dump(1) + "\n", where))
-    Say("Saved " + file + ".json in " + where);
+  const std::string text = boardlink::ExportBoardTemplate(Template(name), name);
+  if (GameServices::Get().sharing().SaveFile(name + ".json", text, where))
+    Say("Saved " + name + ".json in " + where + ": it goes into content/templates/_Levels/ as it is");
   else
     Say("The file could not be saved", true);
 }

@@ -15,6 +15,7 @@
 #include "game/app/game_session.h"
 #include "game/boardlink/board_link.h"
 #include "game/boardlink/linked_board.h"
+#include "game/config/properties.h"
 #include "game/bot/screen_targets.h"
 #include "game/editor/player_boards.h"
 #include "game/flow/data_manager.h"
@@ -184,6 +185,16 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   const auto kept = editor::PlayerBoards(store).List(fault);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].link, sharing.copied);
+
+  // Its list offers the board as a template file, named for it, that the board checks accept.
+  TapControl("Boards");
+  TapControl("Export");
+  EXPECT_EQ(sharing.savedName, "My_board_1.json");
+  const auto exported = nlohmann::json::parse(sharing.savedContents, nullptr, false);
+  ASSERT_FALSE(exported.is_discarded());
+  EXPECT_EQ(exported.value("name", ""), "My_board_1");
+  engine::DataErrors errors;
+  EXPECT_TRUE(boardlink::CheckBoardJson(exported, Game::properties.get(), errors)) << errors.lines().front();
 }
 
 TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
