@@ -149,7 +149,8 @@ class BoardEditor : public engine::Component {
   void HandlePointer();
   [[nodiscard]] std::optional<glm::vec2> BoardPointAt(glm::vec2 screenPoint) const;
   [[nodiscard]] int ElementAt(glm::vec2 boardPoint) const;
-  [[nodiscard]] glm::vec2 FreeSquareNear(glm::vec2 boardPoint) const;
+  // The free square nearest the point (none of the other elements too close), exceptId aside.
+  [[nodiscard]] glm::vec2 FreeSquareNear(glm::vec2 boardPoint, int exceptId = 0) const;
   static glm::vec2 ClampToView(glm::vec2 boardPoint);
 
   // The board being made and its checks (board_editor.cpp).

@@ -144,6 +144,10 @@ TEST_F(BoardEditorTest, PlacesMovesAndUndoesByTouch) {
   EXPECT_EQ(editor->draft().Find(tapped)->position, from);
   TapControl("Redo");
   EXPECT_EQ(editor->draft().Find(tapped)->position, from + glm::vec2(1.5f, -1.0f));
+  // Dropped on another element, it lands on the nearest free square.
+  const int second = editor->draft().elements()[0].id;
+  Drag(OnPlan(editor->draft().Find(tapped)->position), OnPlan(editor->draft().Find(second)->position));
+  EXPECT_GE(glm::length(editor->draft().Find(tapped)->position - editor->draft().Find(second)->position), 1.5f);
 
   // The picked element's bar deletes it.
   TapControl("Delete");
