@@ -440,7 +440,7 @@ void BoardEditor::UpdateProof() {
                             : report.reason == "timer" ? "the clock ran out"
                                                        : "the board did not end";
     Say("The bot lost (" + how + ", " + std::to_string(report.served) + " of " + std::to_string(report.customers) +
-            " served): a person could not win it either",
+            " served): give the guests an easier kitchen and prove it again",
         true);
   }
 }
