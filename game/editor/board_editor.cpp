@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
 #include "game/boardlink/board_export.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
@@ -448,5 +449,8 @@ void BoardEditor::UpdateProof() {
 void BoardEditor::Update() {
   UpdateTrying();
   UpdateProof();
-  if (isOpen()) HandlePointer();
+  if (!isOpen()) return;
+  // A window resized or a phone turned: the plan is fitted again.
+  if (planArea_ && planArea_->rect().size() != laidOut_) RefreshAll();
+  HandlePointer();
 }

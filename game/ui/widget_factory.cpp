@@ -108,7 +108,7 @@ engine::Button* PushButton(engine::GameObject& parent, const std::string& name, 
     textLeft = iconSize + 14.0f;
   }
   Place textPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {textLeft / 2.0f, 0}, {-textLeft - 8.0f, 0}};
-  Label(object, "Label", textPlace, text, fontSize, glm::vec4(1.0f), true);
+  Label(object, "Label", textPlace, text, fontSize, glm::vec4(1.0f), true)->shrinkToFit = true;
   return button;
 }
 
