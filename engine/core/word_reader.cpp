@@ -32,17 +32,28 @@ bool WordReader::Next(std::string& word) {
   return true;
 }
 
-bool WordReader::Next(std::int64_t& value) {
+template <class T, class Read>
+bool WordReader::NextNumber(T& value, bool whole, Read read) {
   SkipSpace();
   const std::string tail = Tail();
-  if (!StartsWholeNumber(tail)) return false;
+  if (tail.empty() || (whole && !StartsWholeNumber(tail))) return false;
   char* end = nullptr;
   errno = 0;
-  const long long read = std::strtoll(tail.c_str(), &end, 10);
-  if (errno == ERANGE) return false;
-  value = read;
+  const T got = static_cast<T>(read(tail.c_str(), &end));
+  // A real number out of range reads as infinity or zero, as a stream's does.
+  if (end == tail.c_str() || (whole && errno == ERANGE)) return false;
+  value = got;
   at_ += static_cast<std::size_t>(end - tail.c_str());
   return true;
+}
+
+bool WordReader::Next(std::int64_t& value) {
+  return NextNumber(value, true, [](const char* text, char** end) { return std::strtoll(text, end, 10); });
+}
+
+// Like a stream, "-1" reads as the largest value: the C reader's rule for a minus sign.
+bool WordReader::Next(std::uint64_t& value) {
+  return NextNumber(value, true, [](const char* text, char** end) { return std::strtoull(text, end, 10); });
 }
 
 bool WordReader::Next(int& value) {
@@ -57,30 +68,8 @@ bool WordReader::Next(int& value) {
   return true;
 }
 
-bool WordReader::Next(std::uint64_t& value) {
-  SkipSpace();
-  const std::string tail = Tail();
-  if (!StartsWholeNumber(tail)) return false;
-  char* end = nullptr;
-  errno = 0;
-  // Like a stream, "-1" reads as the largest value: the C reader's rule for a minus sign.
-  const unsigned long long read = std::strtoull(tail.c_str(), &end, 10);
-  if (errno == ERANGE) return false;
-  value = read;
-  at_ += static_cast<std::size_t>(end - tail.c_str());
-  return true;
-}
-
 bool WordReader::Next(float& value) {
-  SkipSpace();
-  const std::string tail = Tail();
-  if (tail.empty()) return false;
-  char* end = nullptr;
-  const float read = std::strtof(tail.c_str(), &end);
-  if (end == tail.c_str()) return false;
-  value = read;
-  at_ += static_cast<std::size_t>(end - tail.c_str());
-  return true;
+  return NextNumber(value, false, [](const char* text, char** end) { return std::strtof(text, end); });
 }
 
 std::string WordReader::Rest() {

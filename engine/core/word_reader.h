@@ -27,6 +27,10 @@ class WordReader {
 
  private:
   void SkipSpace();
+  // A number read by read (a C library strto* reader) from the position on; a whole one must
+  // start with a sign or a digit and be in range.
+  template <class T, class Read>
+  bool NextNumber(T& value, bool whole, Read read);
   // The rest from the position on, as a C string for the C library's number readers.
   std::string Tail() const { return std::string(text_.substr(at_)); }
 
