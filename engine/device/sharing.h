@@ -4,8 +4,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// True for a name a shared file may be saved under: 1 to 80 of letters, digits, '_', '-' and
+// '.', not starting with a dot and without "..". The name comes from the player, so anything
+// that could reach another folder (or hide the file) is refused by every Sharing.
+[[nodiscard]] bool IsPlainFileName(std::string_view name);
+
+// Writes contents to folder/fileName (fileName plain, see above), creating the folder; the
+// bytes go to a temporary file first and are renamed into place, so a failed save leaves no
+// half a file and an older file of the name stays whole. An existing file of the name is
+// replaced. True when the file is written.
+bool SaveFileInFolder(const std::string& folder, const std::string& fileName, const std::string& contents);
 
 class Sharing {
  public:
@@ -24,6 +36,7 @@ class HeadlessSharing final : public Sharing {
     return true;
   }
   bool SaveFile(const std::string& fileName, const std::string& contents, std::string& where) override {
+    if (!IsPlainFileName(fileName)) return false;
     savedName = fileName;
     savedContents = contents;
     where = "memory";
