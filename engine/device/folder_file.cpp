@@ -1,7 +1,7 @@
 // SaveFileInFolder: a shared file written beside the player's data, never half written.
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/text_file.h"
 #include "engine/device/sharing.h"
 
 namespace engine {
@@ -13,14 +13,9 @@ bool SaveFileInFolder(const std::string& folder, const std::string& fileName, co
   const std::filesystem::path path = std::filesystem::path(folder) / fileName;
   std::filesystem::path temp = path;
   temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+  if (!WriteFile(temp, contents)) {
+    std::filesystem::remove(temp, ec);
+    return false;
   }
   std::filesystem::rename(temp, path, ec);
   if (ec) {
