@@ -13,7 +13,8 @@
 //   by touch;
 // - and on the way: the loading scene's logo first, the welcome card's button, no missing file
 //   (the page icon included), no vibration before a touch, the analytics records kept, a board
-//   link opened in a new page and a damaged one, which shows its notice;
+//   link opened in a new page (played aside from the level list) and a damaged one, which shows its
+//   notice; the sharing service's download and clipboard;
 // - makes a board in the editor by touch on a 390x844 phone (the day map's Make, a crate dragged
 //   from the palette, a guest more, undo and redo), proves it, shares it, opens its link in a new
 //   page where the bot wins it, and sees the link with one character changed told as damaged; a
@@ -613,7 +614,6 @@ try {
   if (!figuresOnly) await checkEditor();
   const daily = await checkDaily(page, startup);
   if (!figuresOnly) await checkBoardLinks();
-  if (!figuresOnly) await checkBoardLinks();
   const stress = await measureStress(page);
 
   // Installed: the service worker holds the build; with the server gone and the network off the
@@ -685,8 +685,10 @@ async function checkBoardLinks() {
   await shared.goto(url + link);
   await waitFor(shared, () => window.brigade && window.brigade.scene() === "Game" && window.brigade.board() !== "",
                 "the linked board", 90000);
-  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice()]);
+  const sharedBoard = await shared.evaluate(() => [window.brigade.board(), window.brigade.notice(), window.brigade.hud().title]);
   check(sharedBoard[0] === "Linked" && sharedBoard[1] === "", `a page opened with a board link plays its board (${sharedBoard[0]})`);
+  check(sharedBoard[2] === "Shared board", `a linked board plays aside from the level list (HUD: "${sharedBoard[2]}")`);
+  await checkSharing(shared);
   await shared.close();
   await checkDamagedLink(link.slice(0, link.length - 30), "a board link cut short");
 }
@@ -805,6 +807,28 @@ async function checkEditor() {
   } finally {
     if (!page.isClosed()) await page.close();
   }
+// The game's sharing: a file saved is a download of exactly its text, a bad name is refused, and
+// text reaches the clipboard through the clipboard API and, where that is missing, the copy command.
+async function checkSharing(page) {
+  const text = '{\n "name": "My_Board",\n "_doc": "Caf\u00e9"\n}\n';
+  const share = (save, name, value) =>
+    page.evaluate(([s, n, v]) => Module.ccall("brigade_share", "number", ["number", "string", "string"], [s, n, v]), [save, name, value]);
+  const [download, saved] = await Promise.all([page.waitForEvent("download", { timeout: 10000 }), share(1, "My_Board.json", text)]);
+  const downloaded = readFileSync(await download.path(), "utf8");
+  check(saved === 1 && download.suggestedFilename() === "My_Board.json" && downloaded === text,
+        `a shared file is downloaded whole (${download.suggestedFilename()}, ${downloaded.length} of ${text.length} chars)`);
+  check(await share(1, "../My_Board.json", text) === 0, "a shared file's name with a folder in it is refused");
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+  await page.bringToFront();
+  const copied = await share(0, "", "#board=v1.abc");
+  const read = await waitFor(page, () => navigator.clipboard.readText().then((t) => t === "#board=v1.abc"), "the copied text", 5000)
+    .then(() => true, () => false);
+  check(copied === 1 && read, "copied text is on the clipboard");
+  const old = await page.evaluate(() => {
+    Object.defineProperty(navigator, "clipboard", { value: undefined, configurable: true });
+    return window.brigade.copyText("#board=v1.old");
+  });
+  check(old === true, "without the clipboard API the copy command copies");
 }
 
 if (failures.length) {

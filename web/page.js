@@ -288,7 +288,7 @@
     // The game reads the insets once before it lays its screens out (they fit the safe area once).
     sendSafeInsets: function () { sendInsets(canvas.getBoundingClientRect(), pixelRatio()); },
     checkStore: function () { return running ? Module.UTF8ToString(Module._brigade_check_store()) : "not running"; },
-    // The HUD's numbers: {coins, served, customers, hearts}.
+    // The HUD's numbers and title: {coins, served, customers, hearts, title}.
     hud: hudNumbers,
     // The buttons a finger can press now, in CSS pixels of the page: [{name, left, top, width, height}].
     controls: function () {
@@ -327,15 +327,37 @@
     },
     // Saves those records as brigade-analytics.jsonl (one JSON report per line).
     exportAnalytics: function () {
-      const blob = new Blob([hooks.analytics().map(function (l) { return l + "\n"; }).join("")],
-                            {type: "application/x-ndjson"});
+      hooks.saveFile("brigade-analytics.jsonl", hooks.analytics().map(function (l) { return l + "\n"; }).join(""));
+    },
+    // The game's sharing (engine/device/web_sharing.cpp). A download of data (text or bytes) named name.
+    saveFile: function (name, data) {
       const link = document.createElement("a");
-      link.href = URL.createObjectURL(blob);
-      link.download = "brigade-analytics.jsonl";
+      link.href = URL.createObjectURL(new Blob([data], {type: /\.json$/.test(name) ? "application/json" : "text/plain"}));
+      link.download = name;
       document.body.appendChild(link);
       link.click();
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+      return true;
+    },
+    // Text to the clipboard; the old copy command where the clipboard API is missing or refuses.
+    copyText: function (text) {
+      function byCommand() {
+        const area = document.createElement("textarea");
+        area.value = text;
+        area.setAttribute("readonly", "");
+        area.style.cssText = "position:fixed;top:0;opacity:0";
+        document.body.appendChild(area);
+        area.select();
+        area.setSelectionRange(0, text.length);
+        let copied = false;
+        try { copied = document.execCommand("copy"); } catch (e) {}
+        area.remove();
+        return copied;
+      }
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return byCommand();
+      navigator.clipboard.writeText(text).catch(byCommand);
+      return true;
     },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }

@@ -2,7 +2,8 @@
 // left mouse button as the primary pointer, the game stepped at a fixed 60 frames a second from
 // the measured (clamped) frame time, OpenAL audio, the device save store, and closing the window
 // as the application's quit.
-// It opens on the loading scene's logo (--board and --link skip it; --link plays a shared board).
+// It opens on the loading scene's logo (--board and --link skip it; --link plays a shared board
+// aside from the level list). Shared files are saved in the user's data folder under boards/.
 //   brigade [--board NAME | --link URL] [--save FILE] [--print-stations] [--print-pointer] [--frames N] [--size WxH]
 // BRIGADE_TEST_REPORT=path writes a JSON report of the board's state at exit. The font's field and
 // the icons are baked once and kept in $XDG_CACHE_HOME/brigade (~/.cache/brigade).
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "apps/desktop/desktop_report.h"
+#include "apps/desktop/desktop_sharing.h"
 #include "engine/audio/create_audio_device.h"
 #include "engine/device/quit_notifier.h"
 #include "engine/input/pointer.h"
@@ -24,6 +26,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/device_store.h"
 #include "engine/save/sqlite_store.h"
+#include "engine/save/store_path.h"
 #include "game/daily/daily_maker.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
@@ -155,6 +158,8 @@ int main(int argc, char** argv) {
   Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;
   services.SetQuit(&quit);
+  DesktopSharing sharing(window->handle(), engine::DefaultDataFolder());
+  services.SetSharing(&sharing);
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
 
   engine::SetBakeCacheFolder(BakeCacheFolder());
@@ -173,7 +178,12 @@ int main(int argc, char** argv) {
                       options.board.empty() ? "Loading" : "Game");
   session.Step(1, kStep);  // the first scene starts
   if (!options.board.empty()) {
-    if (Game* game = session.game()) game->PlayBoard(options.board);
+    // A shared board is played aside: its result panels lead back to the player's own board,
+    // and nothing of the level list moves.
+    if (Game* game = session.game()) {
+      if (options.link.empty()) game->PlayBoard(options.board);
+      else game->PlayAsideBoard(boardlink::kLinkedBoard, boardlink::kLinkedBoardTitle);
+    }
     session.Step(1, kStep);
   }
   if (options.printStations) PrintStations(session.scene(), window->pixelDensity(), static_cast<float>(window->framebufferSize().y));
@@ -221,5 +231,6 @@ int main(int argc, char** argv) {
     if (!WriteStateReport(report, options.board, frame)) std::fprintf(stderr, "brigade: could not write %s\n", report);
   }
   services.SetQuit(nullptr);
+  services.SetSharing(nullptr);
   return 0;
 }

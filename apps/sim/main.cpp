@@ -16,6 +16,7 @@
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
 #include "apps/sim/link_command.h"
+#include "apps/sim/export_command.h"
 #include "apps/sim/daily_command.h"
 
 namespace {
@@ -53,6 +54,9 @@ void PrintHelp() {
       "      the bot stops at the first result panel; --welcome shows a new game's welcome card\n"
       "  link BOARD [--prove]  print the link that carries the board (#board=v1....); --prove: the bot\n"
       "      with a person's hands plays it first, and the link carries its proof mark\n"
+      "  export URL --name NAME [--out FILE]  the board of a link as a template file named NAME\n"
+      "      (letters, digits, '_'), ready for content/templates/_Levels/NAME.json; to standard\n"
+      "      output without --out; a bad link or name: exit 2\n"
       "  bench                print the performance figures\n"
       "  soak [--boards N] [--seed S]   the bot plays N generated boards in one process; prints\n"
       "      the failures and the resident memory at start and end (tools/soak.sh: under the sanitizers)\n"
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
   if (command == "bench") return BenchCommand(rest, args);
   if (command == "soak") return SoakCommand(rest, args);
   if (command == "link") return LinkCommand(rest, args);
+  if (command == "export") return ExportCommand(rest, args);
   if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;

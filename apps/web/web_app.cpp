@@ -123,6 +123,7 @@ bool WebApp::Start(bool stress, int dailyDate) {
   services.SetHaptics(&haptics_);
   services.SetScreenAwake(&screenAwake_);
   services.SetQuit(&quit_);
+  services.SetSharing(&sharing_);
 
   // The game's screens fit the safe area once, when they are made: read it before they are.
   brigade_page_send_safe_insets();
@@ -141,7 +142,8 @@ bool WebApp::Start(bool stress, int dailyDate) {
     session_->Step(1, kStep);
     Game* game = session_->game();
     if (opened && game) {
-      game->PlayBoard(boardlink::kLinkedBoard);
+      // Aside from the level list: the result panels lead back to the player's own board.
+      game->PlayAsideBoard(boardlink::kLinkedBoard, boardlink::kLinkedBoardTitle);
     } else {
       engine::log::Warning("web: " + error);
       engine::DataErrors shown;

@@ -2,7 +2,7 @@
 // the one frame the browser calls at display rate. The page (web/page.js) sizes the canvas,
 // passes touches and the safe area in, and tells when the page is hidden or left.
 // Relies on game/app (GameSession), engine/present + engine/render (drawing) and the web
-// services (localStorage store, Vibration API haptics, Wake Lock).
+// services (localStorage store, Vibration API haptics, Wake Lock, clipboard and downloads).
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "engine/device/quit_notifier.h"
 #include "engine/device/web_haptics.h"
 #include "engine/device/web_screen_awake.h"
+#include "engine/device/web_sharing.h"
 #include "engine/input/pointer.h"
 #include "engine/present/scene_drawer.h"
 #include "engine/render/draw_list.h"
@@ -82,6 +83,7 @@ class WebApp {
   std::string dailyJson_ = "null";
   engine::WebHaptics haptics_;
   engine::WebScreenAwake screenAwake_;
+  engine::WebSharing sharing_;
   engine::QuitNotifier quit_;
   std::unique_ptr<GameSession> session_;
 

@@ -2,8 +2,8 @@
 // where the stations, the welcome card's button and the day map's button and tiles are on screen,
 // how many lines connect two stations, the board's name, the fault notice's text, the HUD's
 // numbers (the page's screen-reader line), the controls on screen, the saved progress, what the
-// page measured, and a check that the localStorage store keeps values exactly. Read-only towards
-// the game; cheap enough to ship.
+// page measured, and a check that the localStorage store keeps values exactly; and a way to hand
+// text to the sharing service. Read-only towards the game; cheap enough to ship.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -20,6 +20,8 @@
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
+#include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
 #include "game/stations/tower.h"
 #include "game/progress/day_map.h"
 #include "game/ui/welcome_card_query.h"
@@ -153,17 +155,19 @@ EMSCRIPTEN_KEEPALIVE int brigade_line_count() {
   return count;
 }
 
-// The HUD's numbers as JSON: {"coins","served","customers","hearts"} (-1 where there is none).
+// The HUD's numbers as JSON: {"coins","served","customers","hearts"} (-1 where there is none) and
+// its title ("Day 3", "Shared board").
 // The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* brigade_hud() {
   static std::string json;
   WebApp& app = TheWebApp();
   Game* game = app.started() ? app.session().game() : nullptr;
   Level* level = app.started() ? app.session().level() : nullptr;
+  const std::string title = app.started() ? menu_calls::HudTitle() : "";
   json = "{\"coins\":" + std::to_string(game ? game->Coins() : -1) +
          ",\"served\":" + std::to_string(level ? level->completedCustomersCount : -1) +
          ",\"customers\":" + std::to_string(level ? level->customerCount : -1) +
-         ",\"hearts\":" + std::to_string(level ? level->currentHeartsCount : -1) + "}";
+         ",\"hearts\":" + std::to_string(level ? level->currentHeartsCount : -1) + ",\"title\":" + JsonQuoted(title) + "}";
   return json.c_str();
 }
 
@@ -242,6 +246,14 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_board() {
 
 // 1 while the game plays (not paused).
 EMSCRIPTEN_KEEPALIVE int brigade_playing() { return Game::state == GameState::play ? 1 : 0; }
+
+// Hands text to the game's sharing service as the game's own buttons do: save 0 copies it to the
+// clipboard, 1 saves it as the file name. 1 when the service took it.
+EMSCRIPTEN_KEEPALIVE int brigade_share(int save, const char* name, const char* text) {
+  engine::Sharing& sharing = GameServices::Get().sharing();
+  std::string where;
+  return (save ? sharing.SaveFile(name, text, where) : sharing.CopyText(text)) ? 1 : 0;
+}
 
 // "" when the localStorage store keeps values exactly, else the fault. Uses its own keys.
 EMSCRIPTEN_KEEPALIVE const char* brigade_check_store() {

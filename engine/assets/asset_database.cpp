@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/json_parse.h"
+#include "engine/core/text_file.h"
 
 namespace engine {
 
@@ -67,10 +66,9 @@ const nlohmann::json* AssetDatabase::Json(const std::string& name, DataErrors& e
     errors.Add(PathOf(name), "(file)", "no asset named '" + name + "'");
     return nullptr;
   }
-  std::ifstream in(PathOf(name), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<nlohmann::json> parsed = ParseJson(text.str(), PathOf(name), errors);
+  // A file that cannot be read parses as empty text: reported as a syntax error in that file.
+  const std::string text = ReadFile(PathOf(name)).value_or(std::string());
+  std::optional<nlohmann::json> parsed = ParseJson(text, PathOf(name), errors);
   if (!parsed) return nullptr;
   auto stored = std::make_shared<nlohmann::json>(std::move(*parsed));
   json_[name] = stored;

@@ -3,12 +3,11 @@
 // All multi-byte fields are little-endian and read byte by byte, so the host order never matters.
 #include "engine/audio/wav_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -212,10 +211,12 @@ AudioClip DecodeWav(std::span<const uint8_t> bytes, std::string_view sourceName,
 }
 
 AudioClip LoadWavClip(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(path, "cannot open the file", nullptr);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail(path, "read error", nullptr);
+  std::vector<uint8_t> bytes;
+  switch (ReadFileInto(path, bytes)) {
+    case FileFault::CannotOpen: return Fail(path, "cannot open the file", nullptr);
+    case FileFault::ReadError: return Fail(path, "read error", nullptr);
+    case FileFault::None: break;
+  }
   return DecodeWav(bytes, path);
 }
 

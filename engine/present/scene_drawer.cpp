@@ -221,6 +221,7 @@ void SceneDrawer::AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawLi
   text.horizontal = kHorizontal[alignment % 3];
   text.vertical = kVertical[alignment / 3];
   text.wrap = g.wrap;
+  text.shrink = g.shrink;
   text.rotation = g.rotation;
   text.bold = g.bold;
   text.clip = ClipOf(g, canvas, billboard);

@@ -91,6 +91,7 @@ void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const
     g.fontSize = text->fontSize * scaleY;
     g.alignment = static_cast<int>(text->alignment);
     g.wrap = text->wrap;
+    g.shrink = text->shrinkToFit;
     g.bold = text->bold;
   } else {
     return;  // a graphic type this drawer does not know

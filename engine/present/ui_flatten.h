@@ -53,6 +53,7 @@ struct FlatGraphic {
   int alignment = 4;             // 0..8: upper/middle/lower x left/centre/right
   bool wrap = false;
   bool bold = false;
+  bool shrink = false;           // an unwrapped line is drawn smaller where it would overflow
 
   // The RectMasks above it: the part of the canvas (canvas units) it may show in.
   bool clipped = false;

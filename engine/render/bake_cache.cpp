@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -38,13 +39,8 @@ std::uint64_t HashBytes(std::span<const std::uint8_t> bytes, std::uint64_t seed)
 
 std::optional<std::vector<std::uint8_t>> ReadBaked(std::string_view name, std::uint64_t key) {
   if (Folder().empty()) return std::nullopt;
-  std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff length = in.tellg();
-  if (length <= 0) return std::nullopt;
-  std::vector<std::uint8_t> file(static_cast<std::size_t>(length));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(file.data()), length)) return std::nullopt;
+  std::vector<std::uint8_t> file;
+  if (ReadFileInto(PathOf(name), file) != FileFault::None || file.empty()) return std::nullopt;
   constexpr std::size_t kHeader = sizeof kMagic + 2 * sizeof(std::uint64_t);
   if (file.size() < kHeader + sizeof(std::uint64_t) || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0)
     return std::nullopt;
@@ -76,11 +72,9 @@ void WriteBaked(std::string_view name, std::uint64_t key, std::span<const std::u
   const std::filesystem::path path = PathOf(name);
   std::filesystem::path temp = path;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) return;
+  if (!WriteFile(temp, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()))) {
+    std::filesystem::remove(temp, ec);
+    return;
   }
   std::filesystem::rename(temp, path, ec);
   if (ec) std::filesystem::remove(temp, ec);

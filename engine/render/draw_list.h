@@ -93,6 +93,7 @@ struct ScreenText {
   float rotation = 0.0f;           // degrees, counter-clockwise, round the pivot
   glm::vec2 pivot{0.5f, 0.5f};
   float grow = 1.0f;               // drawn up to this much larger while it still fits rect (>= 1)
+  bool shrink = false;             // unwrapped: drawn smaller where the line is wider than rect
   std::optional<PixelRect> clip;   // drawn only inside this rectangle (same space as rect)
   std::uint32_t textOffset = 0;    // set by DrawList::AddText: bytes in DrawList::textBytes
   std::uint32_t textLength = 0;

@@ -7,10 +7,9 @@
 #include <cstring>
 #include <optional>
 #include <span>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 #include "engine/render/bake_cache.h"
 
 #define STBTT_STATIC
@@ -94,13 +93,12 @@ void Font::StoreBake(std::uint64_t key) const {
 bool Font::Load(const std::string& path, float bakePixelSize) {
   loaded_ = false;
   impl_ = std::make_unique<Impl>();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A read that fails part way leaves no bytes: reported below as not a font.
+  if (ReadFileInto(path, impl_->file) == FileFault::CannotOpen) {
     log::Error("render: font " + path + ": cannot open the file");
     impl_.reset();
     return false;
   }
-  impl_->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   const int offset = stbtt_GetFontOffsetForIndex(impl_->file.data(), 0);
   if (impl_->file.empty() || offset < 0 || !stbtt_InitFont(&impl_->info, impl_->file.data(), offset)) {
     log::Error("render: font " + path + ": not a TrueType font");

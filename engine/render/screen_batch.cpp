@@ -153,13 +153,15 @@ void ScreenBatch::AddQuad(const ScreenQuad& quad, const UvRect& white, glm::vec2
 }
 
 float ScreenBatch::GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font) {
-  if (text.grow <= 1.0f) return 1.0f;
+  const bool shrinks = text.shrink && !text.wrap;
+  if (text.grow <= 1.0f && !shrinks) return 1.0f;
   // A line keeps to its rectangle's width; wrapped text to its height (it may only break more).
-  // A text that did not fit at its authored size stays at that size.
+  // A text that did not fit at its authored size stays at that size, unless it shrinks to fit.
   if (!text.wrap) {
     const float width = layout_.Measure(font, utf8, text.pixelSize).x;
-    if (width <= 0.0f) return text.grow;
-    return std::clamp(text.rect.width / width, 1.0f, text.grow);
+    const float most = std::max(text.grow, 1.0f);
+    if (width <= 0.0f) return most;
+    return std::clamp(text.rect.width / width, shrinks ? 0.0f : 1.0f, most);
   }
   for (const float step : {1.0f, 0.5f}) {
     const float scale = 1.0f + (text.grow - 1.0f) * step;

@@ -38,7 +38,8 @@ class ScreenBatch {
   [[nodiscard]] const std::vector<ScreenVertex>& vertices() const { return vertices_; }
 
  private:
-  // How much of text.grow the text can take and still fit its rectangle (1 when none).
+  // How much of text.grow the text can take and still fit its rectangle (1 when none), or below
+  // 1 for a shrinking line wider than its rectangle.
   float GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font);
   // Appends a convex polygon (at most 8 points) as a fan, cut to clip when given.
   void AddPolygon(const ScreenVertex* polygon, int count, const std::optional<PixelRect>& clip, glm::vec2 offset,

@@ -12,15 +12,20 @@ std::string Env(const char* name) {
 }
 }  // namespace
 
+std::string DefaultDataFolder() {
+  // XDG asks that a relative XDG_DATA_HOME be ignored, as if unset.
+  const std::string xdgData = Env("XDG_DATA_HOME");
+  if (!xdgData.empty() && xdgData.front() == '/') return xdgData + "/brigade";
+  const std::string home = Env("HOME");
+  if (!home.empty()) return home + "/.local/share/brigade";
+  return ".";
+}
+
 std::string DefaultStorePath() {
   const std::string overridden = Env("BRIGADE_SAVE");
   if (!overridden.empty()) return overridden;
-  // XDG asks that a relative XDG_DATA_HOME be ignored, as if unset.
-  const std::string xdgData = Env("XDG_DATA_HOME");
-  if (!xdgData.empty() && xdgData.front() == '/') return xdgData + "/brigade/save.db";
-  const std::string home = Env("HOME");
-  if (!home.empty()) return home + "/.local/share/brigade/save.db";
-  return "save.db";
+  const std::string folder = DefaultDataFolder();
+  return folder == "." ? "save.db" : folder + "/save.db";
 }
 
 }  // namespace engine

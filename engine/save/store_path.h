@@ -11,4 +11,8 @@ namespace engine {
 // working directory.
 [[nodiscard]] std::string DefaultStorePath();
 
+// The user's data folder the store file lives in by default (whatever $BRIGADE_SAVE says):
+// $XDG_DATA_HOME/brigade (absolute only), else $HOME/.local/share/brigade, else ".".
+[[nodiscard]] std::string DefaultDataFolder();
+
 }  // namespace engine

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 #include "engine/templates/component_registry.h"
 #include "engine/assets/json_fields.h"
 #include "engine/assets/json_parse.h"
@@ -299,10 +298,9 @@ const json* TemplateLibrary::Load(const std::string& name, DataErrors& errors) {
     errors.Add(path, "(file)", "no template named '" + name + "'");
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<json> parsed = ParseJson(text.str(), path, errors);
+  // A file that cannot be read parses as empty text: reported as a syntax error in that file.
+  const std::string text = ReadFile(path).value_or(std::string());
+  std::optional<json> parsed = ParseJson(text, path, errors);
   if (!parsed) return nullptr;
   auto stored = std::make_shared<json>(std::move(*parsed));
   cache_[name] = stored;

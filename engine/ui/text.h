@@ -19,6 +19,7 @@ class Text : public Graphic {
   Alignment alignment = Alignment::MiddleCenter;
   bool wrap = false;  // break lines at the rectangle's width
   bool bold = false;
+  bool shrinkToFit = false;  // one line wider than the rectangle is drawn smaller to fit it
 
   [[nodiscard]] std::string_view TypeName() const override { return "Text"; }
   void VisitFields(FieldVisitor& v) override {
@@ -28,6 +29,7 @@ class Text : public Graphic {
     BRIGADE_FIELD(v, alignment);
     BRIGADE_FIELD(v, wrap);
     BRIGADE_FIELD(v, bold);
+    BRIGADE_FIELD(v, shrinkToFit);
   }
 };
 

@@ -3,12 +3,11 @@
 #include "game/app/core_content_check.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_parse.h"
+#include "engine/core/text_file.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
 #include "game/art/icons.h"
@@ -29,14 +28,12 @@ std::map<std::string, engine::DataErrors>& Cache() {
 void CheckScene(const std::string& sceneName, engine::DataErrors& errors) {
   auto& library = engine::TemplateLibrary::Get();
   const std::string file = library.contentRoot() + "/scenes/" + sceneName + ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = engine::ReadFile(file);
+  if (!text) {
     errors.Add(file, "(file)", "the scene file is missing");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<nlohmann::json> root = engine::ParseJson(text.str(), file, errors);
+  std::optional<nlohmann::json> root = engine::ParseJson(*text, file, errors);
   if (!root) return;
   if (!root->is_object() || !root->contains("objects") || !(*root)["objects"].is_array()) {
     errors.Add(file, "objects", "expected a list of the scene's root objects");

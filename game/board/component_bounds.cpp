@@ -2,11 +2,11 @@
 #include "game/board/component_bounds.h"
 
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 #include <glm/common.hpp>
 
+#include "engine/core/number_text.h"
 #include "engine/scene/fields.h"
 #include "engine/world/nav_components.h"
 
@@ -55,11 +55,7 @@ const Bound* BoundOf(const std::string& key) {
   return nullptr;
 }
 
-std::string Number(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
-}
+std::string Number(double v) { return engine::NumberText(v); }
 
 std::string PathOf(const engine::GameObject& o) {
   std::string path = o.name;

@@ -16,6 +16,8 @@ namespace boardlink {
 
 // The sub-level name a linked board is played under (template "_Levels/Linked").
 constexpr const char* kLinkedBoard = "Linked";
+// The HUD's title while a linked board plays (aside from the level list, Game::PlayAsideBoard).
+constexpr const char* kLinkedBoardTitle = "Shared board";
 
 // Reads the link and checks its board (loader and board checks, as `brigade-sim validate`);
 // when both pass, the board replaces the one held as kLinkedBoard and the link is returned.

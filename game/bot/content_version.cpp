@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/text_file.h"
+#include "engine/core/word_reader.h"
 #include "game/bot/state_hash.h"
 
 namespace {
@@ -31,10 +32,9 @@ std::string ContentVersion(const std::string& contentRoot) {
   std::error_code ec;
   if (!fs::is_directory(contentRoot, ec)) return "missing";
   // A packed folder (the browser build's, web/pack_content.py) names its source's version.
-  if (std::ifstream packed(fs::path(contentRoot) / kPackedFrom); packed) {
-    std::string version;
-    packed >> version;
-    if (version.size() == 16) return version;
+  if (const std::optional<std::string> packed = engine::ReadFile(fs::path(contentRoot) / kPackedFrom)) {
+    std::string version;  // its first word
+    if (engine::WordReader(*packed).Next(version) && version.size() == 16) return version;
   }
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(contentRoot, ec); !ec && it != fs::recursive_directory_iterator();
@@ -50,8 +50,7 @@ std::string ContentVersion(const std::string& contentRoot) {
   for (const fs::path& file : files) {
     const std::string rel = fs::relative(file, contentRoot, ec).generic_string();
     Mix(h, rel.data(), rel.size() + 1);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = engine::ReadFile(file).value_or(std::string());
     Mix(h, bytes.data(), bytes.size());
   }
   return HashText(h);

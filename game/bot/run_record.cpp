@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
+
+#include "engine/core/number_text.h"
+#include "engine/core/text_file.h"
+#include "engine/core/word_reader.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ constexpr float kMaxSpeed = 64.0f;
 constexpr float kMaxStep = 1.0f;
 constexpr float kMaxSeconds = 86400.0f;
 
+// Times, speeds and positions with nine significant digits: a float read back is the same float.
+std::string Real(float value) { return engine::NumberText(value, 9); }
+
 // A finite value above 0 and at most high.
 bool InRange(float value, float high) { return std::isfinite(value) && value > 0.0f && value <= high; }
 
@@ -46,61 +51,58 @@ std::string FormatResultLine(const char* outcome, int served, int customers, int
 }
 
 std::string RunRecord::Write() const {
-  std::ostringstream out;
-  out.precision(9);
-  out << kMagic << "\n";
-  out << "board " << board << "\n";
-  out << "seed " << seed << "\n";
-  if (boardSeed != 0) out << "board-seed " << boardSeed << "\n";
-  out << "speed " << speed << "\n";
-  out << "step " << step << "\n";
-  out << "max-seconds " << maxSeconds << "\n";
-  if (startCoins >= 0) out << "coins " << startCoins << "\n";
-  out << "content " << contentVersion << "\n";
-  out << "build " << build << "\n";
+  std::string out = std::string(kMagic) + "\n";
+  out += "board " + board + "\n";
+  out += "seed " + std::to_string(seed) + "\n";
+  if (boardSeed != 0) out += "board-seed " + std::to_string(boardSeed) + "\n";
+  out += "speed " + Real(speed) + "\n";
+  out += "step " + Real(step) + "\n";
+  out += "max-seconds " + Real(maxSeconds) + "\n";
+  if (startCoins >= 0) out += "coins " + std::to_string(startCoins) + "\n";
+  out += "content " + contentVersion + "\n";
+  out += "build " + build + "\n";
   for (const RecordedEvent& e : events) {
-    out << "event " << e.frame << " " << KindName(e.kind) << " " << e.position.x << " " << e.position.y << "\n";
+    out += "event " + std::to_string(e.frame) + " " + KindName(e.kind) + " " + Real(e.position.x) + " " +
+           Real(e.position.y) + "\n";
   }
-  out << "hash " << finalHash << "\n";
-  out << "result " << resultLine << "\n";
-  return out.str();
+  out += "hash " + finalHash + "\n";
+  out += "result " + resultLine + "\n";
+  return out;
 }
 
 bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& error) {
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
+  const std::vector<std::string_view> lines = engine::SplitLines(text);
   out = RunRecord{};
-  if (!std::getline(in, line) || line != kMagic) {
+  if (lines.empty() || lines[0] != kMagic) {
     error = "line 1: not a recorded run (expected '" + std::string(kMagic) + "')";
     return false;
   }
-  ++number;
-  while (std::getline(in, line)) {
-    ++number;
+  for (size_t number = 2; number <= lines.size(); ++number) {
+    const std::string_view line = lines[number - 1];
     if (line.empty()) continue;
-    std::istringstream words(line);
+    engine::WordReader words(line);
     std::string key;
-    words >> key;
+    words.Next(key);
     bool ok = true;
     // Bounds: a play speeds up at most as far as the fast-forward button goes, a frame lasts at
     // most a second, a run at most a day; anything else is a damaged file, not a run.
-    if (key == "board") ok = static_cast<bool>(words >> out.board);
-    else if (key == "seed") ok = static_cast<bool>(words >> out.seed);
-    else if (key == "board-seed") ok = static_cast<bool>(words >> out.boardSeed) && out.boardSeed != 0;
-    else if (key == "speed") ok = static_cast<bool>(words >> out.speed) && InRange(out.speed, kMaxSpeed);
-    else if (key == "step") ok = static_cast<bool>(words >> out.step) && InRange(out.step, kMaxStep);
-    else if (key == "max-seconds") ok = static_cast<bool>(words >> out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);
-    else if (key == "coins") ok = static_cast<bool>(words >> out.startCoins) && out.startCoins >= 0;
-    else if (key == "content") std::getline(words >> std::ws, out.contentVersion);
-    else if (key == "build") std::getline(words >> std::ws, out.build);
-    else if (key == "hash") std::getline(words >> std::ws, out.finalHash);
+    if (key == "board") ok = words.Next(out.board);
+    else if (key == "seed") ok = words.Next(out.seed);
+    else if (key == "board-seed") ok = words.Next(out.boardSeed) && out.boardSeed != 0;
+    else if (key == "speed") ok = words.Next(out.speed) && InRange(out.speed, kMaxSpeed);
+    else if (key == "step") ok = words.Next(out.step) && InRange(out.step, kMaxStep);
+    else if (key == "max-seconds") ok = words.Next(out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);
+    else if (key == "coins") ok = words.Next(out.startCoins) && out.startCoins >= 0;
+    else if (key == "content") out.contentVersion = words.Rest();
+    else if (key == "build") out.build = words.Rest();
+    else if (key == "hash") out.finalHash = words.Rest();
     else if (key == "result") {
-      std::getline(words >> std::ws, out.resultLine);
+      out.resultLine = words.Rest();
     } else if (key == "event") {
       RecordedEvent e;
       std::string kind;
-      ok = static_cast<bool>(words >> e.frame >> kind >> e.position.x >> e.position.y) && KindOf(kind, e.kind) &&
+      ok = words.Next(e.frame) && words.Next(kind) && words.Next(e.position.x) && words.Next(e.position.y) &&
+           KindOf(kind, e.kind) &&
            e.frame >= 0 && std::isfinite(e.position.x) && std::isfinite(e.position.y) &&
            (out.events.empty() || out.events.back().frame <= e.frame);
       if (ok) out.events.push_back(e);
@@ -108,7 +110,7 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
       ok = false;
     }
     if (!ok) {
-      error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
+      error = "line " + std::to_string(number) + ": cannot read '" + std::string(line) + "'";
       return false;
     }
   }
@@ -120,23 +122,20 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
 }
 
 bool RunRecord::Save(const std::string& path, std::string& error) const {
-  std::ofstream file(path, std::ios::binary);
-  if (!file) {
+  if (!engine::WriteFile(path, Write())) {
     error = path + ": cannot be written";
     return false;
   }
-  file << Write();
-  return static_cast<bool>(file);
+  return true;
 }
 
 bool RunRecord::Load(const std::string& path, RunRecord& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) {
     error = path + ": cannot be read";
     return false;
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!Parse(text, out, error)) {
+  if (!Parse(*text, out, error)) {
     error = path + ": " + error;
     return false;
   }

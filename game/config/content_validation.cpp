@@ -3,9 +3,9 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string_view>
 
+#include "engine/core/number_text.h"
 #include "game/config/coins_stats_scriptable.h"
 
 namespace {
@@ -13,11 +13,7 @@ namespace {
 std::string Item(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
 
 // 2.5 -> "2.5", 0 -> "0".
-std::string Number(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
+std::string Number(float value) { return engine::NumberText(value); }
 
 std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
 

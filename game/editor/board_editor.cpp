@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
+#include "game/boardlink/board_export.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/editor/player_boards.h"
@@ -192,10 +194,15 @@ int BoardEditor::PlaceEntry(size_t group, size_t entry) {
 
 int BoardEditor::PlaceEntryAt(size_t group, size_t entry, glm::vec2 boardPoint) {
   if (group >= palette_.size() || entry >= palette_[group].entries.size()) return 0;
+  if (draft_.elements().size() >= kMaxElements) {
+    Say("The kitchen is full: " + std::to_string(kMaxElements) + " things at most", true);
+    return 0;
+  }
   editor::DraftElement element = palette_[group].entries[entry].element;
   element.position = ClampToView(boardPoint);
   const int id = draft_.Place(element);
   selected_ = id;
+  popped_ = id;
   Changed();
   return id;
 }
@@ -331,7 +338,9 @@ void BoardEditor::Share() {
   boardlink::BoardLink link;
   link.board = Template(kBoardName);
   if (proved()) link.proof = proof_;
-  sharedLink_ = boardlink::WriteBoardLink(link);
+  // In the browser the link is the page's address with the board after it: it opens the game
+  // on the board for whoever follows it.
+  sharedLink_ = GameServices::Get().sharing().PageAddress() + boardlink::WriteBoardLink(link);
   std::string fault;
   editor::PlayerBoards boards(DataManager::store());
   if (boardName_.empty()) {
@@ -350,13 +359,15 @@ void BoardEditor::Share() {
 
 void BoardEditor::ExportFile() {
   if (!Shareable()) return;
-  std::string name = boardName_.empty() ? "MyBoard" : boardName_;
-  std::string file;
-  for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-  const nlohmann::json board = Template(file);
+  // A board name as the content folder takes it: letters, digits and '_'.
+  std::string name;
+  for (char c : boardName_.empty() ? std::string("MyBoard") : boardName_)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  if (!boardlink::IsBoardName(name)) name = "MyBoard";
   std::string where;
-  if (GameServices::Get().sharing().SaveFile(file + ".json", board.dump(1) + "\n", where))
-    Say("Saved " + file + ".json in " + where);
+  const std::string text = boardlink::ExportBoardTemplate(Template(name), name);
+  if (GameServices::Get().sharing().SaveFile(name + ".json", text, where))
+    Say("Saved " + name + ".json in " + where + ": it goes into content/templates/_Levels/ as it is");
   else
     Say("The file could not be saved", true);
 }
@@ -430,7 +441,7 @@ void BoardEditor::UpdateProof() {
                             : report.reason == "timer" ? "the clock ran out"
                                                        : "the board did not end";
     Say("The bot lost (" + how + ", " + std::to_string(report.served) + " of " + std::to_string(report.customers) +
-            " served): a person could not win it either",
+            " served): give the guests an easier kitchen and prove it again",
         true);
   }
 }
@@ -438,5 +449,8 @@ void BoardEditor::UpdateProof() {
 void BoardEditor::Update() {
   UpdateTrying();
   UpdateProof();
-  if (isOpen()) HandlePointer();
+  if (!isOpen()) return;
+  // A window resized or a phone turned: the plan is fitted again.
+  if (planArea_ && planArea_->rect().size() != laidOut_) RefreshAll();
+  HandlePointer();
 }

@@ -49,11 +49,14 @@ class BoardEditor : public engine::Component {
   // The shipped board whose camera, floor and holders a made board takes, and whose stations a
   // new board starts from.
   static constexpr const char* kBaseBoard = "_Levels/Day2_1";
-  // The part of the kitchen floor the plan shows (board x and z), and canvas units per world unit.
+  // The part of the kitchen floor the plan shows (board x and z), and canvas units per world unit
+  // before the plan is fitted to the screen.
   static constexpr float kViewMinX = -4.5f, kViewMaxX = 4.5f, kViewMinZ = -5.5f, kViewMaxZ = 7.0f;
   static constexpr float kUnit = 76.0f;
   // Customer counts and clock settings the steppers go through.
   static constexpr int kMinCustomers = 1, kMaxCustomers = 20;
+  // Elements one kitchen holds at most (the shipped boards use up to about twenty).
+  static constexpr size_t kMaxElements = 40;
   static constexpr float kClockSteps[] = {0, 30, 45, 60, 90, 120, 180, 300};
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -132,6 +135,8 @@ class BoardEditor : public engine::Component {
   void BuildBottomBar(engine::GameObject& page);
   void BuildBoardsPage(engine::GameObject& page);
   void BuildTryBar();
+  // Sizes the plan to the room it has on this screen (unit_).
+  void LayoutPlan();
   void RefreshAll();
   void RefreshMarkers();
   void RefreshPicked();
@@ -147,7 +152,8 @@ class BoardEditor : public engine::Component {
   void HandlePointer();
   [[nodiscard]] std::optional<glm::vec2> BoardPointAt(glm::vec2 screenPoint) const;
   [[nodiscard]] int ElementAt(glm::vec2 boardPoint) const;
-  [[nodiscard]] glm::vec2 FreeSquareNear(glm::vec2 boardPoint) const;
+  // The free square nearest the point (none of the other elements too close), exceptId aside.
+  [[nodiscard]] glm::vec2 FreeSquareNear(glm::vec2 boardPoint, int exceptId = 0) const;
   static glm::vec2 ClampToView(glm::vec2 boardPoint);
 
   // The board being made and its checks (board_editor.cpp).
@@ -163,7 +169,9 @@ class BoardEditor : public engine::Component {
 
   // The screen's objects.
   engine::Ref<engine::GameObject> canvas_, page_, boardsPage_, tryBar_;
-  engine::Ref<engine::RectTransform> plan_, markerLayer_, boardsList_;
+  engine::Ref<engine::RectTransform> planArea_, plan_, markerLayer_, boardsList_;
+  float unit_ = kUnit;          // canvas units per world unit on this screen
+  glm::vec2 laidOut_{0.0f};     // the plan area LayoutPlan last sized the plan for
   engine::Ref<engine::Image> selectionRing_, dragShadow_;
   engine::Ref<engine::Text> status_text_, pickedName_, pickedHint_, customersText_, clockText_, startText_, powerText_;
   engine::Ref<engine::GameObject> pickedControls_, powerControls_, turnControl_, startControl_;
@@ -197,6 +205,7 @@ class BoardEditor : public engine::Component {
   glm::vec2 dragFrom_{0.0f};
   bool dragMoved_ = false;
   int pressedEntry_ = -1;
+  int popped_ = 0;  // the element placed last: its marker pops in once
   bool pressedOnPlan_ = false;
 
   // Away from the screen.

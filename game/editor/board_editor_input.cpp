@@ -68,10 +68,11 @@ int BoardEditor::ElementAt(glm::vec2 p) const {
   return best;
 }
 
-glm::vec2 BoardEditor::FreeSquareNear(glm::vec2 p) const {
+glm::vec2 BoardEditor::FreeSquareNear(glm::vec2 p, int exceptId) const {
   const auto free = [&](glm::vec2 q) {
-    return std::none_of(draft_.elements().begin(), draft_.elements().end(),
-                        [&](const editor::DraftElement& e) { return glm::length(e.position - q) < kFreeDistance; });
+    return std::none_of(draft_.elements().begin(), draft_.elements().end(), [&](const editor::DraftElement& e) {
+      return e.id != exceptId && glm::length(e.position - q) < kFreeDistance;
+    });
   };
   const glm::vec2 start = ClampToView(p);
   // Rings of squares outward from the point, nearest first within each ring.
@@ -130,8 +131,10 @@ void BoardEditor::HandlePointer() {
           const int id = dragging_;
           dragging_ = 0;
           const editor::DraftElement* moved = draft_.Find(id);
-          if (dragMoved_ && onPlan && moved && ClampToView(*onPlan) != moved->position) {
-            draft_.Move(id, ClampToView(*onPlan));
+          // Dropped on another element: the nearest free square instead.
+          const glm::vec2 to = onPlan ? FreeSquareNear(*onPlan, id) : glm::vec2(0.0f);
+          if (dragMoved_ && onPlan && moved && to != moved->position) {
+            draft_.Move(id, to);
             Changed();
           } else {
             RefreshMarkers();

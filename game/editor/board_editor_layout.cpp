@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/world/tweens.h"
 #include "game/config/properties.h"
 #include "game/editor/board_editor.h"
 #include "game/editor/player_boards.h"
@@ -53,18 +54,16 @@ Place BottomBand(float y, float height, float inset = 30.0f) {
   return {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, y}, {-2 * inset, height}};
 }
 
+// Slot i of n equal slots across a band, filling it but for gap between slots.
+Place SlotFill(size_t i, size_t n, float gap, float height) {
+  const float w = 1.0f / static_cast<float>(std::max<size_t>(n, 1));
+  return {{static_cast<float>(i) * w, 0.5f}, {static_cast<float>(i + 1) * w, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-gap, height}};
+}
+
 // Slot i of n equal slots across a band, width wide.
 Place Slot(size_t i, size_t n, float width, float height) {
   const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(std::max<size_t>(n, 1));
   return Place::At({x, 0.5f}, {0, 0}, {width, height});
-}
-
-// Slot i of n equal slots across a band, filling it less gap between neighbours: on screens
-// narrower than the reference the slots narrow with the band instead of overlapping.
-Place SlotAcross(size_t i, size_t n, float gap, float height) {
-  const float count = static_cast<float>(std::max<size_t>(n, 1));
-  return {{static_cast<float>(i) / count, 0.5f}, {static_cast<float>(i + 1) / count, 0.5f}, {0.5f, 0.5f}, {0, 0},
-          {-gap, height}};
 }
 
 // The footprint of an element on the plan, world units.
@@ -84,23 +83,16 @@ glm::vec2 Footprint(const editor::DraftElement& e) {
 
 glm::vec2 BoardEditor::PlanPoint(glm::vec2 p) const {
   const glm::vec2 centre{(kViewMinX + kViewMaxX) / 2.0f, (kViewMinZ + kViewMaxZ) / 2.0f};
-  return (p - centre) * kUnit;
+  return (p - centre) * unit_;
 }
 
 void BoardEditor::BuildScreen() {
-  engine::GameObject* root = scene().CreateObject("BoardEditorCanvas");
+  engine::RectTransform* safe = widgets::ScreenCanvas(scene(), "BoardEditorCanvas", 35);  // over the HUD and the map
+  engine::GameObject* root = &safe->transform().parent()->gameObject();
   canvas_ = root;
-  auto* rect = root->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {1080.0f, 1920.0f};
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpace;
-  canvas->sortingOrder = 35;  // over the HUD and the day map
-  canvas->scaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  canvas->referenceResolution = {1080.0f, 1920.0f};
-  canvas->matchWidthOrHeight = 0.5f;
-  widgets::Panel(*root, "Backdrop", Place::Fill(), {0.12f, 0.1f, 0.14f, 1.0f}, "", true);
-  engine::RectTransform* safe = widgets::Box(*root, "SafeArea", Place::Fill());
-  safe->gameObject().AddComponent<SafeArea>();
+  // Behind the safe area too: nothing of the board shows at a notch's sides.
+  engine::Image* backdrop = widgets::Panel(*root, "Backdrop", Place::Fill(), {0.12f, 0.1f, 0.14f, 1.0f}, "", true);
+  backdrop->transform().SetAsFirstSibling();
   engine::Image* page = widgets::Panel(safe->gameObject(), "Page", Place::Fill(), kPage, "", true);
   page_ = &page->gameObject();
   BuildTopBar(*page_);
@@ -131,22 +123,39 @@ void BoardEditor::BuildTopBar(engine::GameObject& page) {
 }
 
 void BoardEditor::BuildPlan(engine::GameObject& page) {
-  const glm::vec2 size{(kViewMaxX - kViewMinX) * kUnit, (kViewMaxZ - kViewMinZ) * kUnit};
-  engine::Image* floor = widgets::Panel(page, "Plan", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kPlanTop}, size},
+  // The plan takes the room between the top bar and the picked-element bar, at the kitchen's
+  // own proportions (LayoutPlan sizes it to the screen).
+  const float bottom = kPickedY + kPickedH / 2.0f + 12.0f;
+  planArea_ = widgets::Box(page, "PlanArea", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - kPlanTop) / 2.0f}, {-40, -(bottom + kPlanTop)}});
+  engine::Image* floor = widgets::Panel(planArea_->gameObject(), "Plan", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}),
                                         Colour(0xe9d3ae), "", true);
   plan_ = &widgets::RectOf(floor->gameObject());
   engine::GameObject& plan = floor->gameObject();
   // A line every world unit; the squares between are the half-unit grid the elements snap to.
-  for (float x = kViewMinX + 0.5f; x < kViewMaxX; x += 1.0f)
-    widgets::Panel(plan, "GridX", Place::At({0.5f, 0.5f}, {PlanPoint({x, 0}).x, 0}, {3, size.y}), Colour(0xd2b98e));
-  for (float z = kViewMinZ + 0.5f; z < kViewMaxZ; z += 1.0f)
-    widgets::Panel(plan, "GridZ", Place::At({0.5f, 0.5f}, {0, PlanPoint({0, z}).y}, {size.x, 3}), Colour(0xd2b98e));
+  for (float x = kViewMinX + 0.5f; x < kViewMaxX; x += 1.0f) {
+    const float f = (x - kViewMinX) / (kViewMaxX - kViewMinX);
+    widgets::Panel(plan, "GridX", {{f, 0}, {f, 1}, {0.5f, 0.5f}, {0, 0}, {3, 0}}, Colour(0xd2b98e));
+  }
+  for (float z = kViewMinZ + 0.5f; z < kViewMaxZ; z += 1.0f) {
+    const float f = (z - kViewMinZ) / (kViewMaxZ - kViewMinZ);
+    widgets::Panel(plan, "GridZ", {{0, f}, {1, f}, {0.5f, 0.5f}, {0, 0}, {0, 3}}, Colour(0xd2b98e));
+  }
   // Where the customers come in: the far side of the kitchen.
   engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Colour(0xc9a878));
   widgets::Label(door->gameObject(), "Label", Place::Fill(), "Customers come in this side", 28, Colour(0x5d4037), true);
   selectionRing_ = widgets::Panel(plan, "Selection", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), kGold, "dot");
   markerLayer_ = widgets::Box(plan, "Markers", Place::Fill());
   dragShadow_ = widgets::Panel(plan, "DragShadow", Place::At({0.5f, 0.5f}, {0, 0}, {kUnit, kUnit}), {1, 1, 1, 0.35f}, "dot");
+}
+
+void BoardEditor::LayoutPlan() {
+  if (!planArea_ || !plan_) return;
+  const glm::vec2 area = planArea_->rect().size();
+  laidOut_ = area;
+  const float width = kViewMaxX - kViewMinX, height = kViewMaxZ - kViewMinZ;
+  unit_ = std::clamp(std::min(area.x / width, area.y / height), 30.0f, 160.0f);
+  plan_->sizeDelta = glm::vec2(width, height) * unit_;
+  if (dragShadow_) widgets::RectOf(dragShadow_->gameObject()).sizeDelta = glm::vec2(unit_);
 }
 
 void BoardEditor::BuildPickedBar(engine::GameObject& page) {
@@ -180,7 +189,7 @@ void BoardEditor::BuildPalette(engine::GameObject& page) {
   engine::RectTransform* tabs = widgets::Box(page, "Tabs", BottomBand(kTabsY, kTabsH));
   for (size_t g = 0; g < palette_.size(); ++g) {
     engine::Button* b = widgets::PushButton(tabs->gameObject(), "Tab" + std::to_string(g),
-                                            Slot(g, palette_.size(), 150, 90), kGrey, palette_[g].sprite, "", 0,
+                                            SlotFill(g, palette_.size(), 16, 90), kGrey, palette_[g].sprite, "", 0,
                                             [this, g] { ShowGroup(g); });
     tabs_.push_back(b->gameObject().GetComponent<engine::Image>());
     controls_["Tab" + std::to_string(g)] = &widgets::RectOf(b->gameObject());
@@ -242,9 +251,8 @@ void BoardEditor::BuildBottomBar(engine::GameObject& page) {
                  {"Boards", "book", "Boards", kGrey, &BoardEditor::ShowBoards}};
   for (size_t i = 0; i < std::size(actions); ++i) {
     const auto op = actions[i].op;
-    engine::Button* b = widgets::PushButton(bar->gameObject(), actions[i].name,
-                                            SlotAcross(i, std::size(actions), 12, 120), actions[i].colour,
-                                            actions[i].icon, actions[i].text, 36,
+    engine::Button* b = widgets::PushButton(bar->gameObject(), actions[i].name, SlotFill(i, std::size(actions), 14, 120),
+                                            actions[i].colour, actions[i].icon, actions[i].text, 40,
                                             [this, op] { (this->*op)(); });
     controls_[actions[i].name] = &widgets::RectOf(b->gameObject());
   }
@@ -277,18 +285,9 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
 }
 
 void BoardEditor::BuildTryBar() {
-  engine::GameObject* root = scene().CreateObject("BoardEditorTryBar");
+  engine::RectTransform* safe = widgets::ScreenCanvas(scene(), "BoardEditorTryBar", 34);
+  engine::GameObject* root = &safe->transform().parent()->gameObject();
   tryBar_ = root;
-  auto* rect = root->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {1080.0f, 1920.0f};
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpace;
-  canvas->sortingOrder = 34;
-  canvas->scaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  canvas->referenceResolution = {1080.0f, 1920.0f};
-  canvas->matchWidthOrHeight = 0.5f;
-  engine::RectTransform* safe = widgets::Box(*root, "SafeArea", Place::Fill());
-  safe->gameObject().AddComponent<SafeArea>();
   // Under Restart and Settings, clear of the hearts and the orders: the HUD's title already says
   // which board this is ("Your board").
   engine::Button* back = widgets::PushButton(safe->gameObject(), "TryBack", Place::At({1, 1}, {-165, -240}, {270, 96}),
@@ -311,6 +310,7 @@ void BoardEditor::Say(const std::string& text, bool fault) {
 
 void BoardEditor::RefreshAll() {
   if (!canvas_) return;
+  LayoutPlan();
   RefreshMarkers();
   RefreshPicked();
   RefreshPalette();
@@ -331,7 +331,7 @@ void BoardEditor::RefreshMarkers() {
   const NodesScriptable* catalogue = Catalogue();
   if (!catalogue) return;
   for (const editor::DraftElement& e : draft_.elements()) {
-    const glm::vec2 size = Footprint(e) * kUnit;
+    const glm::vec2 size = Footprint(e) * unit_;
     const glm::vec2 at = e.id == dragging_ && dragMoved_ ? dragFrom_ : e.position;
     engine::RectTransform* box = widgets::Box(markerLayer_->gameObject(), "Marker " + e.name,
                                               Place::At({0.5f, 0.5f}, PlanPoint(at), size));
@@ -347,6 +347,12 @@ void BoardEditor::RefreshMarkers() {
     if (!obstacle && e.startActive) widgets::Panel(m, "On", Place::At({0, 0}, {6, 6}, {40, 40}), glm::vec4(1.0f), "check");
     if (faults_.byElement.count(e.id)) widgets::Panel(m, "Fault", Place::At({1, 1}, {-4, -4}, {52, 52}), glm::vec4(1.0f), "alarm");
     markers_[e.id] = box;
+    if (e.id == popped_) {
+      // A new element pops in (real time: the game is paused under the editor).
+      box->transform().SetLocalScale(glm::vec3(0.5f));
+      engine::DOScale(box->transform(), 1.0f, 0.22f).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale();
+      popped_ = 0;
+    }
   }
   const editor::DraftElement* picked = draft_.Find(selected_);
   if (selectionRing_) {
@@ -354,7 +360,7 @@ void BoardEditor::RefreshMarkers() {
     if (picked) {
       auto& ring = widgets::RectOf(selectionRing_->gameObject());
       ring.anchoredPosition = PlanPoint(picked->id == dragging_ && dragMoved_ ? dragFrom_ : picked->position);
-      ring.sizeDelta = Footprint(*picked) * kUnit + glm::vec2(30.0f);
+      ring.sizeDelta = Footprint(*picked) * unit_ + glm::vec2(unit_ * 0.4f);
     }
   }
   if (dragShadow_) dragShadow_->gameObject().SetActive(false);

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 #include "engine/save/store_path.h"
 #include "game/flow/game_services.h"
 
@@ -39,15 +39,12 @@ void AppendToFile(const std::string& file, std::string_view text) {
   const std::filesystem::path path(file);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  std::ofstream out(path, std::ios::app);
-  if (!out) {
+  if (!engine::AppendFile(path, std::string(text) + '\n')) {
     // Reports are fire-and-forget: a file that cannot be written loses them, once said.
     static bool warned = false;
     if (!warned) engine::log::Warning("analytics: cannot write " + path.string() + "; reports go to the log only");
     warned = true;
-    return;
   }
-  out << text << '\n';
 }
 
 // "{0:00}": at least two digits, a leading zero when needed.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,7 @@ class DataManager {
     const std::string text = store().GetString(PrefsId, "");
     if (text.empty()) return T{};
     try {
-      return nlohmann::json::parse(text).get<T>();
+      return nlohmann::json::parse(std::string_view(text)).get<T>();
     } catch (const std::exception& e) {
       engine::log::Warning("save: key \"" + PrefsId + "\" does not hold a valid record: " + e.what());
       return T{};

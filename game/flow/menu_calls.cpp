@@ -37,6 +37,12 @@ void SetHudTitle(const std::string& title) {
   if (auto* hud = MenuManager::PanelGame(); hud && hud->txtLevel) hud->txtLevel->text = title;
 }
 
+std::string HudTitle() {
+  const auto* hud = MenuManager::PanelGame();
+  const engine::Text* title = hud ? hud->txtLevel.get() : nullptr;
+  return title ? title->text : std::string();
+}
+
 void CloseWelcomeCard(engine::Scene& scene) {
   for (PanelBlockerWelcome* card : scene.FindObjectsOfType<PanelBlockerWelcome>()) card->Close();
 }

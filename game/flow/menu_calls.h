@@ -23,6 +23,8 @@ void HideResultPanels();
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
 // The HUD's title in place of "Day N" (a board played aside from the level list).
 void SetHudTitle(const std::string& title);
+// The HUD's title as shown ("Day 3", or an aside board's); empty without a HUD.
+[[nodiscard]] std::string HudTitle();
 // Closes a welcome card that is holding the game, as its button would, and hides it.
 void CloseWelcomeCard(engine::Scene& scene);
 // Shows a closed welcome card again; as on a first launch, it decides whether to stay.

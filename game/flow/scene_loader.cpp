@@ -1,14 +1,13 @@
 // Building scenes from content/scenes/<name>.json and the scene switch requests.
 #include "game/flow/scene_loader.h"
 
-#include <fstream>
 #include <list>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/data_errors.h"
 #include "engine/assets/json_parse.h"
+#include "engine/core/text_file.h"
 #include "engine/templates/template_library.h"
 #include "engine/ui/ui_input.h"
 #include "engine/world/world.h"
@@ -27,14 +26,12 @@ std::unique_ptr<engine::Scene> LoadScene(const std::string& name, engine::DataEr
   engine::UiInput::Install(*scene, *scene->GetService<engine::Pointer>());
   auto& library = engine::TemplateLibrary::Get();
   const std::string file = library.contentRoot() + "/scenes/" + name + ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = engine::ReadFile(file);
+  if (!text) {
     errors.Add(file, "(file)", "scene file not found");
     return scene;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<nlohmann::json> parsed = engine::ParseJson(text.str(), file, errors);
+  std::optional<nlohmann::json> parsed = engine::ParseJson(*text, file, errors);
   if (!parsed) return scene;
   const nlohmann::json& root = *parsed;
   if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {

@@ -2,6 +2,7 @@
 #include "game/progress/progress_records.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ T Field(const nlohmann::json& j, const char* name, T fallback) {
 std::optional<nlohmann::json> ReadObject(const std::string& key) {
   const std::string text = DataManager::store().GetString(key, "");
   if (text.empty()) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json j = nlohmann::json::parse(std::string_view(text), nullptr, /*allow_exceptions=*/false);
   if (!j.is_object()) {
     engine::log::Warning("save: key \"" + key + "\" does not hold a valid progress record; it reads as none");
     return std::nullopt;

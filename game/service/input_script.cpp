@@ -3,13 +3,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr float kCutHalfLength = 200.0f;  // pixels either side of the line a cut swipe reaches
 
 // Splits a line into words; "double quoted" words may hold spaces. False on an open quote.
-bool Tokenize(const std::string& line, std::vector<std::string>& out) {
+bool Tokenize(std::string_view line, std::vector<std::string>& out) {
   size_t i = 0;
   while (i < line.size()) {
     if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -31,13 +32,13 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out) {
       break;
     } else if (line[i] == '"') {
       const size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) return false;
-      out.push_back(line.substr(i + 1, close - i - 1));
+      if (close == std::string_view::npos) return false;
+      out.emplace_back(line.substr(i + 1, close - i - 1));
       i = close + 1;
     } else {
       size_t end = i;
       while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
-      out.push_back(line.substr(i, end - i));
+      out.emplace_back(line.substr(i, end - i));
       i = end;
     }
   }
@@ -56,11 +57,9 @@ bool ParseFloat(const std::string& word, float& out) {
 
 InputScript InputScript::Parse(const std::string& text, const std::string& file, engine::DataErrors& errors) {
   InputScript script;
-  std::istringstream in(text);
-  std::string line;
   int number = 0;
   float lastTime = 0.0f;
-  while (std::getline(in, line)) {
+  for (const std::string_view line : engine::SplitLines(text)) {
     ++number;
     std::vector<std::string> words;
     const std::string where = "line " + std::to_string(number);
@@ -110,14 +109,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file,
 }
 
 InputScript InputScript::Load(const std::string& path, engine::DataErrors& errors) {
-  std::ifstream in(path);
-  if (!in) {
+  const std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) {
     errors.Add(path, "", "cannot open the script");
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, errors);
+  return Parse(*text, path, errors);
 }
 
 ScreenPointResolver SceneScreenPointResolver(engine::Scene& scene) {

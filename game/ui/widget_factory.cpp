@@ -6,10 +6,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/tweens.h"
+#include "game/ui/safe_area.h"
 
 namespace widgets {
 namespace {
@@ -19,6 +21,20 @@ constexpr float kSwell = 1.08f, kSwellSeconds = 0.08f;
 glm::vec4 Colour(unsigned rgb, float alpha) {
   return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
           static_cast<float>(rgb & 0xff) / 255.0f, alpha};
+}
+
+engine::RectTransform* ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  engine::GameObject* root = scene.CreateObject(name);
+  root->AddComponent<engine::RectTransform>()->sizeDelta = {1080.0f, 1920.0f};
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpace;
+  canvas->sortingOrder = sortingOrder;
+  canvas->scaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  canvas->referenceResolution = {1080.0f, 1920.0f};
+  canvas->matchWidthOrHeight = 0.5f;
+  engine::RectTransform* safe = Box(*root, "SafeArea", Place::Fill());
+  safe->gameObject().AddComponent<SafeArea>();
+  return safe;
 }
 
 engine::RectTransform* Box(engine::GameObject& parent, const std::string& name, const Place& place) {
@@ -92,7 +108,7 @@ engine::Button* PushButton(engine::GameObject& parent, const std::string& name, 
     textLeft = iconSize + 14.0f;
   }
   Place textPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {textLeft / 2.0f, 0}, {-textLeft - 8.0f, 0}};
-  Label(object, "Label", textPlace, text, fontSize, glm::vec4(1.0f), true);
+  Label(object, "Label", textPlace, text, fontSize, glm::vec4(1.0f), true)->shrinkToFit = true;
   return button;
 }
 

@@ -16,6 +16,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -37,6 +38,10 @@ struct Place {
 
 glm::vec4 Colour(unsigned rgb, float alpha = 1.0f);
 
+// A root object with a screen canvas of the game's reference size (1080x1920, scaled with the
+// screen), drawn in sortingOrder among the other canvases, and under it a rectangle fitted to the
+// screen's safe area, which is returned: the widgets go there.
+engine::RectTransform* ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 // An empty rectangle (a holder for other widgets).
 engine::RectTransform* Box(engine::GameObject& parent, const std::string& name, const Place& place);
 // A coloured rectangle, or a sprite tinted by colour; blocksTouch makes it catch the pointer.

@@ -135,17 +135,19 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(quads.size(), 8u);
 }
 
-TEST_F(TextLayoutTest, LargerTextGrowsOnlyWhereItStillFits) {
+// A shrinking line is drawn no wider than its box.
+TEST_F(TextLayoutTest, LargerTextGrowsOnlyWhereItStillFitsAndAShrinkingLineFitsItsBox) {
   const std::string text = "Settings";
   const float authored = layout_.Measure(*font_, text, 40.0f).x;
   // Width of the glyphs a batch draws for the text in rect.
-  const auto drawnWidth = [&](PixelRect rect, float grow, bool wrap = false) {
+  const auto drawnWidth = [&](PixelRect rect, float grow, bool wrap = false, bool shrink = false) {
     ScreenBatch batch;
     ScreenText t;
     t.rect = rect;
     t.pixelSize = 40.0f;
     t.wrap = wrap;
     t.grow = grow;
+    t.shrink = shrink;
     batch.AddText(t, text, *font_);
     float lo = 1e9f, hi = -1e9f;
     for (const ScreenVertex& v : batch.vertices()) {
@@ -160,14 +162,20 @@ TEST_F(TextLayoutTest, LargerTextGrowsOnlyWhereItStillFits) {
     PixelRect rect;
     bool wrap;
     float expected;  // drawn width against the authored one
+    bool shrink = false;
+    float grow = 1.25f;
   } cases[] = {
       {"room to spare: the full growth", {0, 0, authored * 3.0f, 200}, false, 1.25f},
       {"a box a little wider: as much as fits", {0, 0, authored * 1.1f, 200}, false, 1.1f},
       {"a box already too narrow: as authored", {0, 0, authored * 0.8f, 200}, false, 1.0f},
       {"wrapped in a box too low for more lines: as authored", {0, 0, authored * 1.05f, 41}, true, 1.0f},
+      {"shrinking, too narrow: down to the box", {0, 0, authored * 0.6f, 200}, false, 0.6f, true},
+      {"shrinking, too narrow, not larger: down to the box", {0, 0, authored * 0.6f, 200}, false, 0.6f, true, 1.0f},
+      {"shrinking, room to spare: the growth still", {0, 0, authored * 3.0f, 200}, false, 1.25f, true},
+      {"shrinking, room to spare, not larger: as authored", {0, 0, authored * 3.0f, 200}, false, 1.0f, true, 1.0f},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(drawnWidth(c.rect, 1.25f, c.wrap) / plain, c.expected, 0.04f) << c.what;
+    EXPECT_NEAR(drawnWidth(c.rect, c.grow, c.wrap, c.shrink) / plain, c.expected, 0.04f) << c.what;
   }
 }
 

@@ -59,5 +59,15 @@ TEST(DefaultStorePath, FollowsTheSettingThenTheUserDataFolder) {
   }
 }
 
+// Shared files go to the user's data folder even when a setting moves the store file elsewhere.
+TEST(DefaultDataFolder, IsTheStoreFilesDefaultFolderWhateverTheSetting) {
+  ScopedEnv save("BRIGADE_SAVE", "/tmp/elsewhere/my.db");
+  ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+  ScopedEnv home("HOME", "/home/p");
+  EXPECT_EQ(DefaultDataFolder(), "/home/p/.local/share/brigade");
+  ScopedEnv noHome("HOME", std::nullopt);
+  EXPECT_EQ(DefaultDataFolder(), ".");
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "game/app/game_session.h"
 #include "game/boardlink/board_link.h"
 #include "game/boardlink/linked_board.h"
+#include "game/config/properties.h"
 #include "game/bot/screen_targets.h"
 #include "game/editor/player_boards.h"
 #include "game/flow/data_manager.h"
@@ -143,6 +144,10 @@ TEST_F(BoardEditorTest, PlacesMovesAndUndoesByTouch) {
   EXPECT_EQ(editor->draft().Find(tapped)->position, from);
   TapControl("Redo");
   EXPECT_EQ(editor->draft().Find(tapped)->position, from + glm::vec2(1.5f, -1.0f));
+  // Dropped on another element, it lands on the nearest free square.
+  const int second = editor->draft().elements()[0].id;
+  Drag(OnPlan(editor->draft().Find(tapped)->position), OnPlan(editor->draft().Find(second)->position));
+  EXPECT_GE(glm::length(editor->draft().Find(tapped)->position - editor->draft().Find(second)->position), 1.5f);
 
   // The picked element's bar deletes it.
   TapControl("Delete");
@@ -184,6 +189,16 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   const auto kept = editor::PlayerBoards(store).List(fault);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].link, sharing.copied);
+
+  // Its list offers the board as a template file, named for it, that the board checks accept.
+  TapControl("Boards");
+  TapControl("Export");
+  EXPECT_EQ(sharing.savedName, "My_board_1.json");
+  const auto exported = nlohmann::json::parse(sharing.savedContents, nullptr, false);
+  ASSERT_FALSE(exported.is_discarded());
+  EXPECT_EQ(exported.value("name", ""), "My_board_1");
+  engine::DataErrors errors;
+  EXPECT_TRUE(boardlink::CheckBoardJson(exported, Game::properties.get(), errors)) << errors.lines().front();
 }
 
 TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
@@ -233,6 +248,34 @@ TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAsi
   EXPECT_TRUE(editor->faults().ok());
   EXPECT_EQ(store.GetString(BoardEditor::kDamagedDraftKey, ""), "#board=v1.garbage");
   EXPECT_NE(editor->status().find("could not be read"), std::string::npos) << editor->status();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardEditorTest, ProveItPlaysTheBoardWithTheBotAndTheSharedLinkCarriesTheProof) {
+  OpenFromMap();
+  TapControl("Prove");
+  EXPECT_FALSE(editor->isOpen());
+  EXPECT_TRUE(editor->proving());
+  for (int i = 0; i < 60 * 120 && editor->proving(); ++i) session->Step();
+  ASSERT_FALSE(editor->proving());
+  EXPECT_TRUE(editor->isOpen());
+  ASSERT_TRUE(editor->proved()) << editor->status();
+  EXPECT_NE(editor->status().find("Proved"), std::string::npos) << editor->status();
+  TapControl("Share");
+  std::string why;
+  const auto link = boardlink::ReadBoardLink(sharing.copied, why);
+  ASSERT_TRUE(link.has_value()) << why;
+  ASSERT_TRUE(link->proof.has_value());
+  EXPECT_GT(link->proof->minMargin, 0.0f);
+
+  // Any edit takes the proof away: the board shared next is not the board proved.
+  TapControl("Customers+");
+  EXPECT_FALSE(editor->proved());
+  TapControl("Share");
+  EXPECT_FALSE(boardlink::ReadBoardLink(sharing.copied, why)->proof.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// `brigade-sim export`: the board a link carries, checked as `play --link` checks it, written as a
+// template file of the content folder (content/templates/_Levels/NAME.json takes it as it is), to
+// standard output or to FILE. A bad link or name: one line on standard error, exit 2.
+#include "apps/sim/export_command.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "game/app/register_game_components.h"
+#include "game/boardlink/board_export.h"
+#include "game/boardlink/linked_board.h"
+
+int ExportCommand(int argc, char** argv) {
+  std::string link, name, out;
+  bool understood = true;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--name" && hasValue) name = argv[++i];
+    else if (arg == "--out" && hasValue) out = argv[++i];
+    else if (!arg.empty() && arg[0] != '-' && link.empty()) link = arg;
+    else understood = false;
+  }
+  if (link.empty() || name.empty() || !understood) {
+    std::fprintf(stderr, "usage: brigade-sim export URL --name NAME [--out FILE]\n");
+    return 2;
+  }
+  if (!boardlink::IsBoardName(name)) {
+    std::fprintf(stderr, "brigade-sim export: a board's name is letters, digits and '_' only, not '%s'\n", name.c_str());
+    return 2;
+  }
+  RegisterGameComponents();
+  std::string error;
+  const auto opened = boardlink::OpenBoardLink(link, error);
+  if (!opened) {
+    std::fprintf(stderr, "brigade-sim export: %s\n", error.c_str());
+    return 2;
+  }
+  const std::string text = boardlink::ExportBoardTemplate(opened->board, name);
+  if (out.empty()) {
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "brigade-sim export: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  std::printf("board %s written to %s\n", name.c_str(), out.c_str());
+  return 0;
+}

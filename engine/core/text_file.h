@@ -1,0 +1,34 @@
+// Whole files in and out with the C library's FILE (read, write, append), and text split into
+// lines. The C++ stream classes would bring the locale machinery into every build (about a tenth
+// of the browser download) for what is here a handful of reads and writes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Why a whole file could not be read.
+enum class FileFault { None, CannotOpen, ReadError };
+
+// Replaces out with every byte of the file. out is left empty on a fault.
+FileFault ReadFileInto(const std::filesystem::path& path, std::string& out);
+FileFault ReadFileInto(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+
+// Every byte of the file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Writes bytes as the whole file (replacing what was there), or adds them at its end. False when
+// the file cannot be opened or not every byte is written.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+bool AppendFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The lines of text without their '\n', as reading line by line gives them: a last line without
+// '\n' is a line, the empty rest after a final '\n' is not, and '\r' stays part of its line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// WebSharing (see web_sharing.h): the text and bytes handed to the page's hooks.
+#include "engine/device/web_sharing.h"
+
+#include <emscripten/emscripten.h>
+
+// 1 when the page took the text for the clipboard.
+EM_JS(int, brigade_page_copy_text, (const char* text), {
+  return window.brigade && window.brigade.copyText && window.brigade.copyText(UTF8ToString(text)) ? 1 : 0;
+});
+
+// 1 when the page started the download of size bytes at data named name.
+EM_JS(int, brigade_page_save_file, (const char* name, const char* data, int size), {
+  return window.brigade && window.brigade.saveFile && window.brigade.saveFile(UTF8ToString(name), HEAPU8.slice(data, data + size)) ? 1 : 0;
+});
+
+// The page's address without its query or fragment, written into out (size bytes); its length.
+EM_JS(int, brigade_page_address, (char* out, int size), {
+  const text = location.origin + location.pathname;
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
+namespace engine {
+
+std::string WebSharing::PageAddress() const {
+  char text[2048];
+  const int length = brigade_page_address(text, static_cast<int>(sizeof text));
+  // An address longer than the buffer is cut; the link then goes without it (a fragment alone).
+  return length > 0 && length < static_cast<int>(sizeof text) ? std::string(text, static_cast<size_t>(length)) : std::string();
+}
+
+bool WebSharing::CopyText(const std::string& text) { return brigade_page_copy_text(text.c_str()) != 0; }
+
+bool WebSharing::SaveFile(const std::string& fileName, const std::string& contents, std::string& where) {
+  if (!IsPlainFileName(fileName)) return false;
+  if (!brigade_page_save_file(fileName.c_str(), contents.data(), static_cast<int>(contents.size()))) return false;
+  where = "Downloads";
+  return true;
+}
+
+}  // namespace engine
