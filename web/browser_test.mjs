@@ -776,10 +776,15 @@ async function checkEditor() {
       console.log(`note: the editor's controls under ${kMinControl} CSS px on 390x844: ` +
                   small.map((c) => `${c.name} ${c.width.toFixed(0)}x${c.height.toFixed(0)}`).join(", "));
 
+    // Share: the page's address with the board in its fragment, on the clipboard.
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+    await page.bringToFront();
     await tapControl("Share");
     const shared = await state();
-    check(shared.link.startsWith("#board=v1.") && /proof/.test(shared.status),
-          `Share makes the board's link with the proof mark (${shared.link.length} chars, "${shared.status}")`);
+    const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unread: ${e.message}`);
+    check(shared.link.startsWith(url + "#board=v1.") && copied === shared.link && /proof/.test(shared.status),
+          `Share copies the board's link with the proof mark (${shared.link.length} chars, ` +
+          `${copied === shared.link ? "on the clipboard" : "clipboard: " + copied.slice(0, 40)}, "${shared.status}")`);
     // Close, over the HUD's Settings: back to the board the map paused, and no settings opened under it.
     await tapControl("Close");
     const closed = await page.evaluate(() => [window.brigade.editorState().open, window.brigade.playing()]);
@@ -787,7 +792,7 @@ async function checkEditor() {
     await page.close();
 
     const linked = await context.newPage();
-    await linked.goto(url + shared.link);
+    await linked.goto(shared.link);
     await waitFor(linked, () => window.brigade && window.brigade.ready() && window.brigade.board() !== "", "the editor's linked board", 90000);
     const opened = await linked.evaluate(() => [window.brigade.board(), window.brigade.notice(), window.brigade.hud()]);
     check(opened[0] === "Linked" && opened[1] === "" && opened[2].customers === shared.customers,
@@ -801,12 +806,15 @@ async function checkEditor() {
     }
     await linked.close();
 
-    const middle = Math.floor(shared.link.length / 2);
-    const flipped = shared.link.slice(0, middle) + (shared.link[middle] === "A" ? "B" : "A") + shared.link.slice(middle + 1);
+    const fragment = shared.link.slice(url.length);
+    const middle = Math.floor(fragment.length / 2);
+    const flipped = fragment.slice(0, middle) + (fragment[middle] === "A" ? "B" : "A") + fragment.slice(middle + 1);
     await checkDamagedLink(flipped, "the editor's link with a character changed");
   } finally {
     if (!page.isClosed()) await page.close();
   }
+}
+
 // The game's sharing: a file saved is a download of exactly its text, a bad name is refused, and
 // text reaches the clipboard through the clipboard API and, where that is missing, the copy command.
 async function checkSharing(page) {
