@@ -202,6 +202,7 @@ class BoardEditor : public engine::Component {
 
   // The pointer: an element being dragged, a palette entry pressed.
   int dragging_ = 0;
+  glm::vec2 pressedAt_{0.0f};  // screen pixels of the press under way
   glm::vec2 dragFrom_{0.0f};
   bool dragMoved_ = false;
   int pressedEntry_ = -1;
