@@ -11,6 +11,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
+#include "game/board/level.h"
 #include "game/boardlink/board_export.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
@@ -52,6 +53,11 @@ std::string PlayerWords(const std::string& fault) {
 void BoardEditor::VisitFields(engine::FieldVisitor&) {}
 
 void BoardEditor::Awake() { current = this; }
+
+void BoardEditor::Start() {
+  // A game closed while a board of the player's was tried gives the balance back now.
+  EndTry();
+}
 
 void BoardEditor::OnDestroy() {
   if (current.get() == this) current.reset();
@@ -299,7 +305,11 @@ void BoardEditor::TryIt() {
   if (!game || !HoldForPlay()) return;
   canvas_->SetActive(false);
   resumeOnClose_ = false;
+  // The coins lying on the player's board are theirs before the board goes.
+  if (Level* level = Level::current.get()) level->CollectAllCoins();
+  DataManager::store().SetInt(kTryCoinsKey, game->Coins());
   if (!game->PlayAsideBoard(boardlink::kLinkedBoard, kTryTitle)) {
+    EndTry();
     canvas_->SetActive(true);
     Say("This board cannot be played", true);
     return;
@@ -317,6 +327,15 @@ void BoardEditor::ReturnToGame() {
   engine::clock().SetTimeScale(1.0f);
 }
 
+void BoardEditor::EndTry() {
+  trying_ = false;
+  if (tryBar_) tryBar_->SetActive(false);
+  engine::KeyValueStore& store = DataManager::store();
+  if (!store.HasKey(kTryCoinsKey)) return;
+  if (Game* game = Game::Instance.get()) game->SetCoins(store.GetInt(kTryCoinsKey, game->Coins()));
+  store.DeleteKey(kTryCoinsKey);
+}
+
 void BoardEditor::UpdateTrying() {
   if (!trying_) return;
   const Game* game = Game::Instance.get();
@@ -326,8 +345,7 @@ void BoardEditor::UpdateTrying() {
   }
   // The board was left: through its result panel's continue (back to the editor), or for
   // another board the player chose from the map or the daily kitchen (they stay there).
-  trying_ = false;
-  if (tryBar_) tryBar_->SetActive(false);
+  EndTry();
   if (!tryEnded_) return;
   Open();
   Say("Back from trying your board");

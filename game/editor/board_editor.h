@@ -42,6 +42,9 @@ class BoardEditor : public engine::Component {
 
   // The save store key of the board being made (its link, without a proof mark).
   static constexpr const char* kDraftKey = "editor/draft";
+  // The player's balance while a board of theirs is tried: a tried board pays nothing, so the
+  // balance is given back when the try ends (or at the next start, when the game closed mid-try).
+  static constexpr const char* kTryCoinsKey = "editor/try_coins";
   // Its name in the player's list, once it has one.
   static constexpr const char* kDraftNameKey = "editor/draft.name";
   // Where a draft that could not be read is kept, so that it is never lost.
@@ -121,6 +124,7 @@ class BoardEditor : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -164,6 +168,8 @@ class BoardEditor : public engine::Component {
   // Holds the board under the linked board's name, checked; false (said) when it is refused.
   bool HoldForPlay();
   void ReturnToGame();
+  // The try is over, whichever way: its bar goes and the balance is given back.
+  void EndTry();
   void UpdateTrying();
   void UpdateProof();
 
@@ -202,6 +208,7 @@ class BoardEditor : public engine::Component {
 
   // The pointer: an element being dragged, a palette entry pressed.
   int dragging_ = 0;
+  glm::vec2 pressedAt_{0.0f};  // screen pixels of the press under way
   glm::vec2 dragFrom_{0.0f};
   bool dragMoved_ = false;
   int pressedEntry_ = -1;

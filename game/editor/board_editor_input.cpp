@@ -93,12 +93,11 @@ glm::vec2 BoardEditor::FreeSquareNear(glm::vec2 p, int exceptId) const {
 void BoardEditor::HandlePointer() {
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer || (boardsPage_ && boardsPage_->activeSelf())) return;
-  static glm::vec2 pressedAt{0.0f};
   for (const engine::Pointer::Event& e : pointer->lastEvents()) {
     const std::optional<glm::vec2> onPlan = BoardPointAt(e.position);
     switch (e.kind) {
       case engine::Pointer::EventKind::Press: {
-        pressedAt = e.position;
+        pressedAt_ = e.position;
         dragMoved_ = false;
         pressedEntry_ = -1;
         pressedOnPlan_ = onPlan.has_value();
@@ -112,7 +111,7 @@ void BoardEditor::HandlePointer() {
         break;
       }
       case engine::Pointer::EventKind::Move: {
-        if (glm::length(e.position - pressedAt) > kTapSlop) dragMoved_ = true;
+        if (glm::length(e.position - pressedAt_) > kTapSlop) dragMoved_ = true;
         if (dragging_ != 0 && dragMoved_ && onPlan) {
           dragFrom_ = ClampToView(*onPlan);
           if (auto it = markers_.find(dragging_); it != markers_.end() && it->second)
@@ -126,7 +125,7 @@ void BoardEditor::HandlePointer() {
         break;
       }
       case engine::Pointer::EventKind::Release: {
-        if (glm::length(e.position - pressedAt) > kTapSlop) dragMoved_ = true;
+        if (glm::length(e.position - pressedAt_) > kTapSlop) dragMoved_ = true;
         if (dragging_ != 0) {
           const int id = dragging_;
           dragging_ = 0;

@@ -292,9 +292,8 @@ void BoardEditor::BuildTryBar() {
   // which board this is ("Your board").
   engine::Button* back = widgets::PushButton(safe->gameObject(), "TryBack", Place::At({1, 1}, {-165, -240}, {270, 96}),
                                              kRed, "pencil", "Edit", 42, [this] {
-                                               trying_ = false;
                                                ReturnToGame();
-                                               if (tryBar_) tryBar_->SetActive(false);
+                                               EndTry();
                                                Open();
                                              });
   controls_["TryBack"] = &widgets::RectOf(back->gameObject());

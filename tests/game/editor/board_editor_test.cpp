@@ -206,14 +206,17 @@ TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
   OpenFromMap();
   TapControl("Customers+");
   const int customers = editor->draft().level().customerCount;
+  const int coins = game->Coins();
   TapControl("Try");
   EXPECT_FALSE(editor->isOpen());
   EXPECT_EQ(game->asideBoard(), boardlink::kLinkedBoard);
   EXPECT_EQ(Game::state, GameState::play);
   session->Step(30);
+  game->SetCoins(coins + 50);  // what the tried board paid
   TapControl("TryBack");
   EXPECT_TRUE(editor->isOpen());
   EXPECT_EQ(game->boardName, board);
+  EXPECT_EQ(game->Coins(), coins) << "a tried board pays nothing";
   EXPECT_EQ(editor->draft().level().customerCount, customers);
 
   // Won, and the result panel's continue: back in the editor. A board picked from the map
