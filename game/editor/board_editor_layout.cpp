@@ -38,13 +38,15 @@ const glm::vec4 kGold = {0.96f, 0.72f, 0.13f, 1.0f};
 const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 
 // Heights of the bands under the plan, from the bottom of the page (centre, height).
+// Every control is at least 110 units (a fingertip on the narrowest phones) in both directions.
 constexpr float kBottomBarY = 85, kBottomBarH = 130;
-constexpr float kStatusY = 189, kStatusH = 76;
-constexpr float kDishesY = 280, kDishesH = 104;
-constexpr float kLevelY = 390, kLevelH = 100;
-constexpr float kItemsY = 510, kItemsH = 124;
-constexpr float kTabsY = 630, kTabsH = 96;
-constexpr float kPickedY = 745, kPickedH = 110;
+constexpr float kStatusY = 192, kStatusH = 76;
+constexpr float kDishesY = 350, kDishesH = 230;  // two rows
+constexpr float kLevelY = 530, kLevelH = 120;
+constexpr float kItemsY = 665, kItemsH = 136;
+constexpr float kTabsY = 800, kTabsH = 116;
+constexpr float kPickedY = 930, kPickedH = 130;
+constexpr float kFinger = 110;
 constexpr float kPlanTop = 150;
 
 const NodesScriptable* Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
@@ -172,16 +174,16 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
     controls_[name] = &widgets::RectOf(b->gameObject());
     return b;
   };
-  startControl_ = &add(controls, "StartOn", Place::At({0.385f, 0.5f}, {0, 0}, {220, 88}), kGrey, "", "Off",
+  startControl_ = &add(controls, "StartOn", Place::At({0.385f, 0.5f}, {0, 0}, {220, kFinger}), kGrey, "", "Off",
                        [this] { ToggleStartActive(); })->gameObject();
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-  powerControls_ = &widgets::Box(controls, "Power", Place::At({0.66f, 0.5f}, {0, 0}, {300, 100}))->gameObject();
-  add(*powerControls_, "Power-", Place::At({0, 0.5f}, {44, 0}, {84, 84}), kBlue, "", "-", [this] { ChangePower(-1); });
+  powerControls_ = &widgets::Box(controls, "Power", Place::At({0.66f, 0.5f}, {0, 0}, {350, kFinger}))->gameObject();
+  add(*powerControls_, "Power-", Place::At({0, 0.5f}, {kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "-", [this] { ChangePower(-1); });
   powerText_ = widgets::Label(*powerControls_, "Value", Place::Fill(), "1", 32, kInk, true);
-  add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-44, 0}, {84, 84}), kBlue, "", "+", [this] { ChangePower(1); });
-  turnControl_ = &add(controls, "Turn", Place::At({0.66f, 0.5f}, {0, 0}, {100, 88}), Colour(0xe8f5e9), "turn", "",
+  add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "+", [this] { ChangePower(1); });
+  turnControl_ = &add(controls, "Turn", Place::At({0.66f, 0.5f}, {0, 0}, {130, kFinger}), Colour(0xe8f5e9), "turn", "",
                       [this] { TurnObstacle(); })->gameObject();
-  add(controls, "Delete", Place::At({1, 0.5f}, {-70, 0}, {100, 88}), Colour(0xeceff1), "trash", "",
+  add(controls, "Delete", Place::At({1, 0.5f}, {-80, 0}, {130, kFinger}), Colour(0xeceff1), "trash", "",
       [this] { RemoveSelected(); });
 }
 
@@ -189,7 +191,7 @@ void BoardEditor::BuildPalette(engine::GameObject& page) {
   engine::RectTransform* tabs = widgets::Box(page, "Tabs", BottomBand(kTabsY, kTabsH));
   for (size_t g = 0; g < palette_.size(); ++g) {
     engine::Button* b = widgets::PushButton(tabs->gameObject(), "Tab" + std::to_string(g),
-                                            SlotFill(g, palette_.size(), 16, 90), kGrey, palette_[g].sprite, "", 0,
+                                            SlotFill(g, palette_.size(), 16, kFinger), kGrey, palette_[g].sprite, "", 0,
                                             [this, g] { ShowGroup(g); });
     tabs_.push_back(b->gameObject().GetComponent<engine::Image>());
     controls_["Tab" + std::to_string(g)] = &widgets::RectOf(b->gameObject());
@@ -204,14 +206,18 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
                            std::function<void(int)> change) {
     engine::RectTransform* box = widgets::Box(row, name, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}});
     widgets::Panel(box->gameObject(), "Back", Place::Fill(), kRow, "badge");
-    widgets::Label(box->gameObject(), "Caption", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {14, 0}, {-14, 0}}, caption, 38,
-                   kInk, true, engine::Alignment::MiddleLeft);
+    // Caption, minus, value, plus from the left: the value keeps the room between the buttons.
+    widgets::Label(box->gameObject(), "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {140, 0}}, caption, 34, kInk, true,
+                   engine::Alignment::MiddleLeft)
+        ->shrinkToFit = true;
     const std::string base = name;
-    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0.58f, 0.5f}, {0, 0}, {80, 80}),
+    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0, 0.5f}, {160 + kFinger / 2, 0}, {kFinger, kFinger}),
                                                 kBlue, "", "-", 40, [change] { change(-1); });
-    value = widgets::Label(box->gameObject(), "Value", {{0.64f, 0}, {0.86f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", 40,
-                           kInk, true);
-    engine::Button* plus = widgets::PushButton(box->gameObject(), base + "+", Place::At({0.92f, 0.5f}, {0, 0}, {80, 80}),
+    const float left = 160 + kFinger, right = kFinger + 8;
+    value = widgets::Label(box->gameObject(), "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, 0}, {-(left + right), 0}},
+                           "", 38, kInk, true);
+    value->shrinkToFit = true;
+    engine::Button* plus = widgets::PushButton(box->gameObject(), base + "+", Place::At({1.0f, 0.5f}, {-kFinger / 2 - 8, 0}, {kFinger, kFinger}),
                                                kBlue, "", "+", 40, [change] { change(1); });
     controls_[base + "-"] = &widgets::RectOf(minus->gameObject());
     controls_[base + "+"] = &widgets::RectOf(plus->gameObject());
@@ -219,19 +225,26 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
   stepper("Customers", 0.0f, 0.5f, "Guests", customersText_, [this](int by) { ChangeCustomers(by); });
   stepper("Clock", 0.5f, 1.0f, "Clock", clockText_, [this](int by) { ChangeClock(by); });
 
+  // The dishes in two rows, so that each is a fingertip wide even on a narrow phone.
   engine::RectTransform* dishes = widgets::Box(page, "Dishes", BottomBand(kDishesY, kDishesH, 20));
   const NodesScriptable* catalogue = Catalogue();
   const size_t n = catalogue ? catalogue->foods.size() : 0;
+  const size_t perRow = (n + 1) / 2;
   for (size_t f = 0; f < n; ++f) {
     const std::string name = "Dish" + std::to_string(f);
-    const float width = std::min(96.0f, 1000.0f / static_cast<float>(n));
-    engine::RectTransform* slot = widgets::Box(dishes->gameObject(), name + "Slot", Slot(f, n, width, kDishesH));
+    const size_t row = f / std::max<size_t>(perRow, 1), inRow = row == 0 ? perRow : n - perRow;
+    const float x = (static_cast<float>(f % perRow) + 0.5f + static_cast<float>(perRow - inRow) / 2.0f) /
+                    static_cast<float>(perRow);
+    const float y = row == 0 ? 0.75f : 0.25f;
+    const float width = std::min(kFinger + 10, 1000.0f / static_cast<float>(perRow));
+    engine::RectTransform* slot =
+        widgets::Box(dishes->gameObject(), name + "Slot", Place::At({x, y}, {0, 0}, {width, kDishesH / 2 - 4}));
     dishRings_.push_back(widgets::Panel(slot->gameObject(), "Ring", Place::Fill(2), kGreen, "dot"));
     const int food = static_cast<int>(f);
-    engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(8), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
+    engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(6), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
                                             [this, food] { CycleDish(food); });
-    widgets::Panel(b->gameObject(), "Icon", Place::Fill(2), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
-    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-12, -12}, {40, 40}), "", 30,
+    widgets::Panel(b->gameObject(), "Icon", Place::Fill(4), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
+    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-14, -14}, {40, 40}), "", 32,
                                         kInk, true));
     controls_[name] = &widgets::RectOf(b->gameObject());
   }
