@@ -309,8 +309,10 @@ void MeasureBrowser(const fs::path& root, const fs::path& dist, Figures& f) {
   f.browser = b;
 }
 
-// Bytes of every file of the web build's dist folder, each gzip -9 compressed (how it is served),
-// and brotli -q 11 when the brotli tool is there.
+// Bytes of every file of the web build's dist folder that a first visit downloads, each gzip -9
+// compressed (how it is served), and brotli -q 11 when the brotli tool is there. The home-screen
+// icons (icons/) are fetched only to install, so they are counted apart, as the build's own size
+// check (web/dist_size.py --not-initial icons/) does.
 void MeasureWeb(const fs::path& dist, Figures& f) {
   std::error_code ec;
   if (!fs::is_directory(dist, ec)) return;
@@ -327,9 +329,13 @@ void MeasureWeb(const fs::path& dist, Figures& f) {
   const bool haveBrotli = std::system("command -v brotli > /dev/null 2>&1") == 0;
   long long total = 0, brotliTotal = 0;
   bool brotliAll = haveBrotli;
-  int files = 0;
+  int files = 0, installFiles = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dist, ec)) {
     if (!entry.is_regular_file(ec)) continue;
+    if (*entry.path().lexically_relative(dist).begin() == "icons") {
+      ++installFiles;
+      continue;
+    }
     const std::optional<long long> gz = packed("gzip -9", entry.path());
     if (!gz) return;
     total += *gz;
@@ -344,6 +350,7 @@ void MeasureWeb(const fs::path& dist, Figures& f) {
   f.webBytes = total;
   if (brotliAll) f.webBrotliBytes = brotliTotal;
   f.webFiles = std::to_string(files) + " files";
+  if (installFiles > 0) f.webFiles += "; " + std::to_string(installFiles) + " home-screen icons fetched only to install not counted";
 }
 
 std::string Verdict(bool met) { return met ? "(target met)" : "(target MISSED)"; }
@@ -453,7 +460,8 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
         "game scene with the largest board (" << f.largestBoard << ") after three seconds of play, the sprite atlas and the "
         "distance fields of the font's two faces (CPU side; the GL driver keeps its own copies), every clip the sound catalogue names, "
         "decoded; plus the desktop program's file. The GL driver's part is the desktop's resident memory less this.\n"
-     << "- **Web size**: every file of `build/web/dist`, gzip -9 and brotli -q 11 compressed, summed. The build packs "
+     << "- **Web size**: every file of `build/web/dist` a first visit downloads (all but the home-screen icons in "
+        "`icons/`, fetched only to install), gzip -9 and brotli -q 11 compressed, summed. The build packs "
         "content with compact JSON, only the sound clips something names (IMA ADPCM), and the font cut to the glyphs of "
         "the content's and code's texts (`web/pack_content.py`).\n"
      << "- **Browser**: `web/browser_test.mjs --figures-only` in headless Chromium (SwiftShader, no GPU) as a "
