@@ -23,6 +23,7 @@
 #include "game/flow/game_services.h"
 #include "game/flow/game_state.h"
 #include "game/progress/day_map.h"
+#include "tests/game/day_three_save.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ class BoardEditorTest : public ::testing::Test {
   void SetUp() override {
     GameServices::Get().ResetToHeadless();
     GameServices::Get().SetSharing(&sharing);
-    // A player on day 3: no lesson or welcome card holds the game.
-    store.SetInt("levelIndex", 2);
-    store.SetInt("uiLevelText", 5);
-    store.SetInt(DataManager::kFurthestBoardKey, 5);
+    SaveOnDayThree(store);
     Start();
   }
   void TearDown() override {

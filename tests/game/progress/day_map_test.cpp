@@ -27,6 +27,7 @@
 #include "game/progress/map_board_tile.h"
 #include "game/progress/progress_records.h"
 #include "game/progress/progress_tracker.h"
+#include "tests/game/day_three_save.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ class DayMapTest : public ::testing::Test {
   // advanced), as a player who played days 1 and 2 would have it.
   void SetUp() override {
     GameServices::Get().ResetToHeadless();
-    store.SetInt("levelIndex", 2);
-    store.SetInt("uiLevelText", 5);
-    store.SetInt(DataManager::kFurthestBoardKey, 5);
+    SaveOnDayThree(store);
     session = std::make_unique<GameSession>(&store, 5);
     session->Step(5);
     game = session->game();

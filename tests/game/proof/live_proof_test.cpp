@@ -24,6 +24,7 @@
 #include "game/flow/game_services.h"
 #include "game/progress/progress_records.h"
 #include "game/proof/live_proof.h"
+#include "tests/game/day_three_save.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ class LiveProofTest : public ::testing::Test {
   // linked name (as the editor holds the board it proves).
   void SetUp() override {
     GameServices::Get().ResetToHeadless();
-    store.SetInt("levelIndex", 2);
-    store.SetInt("uiLevelText", 5);
-    store.SetInt(DataManager::kFurthestBoardKey, 5);
+    SaveOnDayThree(store);
     session = std::make_unique<GameSession>(&store, 3);
     session->Step(5);
     game = session->game();
