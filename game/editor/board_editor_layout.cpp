@@ -41,11 +41,11 @@ const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 // Every control is at least 110 units (a fingertip on the narrowest phones) in both directions.
 constexpr float kBottomBarY = 85, kBottomBarH = 130;
 constexpr float kStatusY = 192, kStatusH = 76;
-constexpr float kDishesY = 350, kDishesH = 230;  // two rows
-constexpr float kLevelY = 530, kLevelH = 120;
-constexpr float kItemsY = 665, kItemsH = 136;
-constexpr float kTabsY = 800, kTabsH = 116;
-constexpr float kPickedY = 930, kPickedH = 130;
+constexpr float kDishesY = 362, kDishesH = 256;  // two rows
+constexpr float kLevelY = 556, kLevelH = 120;
+constexpr float kItemsY = 692, kItemsH = 136;
+constexpr float kTabsY = 826, kTabsH = 116;
+constexpr float kPickedY = 957, kPickedH = 130;
 constexpr float kFinger = 110;
 constexpr float kPlanTop = 150;
 
@@ -236,7 +236,7 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     const float x = (static_cast<float>(f % perRow) + 0.5f + static_cast<float>(perRow - inRow) / 2.0f) /
                     static_cast<float>(perRow);
     const float y = row == 0 ? 0.75f : 0.25f;
-    const float width = std::min(kFinger + 10, 1000.0f / static_cast<float>(perRow));
+    const float width = std::min(kFinger + 16, 1000.0f / static_cast<float>(perRow));
     engine::RectTransform* slot =
         widgets::Box(dishes->gameObject(), name + "Slot", Place::At({x, y}, {0, 0}, {width, kDishesH / 2 - 4}));
     dishRings_.push_back(widgets::Panel(slot->gameObject(), "Ring", Place::Fill(2), kGreen, "dot"));
@@ -416,7 +416,7 @@ void BoardEditor::RefreshPalette() {
     else ++it;
   }
   const auto& entries = palette_[group_].entries;
-  const float width = std::min(112.0f, 1000.0f / static_cast<float>(std::max<size_t>(entries.size(), 1)));
+  const float width = std::min(kFinger + 20, 1000.0f / static_cast<float>(std::max<size_t>(entries.size(), 1)));
   for (size_t i = 0; i < entries.size(); ++i) {
     // The press and the release are the editor's own (a tap places, a drag to the plan places
     // there); the button gives the press its look and sound.
