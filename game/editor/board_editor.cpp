@@ -17,6 +17,7 @@
 #include "game/config/properties.h"
 #include "game/editor/player_boards.h"
 #include "game/editor/proof_hooks.h"
+#include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
@@ -307,7 +308,7 @@ void BoardEditor::TryIt() {
   resumeOnClose_ = false;
   // The coins lying on the player's board are theirs before the board goes.
   if (Level* level = Level::current.get()) level->CollectAllCoins();
-  DataManager::store().SetInt(kTryCoinsKey, game->Coins());
+  BalanceAside(kTryCoinsKey).Keep(game->Coins());
   if (!game->PlayAsideBoard(boardlink::kLinkedBoard, kTryTitle)) {
     EndTry();
     canvas_->SetActive(true);
@@ -330,10 +331,7 @@ void BoardEditor::ReturnToGame() {
 void BoardEditor::EndTry() {
   trying_ = false;
   if (tryBar_) tryBar_->SetActive(false);
-  engine::KeyValueStore& store = DataManager::store();
-  if (!store.HasKey(kTryCoinsKey)) return;
-  if (Game* game = Game::Instance.get()) game->SetCoins(store.GetInt(kTryCoinsKey, game->Coins()));
-  store.DeleteKey(kTryCoinsKey);
+  BalanceAside(kTryCoinsKey).GiveBack(Game::Instance.get());
 }
 
 void BoardEditor::UpdateTrying() {

@@ -1,6 +1,7 @@
 // ProgressTracker (see progress_tracker.h): noting a board's run, its records, and watching.
 #include "game/progress/progress_tracker.h"
 
+
 #include <algorithm>
 
 #include "engine/assets/asset_database.h"
@@ -12,6 +13,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/bot/state_hash.h"
 #include "game/config/properties.h"
+#include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game_state.h"
 
@@ -31,11 +33,7 @@ void ProgressTracker::Awake() {
 
 void ProgressTracker::Start() {
   // A watched run cut short by closing the game: the player's balance comes back.
-  engine::KeyValueStore& store = DataManager::store();
-  if (store.HasKey(progress_keys::kWatchCoins)) {
-    if (Game* game = Game::Instance.get()) game->SetCoins(store.GetInt(progress_keys::kWatchCoins, game->Coins()));
-    store.DeleteKey(progress_keys::kWatchCoins);
-  }
+  BalanceAside(progress_keys::kWatchCoins).GiveBack(Game::Instance.get());
 }
 
 void ProgressTracker::OnDestroy() {
@@ -182,8 +180,7 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   if (!watching_) {
     returnLevel_ = game->currentLevelIndex;
     returnSubLevel_ = game->currentSubLevelIndex;
-    balance_ = game->Coins();
-    DataManager::store().SetInt(progress_keys::kWatchCoins, balance_);
+    BalanceAside(progress_keys::kWatchCoins).Keep(game->Coins());
   }
   if (open_) Finish(BoardResult::None);
   game->spectating = true;
@@ -193,8 +190,7 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
     game->nextBoardSeed = 0;
     if (!watching_) {
       game->spectating = false;
-      game->SetCoins(balance_);
-      DataManager::store().DeleteKey(progress_keys::kWatchCoins);
+      BalanceAside(progress_keys::kWatchCoins).GiveBack(game);
     }
     why = "This board cannot be opened";
     return false;
@@ -229,7 +225,5 @@ void ProgressTracker::LeaveWatch() {
   game->spectating = false;
   // The watched board goes first (its coins are collected into the run's balance, then dropped).
   if (!game->PlayFromMap(returnLevel_, returnSubLevel_)) game->RestartLevel();
-  game->SetCoins(balance_);
-  game->boardStartCoins = balance_;
-  DataManager::store().DeleteKey(progress_keys::kWatchCoins);
+  BalanceAside(progress_keys::kWatchCoins).GiveBack(game, true);
 }

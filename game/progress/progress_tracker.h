@@ -90,6 +90,5 @@ class ProgressTracker : public engine::Component {
   RunRecord watched_;
   size_t nextEvent_ = 0;
   int32_t returnLevel_ = 0, returnSubLevel_ = 0;
-  int32_t balance_ = 0;  // to give back
   std::vector<engine::Pointer::Event> taps_;
 };

@@ -1,6 +1,7 @@
 // LiveProof (see live_proof.h): starting a proof, feeding the bot each frame, going back.
 #include "game/proof/live_proof.h"
 
+
 #include <cmath>
 
 #include "engine/scene/scene.h"
@@ -8,6 +9,7 @@
 #include "game/board/board_check.h"
 #include "game/board/level.h"
 #include "game/bot/board_bot.h"
+#include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
@@ -40,11 +42,7 @@ void LiveProof::Start() {
   if (bar) bar->SetActive(false);
   // A proof cut short by closing the game: the player's balance comes back. (The controller has
   // restored the saved balance by now: its object comes first in the scene.)
-  engine::KeyValueStore& store = DataManager::store();
-  if (store.HasKey(kCoinsKey)) {
-    if (Game* game = Game::Instance.get()) game->SetCoins(store.GetInt(kCoinsKey, game->Coins()));
-    store.DeleteKey(kCoinsKey);
-  }
+  BalanceAside(kCoinsKey).GiveBack(Game::Instance.get());
 }
 
 void LiveProof::OnDestroy() {
@@ -88,8 +86,7 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   }
   // Coins still lying on the player's board are theirs: credited before their balance is put aside.
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
-  balance_ = game->Coins();
-  DataManager::store().SetInt(kCoinsKey, balance_);
+  BalanceAside(kCoinsKey).Keep(game->Coins());
   // Watched, not played: no result panel, and the records keep nothing of it.
   game->spectating = true;
   game->nextBoardSeed = kBoardSeed;
@@ -98,8 +95,7 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
     game->spectating = false;
     game->nextBoardSeed = 0;
     if (moved) game->NextLevel(false, false);
-    game->SetCoins(balance_);
-    DataManager::store().DeleteKey(kCoinsKey);
+    BalanceAside(kCoinsKey).GiveBack(game);
     why = "This board cannot be opened";
     return false;
   }
@@ -228,9 +224,7 @@ void LiveProof::GoBack() {
     // The aside board's way back: to the level list's board where the player was.
     if (game->asideBoard() == board_) game->NextLevel(false, false);
     menu_calls::HideResultPanels();
-    game->SetCoins(balance_);
-    game->boardStartCoins = balance_;
   }
-  DataManager::store().DeleteKey(kCoinsKey);
+  BalanceAside(kCoinsKey).GiveBack(Game::Instance.get(), true);
   onFinished.Invoke();
 }

@@ -104,7 +104,6 @@ class LiveProof : public engine::Component {
   std::unique_ptr<BoardBot> bot_;
   engine::Pointer hands_;              // the bot queues here; its events go on to the real pointer
   ServiceMargin margin_;
-  int balance_ = 0;                    // the player's coins, given back at the end
   double startReal_ = 0.0;             // real clock when the proof started
   double endedReal_ = -1.0;            // real clock when the board ended (-1: still playing)
 };

@@ -1,0 +1,25 @@
+// The player's balance put aside while the game plays a board that pays them nothing (a best run
+// watched, the bot's proof, a made board tried): it is kept in the save under a key of that use's
+// own, and given back when the board is left, or at the next start when the game closed first.
+// Relies on Game (coins) and the save store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class Game;
+
+class BalanceAside {
+ public:
+  explicit BalanceAside(std::string key) : key_(std::move(key)) {}
+
+  // Keeps balance (the caller has credited the coins lying on the player's board first).
+  void Keep(int32_t balance) const;
+  // Gives the kept balance back to game, also as the board's start balance when asBoardStart,
+  // and forgets it (even without a game). False when nothing was kept.
+  bool GiveBack(Game* game, bool asBoardStart = false) const;
+
+ private:
+  std::string key_;
+};
