@@ -442,10 +442,10 @@ void BoardEditor::UpdateProof() {
   const editor::ProofHooks& proof = editor::LiveProofHooks();
   if (!proving_ || !proof.running || proof.running()) return;
   proving_ = false;
-  const editor::ProofReport report = proof.report();
+  const LiveProofResult report = proof.report();
   Open();
   const auto percent = [](float f) { return std::to_string(static_cast<int>(std::lround(f * 100.0f))) + "%"; };
-  if (report.won) {
+  if (report.finished && report.won) {
     proof_ = boardlink::BoardProof{report.meanMargin, report.minMargin};
     provedTemplate_ = provingTemplate_;
     Say("Proved: the bot won with " + percent(report.meanMargin) + " of the guests' patience to spare (" +

@@ -20,24 +20,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/bot/service_margin.h"
+#include "game/editor/proof_hooks.h"
 
 class BoardBot;
 class Level;
-
-// How a proof went. finished: the proof is over and these numbers are final (the board played to
-// its end, or it was stopped). won: every customer was served. reason: "served" (won), "hearts",
-// "timer" (lost), "timeout" (the board neither ended nor moved on in time), "stopped" (Stop), or
-// "closed" (something else replaced the board). Margins are fractions (0..1) of patience the
-// served customers had left; seconds are game seconds of play.
-struct LiveProofResult {
-  bool finished = false;
-  bool won = false;
-  std::string reason;
-  float meanMargin = 0.0f, minMargin = 0.0f;
-  int served = 0, customers = 0, hearts = 0;
-  float seconds = 0.0f;
-  bool stopped = false;
-};
 
 class LiveProof : public engine::Component {
  public:

@@ -22,17 +22,7 @@ void RegisterProofComponents() {
     return proof && proof->running();
   };
   hooks.report = [] {
-    editor::ProofReport report;
-    if (const LiveProof* proof = LiveProof::current.get()) {
-      const LiveProofResult& r = proof->result();
-      report.won = r.finished && r.won;
-      report.stopped = r.stopped;
-      report.reason = r.reason;
-      report.meanMargin = r.meanMargin;
-      report.minMargin = r.minMargin;
-      report.served = r.served;
-      report.customers = r.customers;
-    }
-    return report;
+    const LiveProof* proof = LiveProof::current.get();
+    return proof ? proof->result() : LiveProofResult{};
   };
 }
