@@ -4,9 +4,9 @@
 #include "apps/sim/export_command.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "engine/core/text_file.h"
 #include "game/app/register_game_components.h"
 #include "game/boardlink/board_export.h"
 #include "game/boardlink/linked_board.h"
@@ -42,10 +42,7 @@ int ExportCommand(int argc, char** argv) {
     std::fputs(text.c_str(), stdout);
     return 0;
   }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
+  if (!engine::WriteFile(out, text)) {
     std::fprintf(stderr, "brigade-sim export: cannot write %s\n", out.c_str());
     return 1;
   }

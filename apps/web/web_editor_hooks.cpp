@@ -8,15 +8,9 @@
 
 #include "apps/web/json_text.h"
 #include "apps/web/web_app.h"
-#include "engine/ui/rect_transform.h"
 #include "game/editor/board_editor.h"
 
 namespace {
-
-std::string PointJson(glm::vec2 p, glm::vec2 size) {
-  return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + ",\"w\":" + std::to_string(size.x) +
-         ",\"h\":" + std::to_string(size.y) + "}";
-}
 
 const BoardEditor* Editor() { return TheWebApp().started() ? BoardEditor::current.get() : nullptr; }
 
@@ -30,10 +24,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_editor_control(const char* name) {
   static std::string json;
   json.clear();
   const BoardEditor* editor = Editor();
-  if (const engine::RectTransform* rect = editor && name ? editor->ControlRect(name) : nullptr) {
-    const engine::Rect r = rect->screenRect();
-    json = PointJson(r.center(), {r.width, r.height});
-  }
+  if (editor && name) json = RectJson(editor->ControlRect(name));
   return json.c_str();
 }
 
@@ -42,7 +33,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_editor_board_point(float x, float z) {
   static std::string json;
   json.clear();
   const BoardEditor* editor = Editor();
-  if (const auto p = editor ? editor->ScreenPointOfBoard({x, z}) : std::nullopt) json = PointJson(*p, {0, 0});
+  if (const auto p = editor ? editor->ScreenPointOfBoard({x, z}) : std::nullopt) json = BoxJson(*p, {0, 0});
   return json.c_str();
 }
 

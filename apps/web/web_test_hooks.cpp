@@ -59,16 +59,6 @@ std::string CheckStore() {
   return "";
 }
 
-// JSON {"x","y","w","h"} of a shown widget: its centre and size in framebuffer pixels (origin
-// bottom-left), or "" when it is not shown.
-std::string RectJson(const engine::RectTransform* rect) {
-  if (!rect || !rect->gameObject().activeInHierarchy()) return "";
-  const engine::Rect r = rect->screenRect();
-  const glm::vec2 c = r.center();
-  return "{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"w\":" + std::to_string(r.width) +
-         ",\"h\":" + std::to_string(r.height) + "}";
-}
-
 const engine::RectTransform* RectOf(const engine::Component* c) {
   return c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }

@@ -32,7 +32,6 @@ constexpr const char* kBoardName = "Made";
 // What the HUD says while a made board is tried.
 constexpr const char* kTryTitle = "Your board";
 
-const NodesScriptable* Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
 // A check's fault as the player reads it: the field it names in the editor's words (the message
 // stays the checker's own, so it matches what `brigade-sim validate` says of the same board).
@@ -52,6 +51,8 @@ std::string PlayerWords(const std::string& fault) {
 }  // namespace
 
 void BoardEditor::VisitFields(engine::FieldVisitor&) {}
+
+const NodesScriptable* BoardEditor::Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
 void BoardEditor::Awake() { current = this; }
 

@@ -151,6 +151,8 @@ class BoardEditor : public engine::Component {
   // Says whether the board has faults (the first of them) or is ready.
   void SayState();
   [[nodiscard]] glm::vec2 PlanPoint(glm::vec2 boardPoint) const;  // canvas units from the plan's centre
+  // The catalogue the palette and the checks read (null before the game has loaded it).
+  static const NodesScriptable* Catalogue();
 
   // The pointer on the plan and the palette (board_editor_input.cpp).
   void HandlePointer();
@@ -179,7 +181,7 @@ class BoardEditor : public engine::Component {
   float unit_ = kUnit;          // canvas units per world unit on this screen
   glm::vec2 laidOut_{0.0f};     // the plan area LayoutPlan last sized the plan for
   engine::Ref<engine::Image> selectionRing_, dragShadow_;
-  engine::Ref<engine::Text> status_text_, pickedName_, pickedHint_, customersText_, clockText_, startText_, powerText_;
+  engine::Ref<engine::Text> statusText_, pickedName_, pickedHint_, customersText_, clockText_, startText_, powerText_;
   engine::Ref<engine::GameObject> pickedControls_, powerControls_, turnControl_, startControl_;
   engine::Ref<engine::Button> undoButton_, redoButton_;
   std::vector<engine::Ref<engine::Image>> tabs_;

@@ -49,7 +49,6 @@ constexpr float kPickedY = 957, kPickedH = 130;
 constexpr float kFinger = 110;
 constexpr float kPlanTop = 150;
 
-const NodesScriptable* Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
 // A band across the page, centred y above its bottom.
 Place BottomBand(float y, float height, float inset = 30.0f) {
@@ -102,8 +101,8 @@ void BoardEditor::BuildScreen() {
   BuildPickedBar(*page_);
   BuildPalette(*page_);
   BuildLevelRows(*page_);
-  status_text_ = widgets::Label(*page_, "Status", BottomBand(kStatusY, kStatusH), "", 32, kInk, true);
-  status_text_->wrap = true;
+  statusText_ = widgets::Label(*page_, "Status", BottomBand(kStatusY, kStatusH), "", 32, kInk, true);
+  statusText_->wrap = true;
   BuildBottomBar(*page_);
   BuildBoardsPage(*page_);
   BuildTryBar();
@@ -315,9 +314,9 @@ void BoardEditor::BuildTryBar() {
 
 void BoardEditor::Say(const std::string& text, bool fault) {
   status_ = text;
-  if (!status_text_) return;
-  status_text_->text = text;
-  status_text_->color = fault ? kFaultInk : kGoodInk;
+  if (!statusText_) return;
+  statusText_->text = text;
+  statusText_->color = fault ? kFaultInk : kGoodInk;
 }
 
 void BoardEditor::RefreshAll() {
