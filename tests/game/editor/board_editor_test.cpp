@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -151,6 +152,61 @@ TEST_F(BoardEditorTest, PlacesMovesAndUndoesByTouch) {
   TapControl("Delete");
   EXPECT_EQ(editor->draft().Find(tapped), nullptr);
   EXPECT_EQ(editor->selected(), 0);
+}
+
+TEST_F(BoardEditorTest, ThePickedBarAndTheLevelRowsChangeTheBoardOneUndoStepEach) {
+  OpenFromMap();
+  const editor::DraftElement* cook = nullptr;
+  for (const auto& e : editor->draft().elements())
+    if (e.kind == editor::ElementKind::Station && e.type == NodeType::Cook) cook = &e;
+  ASSERT_NE(cook, nullptr);
+  const int id = cook->id;
+  const int highest = Game::properties->nodes.Get(NodeType::Cook, cook->productIndex)->maxPower;
+  Tap(OnPlan(cook->position));
+  ASSERT_EQ(editor->selected(), id);
+  // Power stops at the kind's most; the start state toggles and comes back with one undo.
+  for (int i = 0; i < highest + 2; ++i) TapControl("Power+");
+  EXPECT_EQ(editor->draft().Find(id)->startPower, highest);
+  const bool startedOn = editor->draft().Find(id)->startActive;
+  TapControl("StartOn");
+  EXPECT_NE(editor->draft().Find(id)->startActive, startedOn);
+  TapControl("Undo");
+  EXPECT_EQ(editor->draft().Find(id)->startActive, startedOn);
+
+  // The clock steps up from off and never below it.
+  TapControl("Clock+");
+  EXPECT_EQ(editor->draft().level().timeLimit, 30.0f);
+  TapControl("Clock-");
+  TapControl("Clock-");
+  EXPECT_EQ(editor->draft().level().timeLimit, 0.0f);
+
+  // A dish goes offered, then first order, then off again.
+  const auto offered = [&](int food) {
+    const auto& l = editor->draft().level().possibleOrderIndexes;
+    return std::count(l.begin(), l.end(), food) > 0;
+  };
+  const auto first = [&](int food) {
+    const auto& l = editor->draft().level().forcedOrderIndexes;
+    return std::count(l.begin(), l.end(), food) > 0;
+  };
+  int food = 0;
+  while (offered(food) || first(food)) ++food;
+  const struct { bool offered, first; } cycle[] = {{true, false}, {false, true}, {false, false}};
+  for (const auto& want : cycle) {
+    TapControl("Dish" + std::to_string(food));
+    EXPECT_EQ(offered(food), want.offered);
+    EXPECT_EQ(first(food), want.first);
+  }
+
+  // An obstacle turns a quarter; one undo turns it back.
+  TapControl("Tab5");
+  TapControl("Item2");
+  const int wall = editor->selected();
+  TapControl("Turn");
+  EXPECT_EQ(editor->draft().Find(wall)->turn, 90.0f);
+  TapControl("Undo");
+  ASSERT_NE(editor->draft().Find(wall), nullptr);
+  EXPECT_EQ(editor->draft().Find(wall)->turn, 0.0f);
 }
 
 TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended) {
