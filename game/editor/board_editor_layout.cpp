@@ -275,8 +275,9 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
   boardsPage_ = &panel->gameObject();
   engine::GameObject& p = *boardsPage_;
   widgets::Label(p, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -85}, {0, 140}}, "Your boards", 84, kInk, true);
-  widgets::Label(p, "Hint", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -190}, {-80, 70}},
-                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kGrey);
+  widgets::Label(p, "Hint", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {-80, 100}},
+                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kGrey)
+      ->wrap = true;
   engine::Image* view = widgets::Panel(p, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -30}, {-60, -620}},
                                        glm::vec4(1, 1, 1, 0), "", true);
   view->gameObject().AddComponent<engine::RectMask>();
@@ -477,7 +478,7 @@ void BoardEditor::RefreshBoardsList() {
     engine::Image* row = widgets::Panel(boardsList_->gameObject(), "Row", Place::TopBand(y, kRowHeight - 16), kRow, "badge");
     widgets::Label(row->gameObject(), "Name", {{0, 0}, {0.6f, 1}, {0.5f, 0.5f}, {30, 0}, {-30, 0}}, list[i].name, 46, kInk,
                    true, engine::Alignment::MiddleLeft);
-    engine::Button* open = widgets::PushButton(row->gameObject(), "Open", Place::At({0.76f, 0.5f}, {0, 0}, {220, 104}),
+    engine::Button* open = widgets::PushButton(row->gameObject(), "Open", Place::At({1, 0.5f}, {-260, 0}, {220, 104}),
                                                kGreen, "pencil", "Edit", 42, [this, i] { OpenSaved(i); });
     engine::Button* remove = widgets::PushButton(row->gameObject(), "Remove", Place::At({1, 0.5f}, {-70, 0}, {100, 100}),
                                                  Colour(0xeceff1), "trash", "", 0, [this, i] { RemoveSaved(i); });
