@@ -122,7 +122,11 @@ void ProgressTracker::Finish(BoardResult result) {
   const double end = engine::clock().timePrecise() - (result != BoardResult::None ? engine::clock().deltaTime() : 0.0f);
   o.numbers.seconds = static_cast<float>(end - game->boardStartTime);
   o.numbers.coins = std::max(0, game->Coins() - game->boardStartCoins);
-  if (won) o.stars = o.numbers.stars = rules().StarsFor(o.board, o.numbers.hearts, o.patienceLeft);
+  if (won) {
+    const StarRun run{o.numbers.hearts, o.patienceLeft, static_cast<int>(level->connectedLines.size()), level->linePar};
+    o.verdict = rules().Judge(o.board, run);
+    o.stars = o.numbers.stars = o.verdict.stars;
+  }
   if (keepRecords_) {
     PlayStatistics stats = LoadStatistics();
     stats.dishesServed += level->completedCustomersCount;

@@ -43,6 +43,7 @@ class ProgressTracker : public engine::Component {
     int stars = 0;            // 1..3 when won
     BoardBest numbers;        // this run's
     float patienceLeft = 0;   // mean fraction of patience the served customers had left
+    StarVerdict verdict;      // when won: what each star needed and which the run got
     bool newBest = false;     // it became the board's best (and its run the best run)
     bool watched = false;     // a best run played back, not the player's
   };
