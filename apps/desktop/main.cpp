@@ -27,7 +27,7 @@
 #include "engine/save/device_store.h"
 #include "engine/save/sqlite_store.h"
 #include "engine/save/store_path.h"
-#include "game/daily/daily_maker.h"
+#include "game/features/daily/daily_maker.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"

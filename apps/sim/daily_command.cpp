@@ -15,11 +15,11 @@
 #include "game/app/register_game_components.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "engine/assets/asset_database.h"
-#include "game/bot/board_proof.h"
-#include "game/bot/state_hash.h"
+#include "game/features/bot/board_proof.h"
+#include "game/features/bot/state_hash.h"
 #include "game/boardlink/board_link.h"
-#include "game/daily/daily_date.h"
-#include "game/daily/daily_maker.h"
+#include "game/features/daily/daily_date.h"
+#include "game/features/daily/daily_maker.h"
 
 namespace {
 

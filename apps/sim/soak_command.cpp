@@ -15,9 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
-#include "game/bot/board_bot.h"
-#include "game/daily/board_generator.h"
-#include "game/bot/board_run.h"
+#include "game/features/bot/board_bot.h"
+#include "game/features/daily/board_generator.h"
+#include "game/features/bot/board_run.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 

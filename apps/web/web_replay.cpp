@@ -8,10 +8,10 @@
 
 #include "apps/web/json_text.h"
 #include "engine/ui/screen.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
-#include "game/bot/run_record.h"
-#include "game/bot/state_hash.h"
+#include "game/features/bot/board_bot.h"
+#include "game/features/bot/board_run.h"
+#include "game/features/bot/run_record.h"
+#include "game/features/bot/state_hash.h"
 
 extern "C" {
 

@@ -2,6 +2,8 @@
 // line drawing lives in level_drawing.cpp; the customer side in game/service/level_customers.cpp.
 #include "game/board/level.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/time/clock.h"
@@ -40,6 +42,7 @@ void Level::InitLevel() {
   Game* game = Game::Instance.get();
   if (game && game->onLevelStarted) game->onLevelStarted->TriggerEvent();
   ready = true;
+  prepLeft = prepTime;
   HapticController::PlayDirect(engine::HapticPreset::LightImpact);
   InitNodes();
   SpawnCustomers();
@@ -112,6 +115,8 @@ void Level::PlayTime() {
 
 void Level::Update() {
   if (Game::state != GameState::play) return;
+  // The moment to look starts once the lesson lets go of the board.
+  if (Preparing() && !board_hooks::TutorialHoldsTheBoard(*this)) prepLeft = std::max(0.0f, prepLeft - engine::clock().deltaTime());
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer) return;
   // A press that began on the HUD belongs to the HUD for its whole length, and an overlay keeps
@@ -144,4 +149,9 @@ void Level::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, unlockedFoodIndex);
   BRIGADE_FIELD(v, timeLimit);
   BRIGADE_FIELD(v, patienceScale);
+  BRIGADE_FIELD(v, fixedOrders);
+  BRIGADE_FIELD(v, prepTime);
+  BRIGADE_FIELD(v, orderWaves);
+  BRIGADE_FIELD(v, linePar);
+  BRIGADE_FIELD(v, idea);
 }

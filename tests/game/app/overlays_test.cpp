@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game/flow/menu_calls.h"
-#include "game/progress/day_map.h"
+#include "game/features/progress/day_map.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"

@@ -14,8 +14,8 @@
 #include "game/app/register_game_components.h"
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
+#include "game/features/bot/board_bot.h"
+#include "game/features/bot/board_run.h"
 
 namespace {
 

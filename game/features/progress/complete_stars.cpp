@@ -1,0 +1,49 @@
+// CompleteStars (see complete_stars.h): the pop of each star.
+#include "game/features/progress/complete_stars.h"
+
+#include "engine/world/tweens.h"
+#include "game/feedback/haptic_controller.h"
+#include "game/features/progress/progress_tracker.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
+
+void CompleteStars::VisitFields(engine::FieldVisitor& v) {
+  BRIGADE_FIELD(v, row);
+  BRIGADE_FIELD(v, star0);
+  BRIGADE_FIELD(v, star1);
+  BRIGADE_FIELD(v, star2);
+  BRIGADE_FIELD(v, note);
+}
+
+void CompleteStars::Update() {
+  const ::PanelCompleted* panel = MenuManager::PanelCompleted();
+  const bool shown = panel && panel->gameObject().activeInHierarchy();
+  if (shown == panelShown_) return;
+  panelShown_ = shown;
+  if (row) row->SetActive(shown);
+  if (shown) Pop();
+}
+
+void CompleteStars::Pop() {
+  const ProgressTracker* tracker = ProgressTracker::current.get();
+  const bool won = tracker && tracker->lastOutcome().result == BoardResult::Won;
+  shown_ = won ? tracker->lastOutcome().stars : 0;
+  if (note) note->text = won && tracker->lastOutcome().newBest ? "New best for this board!" : "";
+  engine::Image* row[] = {star0.get(), star1.get(), star2.get()};
+  for (int i = 0; i < 3; ++i) {
+    engine::Image* star = row[i];
+    if (!star) continue;
+    star->sprite = i < shown_ ? "star" : "star_empty";
+    engine::Transform& t = star->transform();
+    engine::DOComplete(&t);
+    t.SetLocalScale(glm::vec3(0.0f));
+    const bool earned = i < shown_;
+    engine::DOScale(t, 1.0f, kPopSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(kFirstDelay + kBetween * static_cast<float>(i))
+        .SetIgnoreTimeScale(true)
+        .OnComplete([earned] {
+          if (earned) HapticController::PlayDirect(engine::HapticPreset::LightImpact);
+        });
+  }
+}
