@@ -15,7 +15,7 @@
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 namespace {
 
