@@ -15,7 +15,7 @@
 #include "game/app/register_game_components.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/bot/state_hash.h"
 #include "game/features/hints/hint_booster.h"
 #include "game/service/input_script.h"

@@ -25,7 +25,7 @@
 #include "game/boardlink/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/bot/run_record.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
@@ -34,6 +34,7 @@
 #include "game/config/sounds_scriptable.h"
 #include "game/flow/game.h"
 #include "game/service/input_script.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

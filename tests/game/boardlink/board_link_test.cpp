@@ -17,7 +17,7 @@
 #include "game/model/board_spec.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 namespace {
 
