@@ -21,7 +21,7 @@
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/service/customer.h"
 #include "game/stations/station_badge.h"
 #include "game/tutorial/speech_bubble.h"

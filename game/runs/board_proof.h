@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 struct BoardProofRun {
   RunReport report;          // the run's end (won, lost, timeout or could not start)

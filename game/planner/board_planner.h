@@ -14,7 +14,7 @@
 
 #include "engine/scene/object.h"
 #include "game/board/line.h"
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
 
 namespace engine {
 class Scene;
