@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/save/sqlite_store.h"
-#include "game/features/bot/campaign_run.h"
+#include "game/runs/campaign_run.h"
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
