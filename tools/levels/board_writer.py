@@ -111,7 +111,7 @@ def step(speech, effector, tap):
 def board(name, stations, orders, tables=(TABLE, TABLE), obstacles=(), patience=1.0, clock=0, prep=0, par=0,
           idea="", lesson=None, unlocked=-1, later=None):
     """stations: cook/food/tool/plate tuples; orders: one dish per customer, in the order they come;
-    lesson: (idea speech, [(from id, to id), ...] with a speech for each line, play speech)."""
+    lesson: (idea speech, [(from id, to id, speech), ...], play speech[, idea bubble at, play bubble at])."""
     nodes = station_nodes(stations)
     xs = TABLE_X[len(tables)]
     table_nodes = [node("TableNode", "Table %d" % (i + 1), "table%d" % (i + 1), [xs[i], 0, TABLE_Z], "Table", t)
@@ -134,12 +134,15 @@ def board(name, stations, orders, tables=(TABLE, TABLE), obstacles=(), patience=
         fields["idea"] = idea
     children = [environment(), mechanics(), elements(nodes, table_nodes, obstacle_nodes(obstacles))]
     if lesson:
-        intro, lines, start = lesson
+        # The two tap bubbles point at the lesson's first station, or at the stations named after the
+        # texts where a bubble there would cover another station.
+        intro, lines, start = lesson[:3]
+        intro_at, start_at = (lesson[3:] + (lines[0][0], lines[-1][0]))[:2] if len(lesson) > 3 else (lines[0][0], lines[-1][0])
         fields["tutorialNodes"] = [{"startNode": "@" + a, "endNode": "@" + b, "deleteLineIndex": -1}
                                    for a, b, _speech in lines]
-        steps = [step(intro, lines[0][0], True)]
+        steps = [step(intro, intro_at, True)]
         steps += [step(speech, a, False) for a, _b, speech in lines]
-        steps.append(step(start, lines[-1][0], True))
+        steps.append(step(start, start_at, True))
         for i, s in enumerate(steps):
             s["name"] = "Step %d" % (i + 1)
         children.append(tutorial(steps))

@@ -102,7 +102,7 @@ DAYS = {
     # A line cannot pass over a third station: the station in the way sends the line elsewhere.
     6: [
         dict(idea="lesson",
-             stations=[cook(RUNNER, 0.0, -5.2, 2), food(NOODLES, -3.0, -3.4), food(EGG, 0.2, -2.2),
+             stations=[cook(RUNNER, 1.2, -5.2, 2), food(NOODLES, -3.0, -3.4), food(EGG, 0.2, -2.2),
                        tool(POT, 3.0, -1.0), tool(POT, -3.2, 0.2), plate(-1.6, 2.8), plate(2.6, 2.6)],
              orders=[NS, NS, BE, NS, BE, BE],
              lesson=("New: a line cannot pass over another station. Tap to go on.",
@@ -125,7 +125,7 @@ DAYS = {
     # One crate can feed two dishes: after two cooks it sends two lines.
     7: [
         dict(idea="lesson",
-             stations=[cook(CHEF, -2.4, -5.2, 2), food(TOMATO, 0.0, -3.2), tool(KNIFE, -2.8, -1.0),
+             stations=[cook(CHEF, -2.4, -5.2, 2), food(TOMATO, 0.0, -3.2), tool(KNIFE, -3.4, 0.6),
                        plate(-2.6, 2.4), plate(2.6, 2.0)],
              obstacles=[counter(2.8, -2.0, 0)],
              orders=[FT, TS, FT, TS, TS, FT],
@@ -148,7 +148,7 @@ DAYS = {
     # Breakfast: toast, fried egg and melted cheese; an oven takes one kind, so it needs two.
     8: [
         dict(idea="lesson", unlocked=BR,
-             stations=[cook(CHEF, 0.0, -5.4, 4), food(BREAD, -3.4, -3.6), food(EGG, 0.0, -3.4),
+             stations=[cook(CHEF, 1.2, -5.4, 4), food(BREAD, -3.4, -3.6), food(EGG, 0.0, -3.4),
                        food(CHEESE, 3.4, -3.6), tool(OVEN, -3.0, -1.2), tool(PAN, 0.0, -1.2),
                        tool(KNIFE, 3.0, -1.4), tool(GRILL, -2.6, 1.2), tool(OVEN, 2.8, 0.8), plate(0.0, 2.6)],
              orders=[BR, BR, BR],
@@ -219,14 +219,14 @@ DAYS = {
     # The burger: four parts, one of them raw; its cheese wants the knife that other dishes use.
     11: [
         dict(idea="lesson", unlocked=BU,
-             stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 2.4, -5.2, 1), food(BREAD, -3.6, -3.2),
-                       food(MEAT, -1.2, -3.6), food(LETTUCE, 1.4, -3.8), food(CHEESE, 3.6, -3.0),
-                       tool(OVEN, -3.2, -0.8), tool(GRILL, -0.6, -1.2), tool(KNIFE, 3.0, -0.6), plate(0.2, 2.4)],
-             obstacles=[counter(-2.4, 1.8, 30)],
+             stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 3.0, -4.4, 1), food(BREAD, -3.6, -3.2),
+                       food(MEAT, -1.2, -3.6), food(LETTUCE, 2.0, -3.8), food(CHEESE, 3.6, -2.6),
+                       tool(OVEN, -3.2, -0.8), tool(GRILL, -0.6, -1.2), tool(KNIFE, 3.0, -0.6), plate(-2.2, 2.6)],
+             obstacles=[counter(2.4, 2.0, -30)],
              orders=[BU, BU, BU],
              lesson=("New: a burger: bun, grilled meat, raw lettuce, sliced cheese. Tap to go on.",
                      [("lettuce1", "plate1", "Lettuce goes raw: drag it straight to the plate!")],
-                     "Bread to the oven, meat to the grill, cheese to the knife. Tap to play!")),
+                     "Bread to the oven, meat to the grill, cheese to the knife. Tap to play!", "plate1", "plate1")),
         dict(idea="shared-tool+reroute", tables=(TABLE,),
              stations=[cook(CHEF, -3.4, -5.4, 4), cook(RUNNER, 3.4, -5.4, 2), food(BREAD, -3.6, -2.8),
                        food(MEAT, -1.2, -4.0), food(LETTUCE, 1.2, -4.0), food(CHEESE, 2.2, -2.6),
