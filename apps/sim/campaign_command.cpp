@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/save/sqlite_store.h"
-#include "game/features/bot/campaign_run.h"
-#include "game/features/bot/simple_runs.h"
+#include "game/runs/campaign_run.h"
+#include "game/runs/simple_runs.h"
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;

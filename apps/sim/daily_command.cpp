@@ -15,7 +15,7 @@
 #include "game/app/register_game_components.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "engine/assets/asset_database.h"
-#include "game/features/bot/board_proof.h"
+#include "game/runs/board_proof.h"
 #include "game/features/bot/state_hash.h"
 #include "game/boardlink/board_link.h"
 #include "game/features/daily/daily_date.h"

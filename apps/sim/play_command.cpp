@@ -16,7 +16,7 @@
 #include "game/app/register_game_components.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/bot/state_hash.h"
 #include "game/features/hints/hint_booster.h"
 #include "game/service/input_script.h"
@@ -99,6 +99,7 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
   }
+  bool linkMarked = false;
   if (!link.empty()) {
     if (!options.board.empty()) {
       std::fprintf(stderr, "brigade-sim play: give a board or --link, not both\n");
@@ -112,8 +113,12 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
     options.board = boardlink::kLinkedBoard;
-    if (opened->proof)
-      std::printf("link: proven, margin mean=%.2f min=%.2f\n", opened->proof->meanMargin, opened->proof->minMargin);
+    // The mark is its maker's word: this game says "proven" only once its own proof agrees.
+    if (opened->proof) {
+      linkMarked = true;
+      std::printf("link: marked proven by its maker (margin mean=%.2f min=%.2f): not yet proven here\n",
+                  opened->proof->meanMargin, opened->proof->minMargin);
+    }
   }
   std::optional<SimplePlayer> simplePlayer;
   for (SimplePlayer p : kSimplePlayers)
@@ -166,5 +171,8 @@ int PlayCommand(int argc, char** argv) {
   }
   if (followHints && player) std::printf("hints: shown=%d paid=%d\n", player->hints, player->paid);
   std::printf("%s\n", report.ResultLine().c_str());
+  if (linkMarked && bot && human)
+    std::printf("link: %s\n", report.outcome == RunOutcome::Won ? "proven here, the bot with a person's hands won it"
+                                                                : "the mark does not hold here: the bot with a person's hands lost it");
   return report.ExitCode();
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/bot/run_record.h"
 #include "game/features/bot/state_hash.h"
 

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/time/clock.h"
-#include "engine/ui/ui_input.h"
 #include "engine/world/camera_component.h"
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
@@ -18,6 +17,7 @@
 #include "game/flow/game.h"
 #include "game/stations/table_tower.h"
 #include "game/stations/tower.h"
+#include "game/ui/press_owner.h"
 #include "game/workers/cook.h"
 #include "game/workers/cook_pool.h"
 
@@ -119,8 +119,9 @@ void Level::Update() {
   if (Preparing() && !board_hooks::TutorialHoldsTheBoard(*this)) prepLeft = std::max(0.0f, prepLeft - engine::clock().deltaTime());
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer) return;
-  // A press that began on the HUD belongs to the HUD for its whole length.
-  if (const engine::UiInput* ui = scene().GetService<engine::UiInput>(); ui && ui->pressStartedOverUi()) return;
+  // A press that began on the HUD belongs to the HUD for its whole length, and an overlay keeps
+  // every press while it is shown.
+  if (!press_owner::BoardOwnsPress(scene())) return;
   if (pointer->GetDown()) MouseButtonDown();
   if (pointer->GetHeld()) MouseButton();
   if (pointer->GetUp()) MouseButtonUp();

@@ -51,6 +51,13 @@ struct LevelSettings {
   bool operator==(const LevelSettings&) const = default;
 };
 
+// The shipped board whose camera, floor, queue and holders every board built from a BoardSpec takes.
+inline constexpr const char* kBaseBoard = "_Levels/Day2_1";
+
+// The version of the game's rules a proof of a board holds for: raised with any change of play
+// that can turn a won board into a lost one (a proof mark made under other rules is not trusted).
+inline constexpr int kRulesVersion = 1;
+
 // Bounds of a board that is not a shipped file (the editor's, and so a link's).
 inline constexpr size_t kMaxElements = 40;                      // stations, tables and obstacles together
 inline constexpr int kMinCustomers = 1, kMaxCustomers = 50;

@@ -23,8 +23,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
-#include "game/features/bot/board_planner.h"
-#include "game/features/bot/board_run.h"
+#include "game/planner/board_planner.h"
 #include "game/service/input_script.h"
 
 namespace engine {
@@ -113,13 +112,4 @@ class BoardBot {
   int hintsAsked_ = 0;
   int64_t lastHintAsk_ = -1000;
   int playedHint_ = 0;  // serial of the last hint drawn
-};
-
-// The bot as the input of a headless board run (game/features/bot/board_run.h).
-class BotRunInput : public RunInput {
- public:
-  BotRunInput() = default;
-  explicit BotRunInput(BotHands hands) : bot(false, hands) {}
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
 };

@@ -19,6 +19,7 @@
 #include "game/features/daily/daily_button.h"
 #include "game/features/daily/unlocked_dishes.h"
 #include "game/flow/game.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game_state.h"
+#include "game/ui/welcome_card_query.h"
 
 void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, starsAsset); }
 
@@ -73,6 +74,7 @@ void ProgressTracker::NewBoard() {
   const Game* game = Game::Instance.get();
   keepRecords_ = !(game && game->spectating);
   events_.clear();
+  pressedOnCard_ = false;
   margin_.Reset();
 }
 
@@ -95,6 +97,7 @@ void ProgressTracker::Update() {
   }
   if (input && !watching_) {
     for (const auto& e : input->lastEvents()) events_.push_back({boardFrame, e.kind, e.position});
+    if (!input->lastEvents().empty() && welcome_card::Holds(scene())) pressedOnCard_ = true;
   }
   margin_.Observe(*level);
   if (watching_) {
@@ -145,8 +148,9 @@ void ProgressTracker::Finish(BoardResult result) {
       o.newBest = true;
       SaveBest(o.board, o.numbers);
     }
-    // A board that went on with the session's draws (a simulator run) leaves no run to replay alone.
-    if (o.newBest && game->boardSeed != 0) {
+    // A board that went on with the session's draws (a simulator run) leaves no run to replay
+    // alone, and nor does one whose presses went partly to the welcome card: a replay has no card.
+    if (o.newBest && game->boardSeed != 0 && !pressedOnCard_) {
       RunRecord run;
       run.board = o.board;
       run.seed = game->boardSeed;

@@ -84,6 +84,7 @@ class ProgressTracker : public engine::Component {
   engine::ObjectId board_{};
   bool open_ = false;  // noted and not yet finished
   bool keepRecords_ = true;  // the player's own play (not spectated when it was noted)
+  bool pressedOnCard_ = false;  // a press of the run went to the welcome card, which a replay lacks
   std::vector<RecordedEvent> events_;
   ServiceMargin margin_;
   // Watching.

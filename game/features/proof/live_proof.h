@@ -20,7 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/bot/service_margin.h"
-#include "game/features/editor/proof_hooks.h"
+#include "game/flow/proof_hooks.h"
 
 class BoardBot;
 class Level;

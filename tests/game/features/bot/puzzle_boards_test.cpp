@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_proof.h"
-#include "game/features/bot/simple_players.h"
+#include "game/runs/board_proof.h"
+#include "game/planner/simple_players.h"
 
 namespace {
 

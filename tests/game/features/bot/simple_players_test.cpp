@@ -1,5 +1,5 @@
 // The simple players' fixed lines on small kitchens, and which of them an idea defeats.
-#include "game/features/bot/simple_players.h"
+#include "game/planner/simple_players.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "game/app/game_session.h"
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/features/bot/state_hash.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/flow/data_manager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 class BoardBot;
 

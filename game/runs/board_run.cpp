@@ -1,5 +1,5 @@
 // The fixed-step loop around one board: fresh session, PlayBoard, feed, step, record, hash.
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The simple players' fixed lines and the ideas that defeat them.
-#include "game/features/bot/simple_players.h"
+#include "game/planner/simple_players.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
 
 struct NodesScriptable;
 

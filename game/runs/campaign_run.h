@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/bot/service_margin.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/bot/simple_players.h"
+#include "game/planner/simple_players.h"
 
 struct SimpleBoardResult {
   std::string board;

@@ -1,6 +1,6 @@
 // The next move on a live board: the tutorial's pair, then cuts of lines the plan no longer
 // wants (they hold line slots, tools and plates), then the plan's missing lines in its order.
-#include "game/features/bot/board_planner.h"
+#include "game/planner/board_planner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "game/board/level.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 #include "game/service/customer.h"

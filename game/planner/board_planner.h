@@ -16,8 +16,8 @@
 
 #include "engine/scene/object.h"
 #include "game/board/line.h"
-#include "game/features/bot/board_plan.h"
-#include "game/features/bot/simple_players.h"
+#include "game/model/board_plan.h"
+#include "game/planner/simple_players.h"
 
 namespace engine {
 class Scene;

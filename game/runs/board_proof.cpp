@@ -1,5 +1,5 @@
 // The proof run: the human-limited bot as the run's input, watching every served customer.
-#include "game/features/bot/board_proof.h"
+#include "game/runs/board_proof.h"
 
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"

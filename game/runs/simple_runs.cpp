@@ -1,5 +1,5 @@
 // The simple players' runs over the catalogue and their tallies.
-#include "game/features/bot/simple_runs.h"
+#include "game/runs/simple_runs.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 #include "engine/assets/data_errors.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_proof.h"
+#include "game/runs/board_proof.h"
 
 namespace {
 
