@@ -16,7 +16,7 @@
 #include "game/config/levels_scriptable_strings.h"
 #include "engine/assets/asset_database.h"
 #include "game/runs/board_proof.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 #include "game/boardlink/board_link.h"
 #include "game/features/daily/daily_date.h"
 #include "game/features/daily/daily_maker.h"

@@ -16,7 +16,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 #include "game/features/hints/hint_booster.h"
 #include "game/service/input_script.h"
 

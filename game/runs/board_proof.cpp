@@ -3,7 +3,7 @@
 
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/service_margin.h"
+#include "game/record/service_margin.h"
 
 namespace {
 

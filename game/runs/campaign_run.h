@@ -11,7 +11,7 @@
 
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
-#include "game/features/bot/service_margin.h"
+#include "game/record/service_margin.h"
 
 namespace engine {
 class KeyValueStore;

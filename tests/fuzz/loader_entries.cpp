@@ -26,7 +26,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
-#include "game/features/bot/run_record.h"
+#include "game/model/run_record.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
 #include "game/config/levels_scriptable_strings.h"

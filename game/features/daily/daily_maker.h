@@ -52,7 +52,7 @@ struct DailyBoard {
 };
 
 // A stable 64-bit hash of a board template (FNV-1a over its compact JSON text, keys sorted);
-// HashText (game/features/bot/state_hash.h) writes it out.
+// HashText (game/record/state_hash.h) writes it out.
 uint64_t BoardHash(const nlohmann::json& level);
 
 // Makes, proves and keeps (TemplateLibrary::Put) the board of request. base is the shipped board

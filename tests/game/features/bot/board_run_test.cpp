@@ -20,8 +20,8 @@
 #include "engine/input/pointer.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/campaign_run.h"
-#include "game/features/bot/content_version.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/content_version.h"
+#include "game/record/state_hash.h"
 #include "game/service/input_script.h"
 #include "game/runs/bot_run_input.h"
 

@@ -19,7 +19,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"

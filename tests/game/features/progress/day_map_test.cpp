@@ -17,7 +17,7 @@
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
 #include "game/planner/screen_targets.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
