@@ -1,11 +1,13 @@
-// Proving a board: the bot with a person's hands plays it headless, fast-forwarded, and the
-// result says whether it won and how much patience its customers had left. A board the bot wins
-// this way is one a person can win; its link then carries the proof mark.
-// Relies on PlayBoardRun, BoardBot (BotHands::Human) and ServiceMargin.
+// Proving a board: the bot with a person's hands plays it headless, fast-forwarded, with the one
+// set of proof settings (game/record/proof_settings.h), and the result says whether it won and how
+// much patience its customers had left. A board the bot wins this way is one a person can win;
+// its link then carries the proof mark. Relies on PlayBoardRun, BoardBot (BotHands::Human) and
+// ServiceMargin.
 #pragma once
 
 #include <string>
 
+#include "game/record/proof_settings.h"
 #include "game/runs/board_run.h"
 
 struct BoardProofRun {
@@ -15,6 +17,7 @@ struct BoardProofRun {
   [[nodiscard]] bool won() const { return report.outcome == RunOutcome::Won; }
 };
 
-// Plays the sub-level board (template "_Levels/" + board) to its end with human hands at the
-// given fast-forward (game seconds per real second; the result does not depend on it).
-BoardProofRun ProveBoard(const std::string& board, float speed = 4.0f, uint64_t seed = 1);
+// Plays the sub-level board (template "_Levels/" + board) to its end with human hands, seeded
+// with seed, at the settings' speed, step and time limit.
+BoardProofRun ProveBoard(const std::string& board, uint64_t seed = kProofSettings.boardSeed,
+                         const ProofSettings& settings = kProofSettings);
