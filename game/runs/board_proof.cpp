@@ -12,17 +12,20 @@ class ProvingInput : public RunInput {
  public:
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override {
     if (Level* level = engine::Ref<Level>(Level::current).get()) margin.Observe(*level);
-    bot_.Tick(scene, pointer);
+    bot.Tick(scene, pointer);
   }
   ServiceMargin margin;
-
- private:
-  BoardBot bot_{false, BotHands::Human()};
+  BoardBot bot{false, BotHands::Human()};
 };
 
 }  // namespace
 
-BoardProofRun ProveBoard(const std::string& board, uint64_t seed, const ProofSettings& settings) {
+BoardProofRun ProveBoard(const std::string& board, const ProofSettings& settings, uint64_t seed) {
+  return PlayBoardAs(board, {}, settings, seed);
+}
+
+BoardProofRun PlayBoardAs(const std::string& board, const std::function<void(BoardBot&)>& setUp,
+                          const ProofSettings& settings, uint64_t seed) {
   // The bot aims in screen pixels: every device proves on the same portrait phone screen, so that
   // a window's or a browser's size cannot change how a proof goes; the device's is put back after.
   struct PhoneScreen {
@@ -31,9 +34,11 @@ BoardProofRun ProveBoard(const std::string& board, uint64_t seed, const ProofSet
     ~PhoneScreen() { engine::screen() = device; }
   } phone;
   ProvingInput input;
+  if (setUp) setUp(input.bot);
   BoardProofRun run;
   run.report = PlayBoardRun(PacedRun(board, seed, settings), input);
   run.meanMargin = input.margin.mean();
   run.minMargin = input.margin.min();
+  run.scriptProblems = input.bot.planner().scriptProblems();
   return run;
 }

@@ -53,6 +53,11 @@ class BoardBot : public BoardPlayer {
 
   // Queues this frame's pointer events, if any. Call once per frame before the scene steps.
   void Tick(engine::Scene& scene, engine::Pointer& pointer) override;
+  // After the tutorial's pairs: play as a simple player, or exactly the given lines (see
+  // BoardPlanner), instead of the plan.
+  void PlayAs(SimplePlayer player) { planner_.PlayAs(player); }
+  void PlayScript(std::vector<BoardPlanner::NamedMove> moves) { planner_.PlayScript(std::move(moves)); }
+  [[nodiscard]] const BoardPlanner& planner() const { return planner_; }
 
   // The latest plan (for tests and the log) and the problems it met.
   [[nodiscard]] const BoardPlan& plan() const { return planner_.plan(); }

@@ -117,7 +117,7 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
     GeneratedBoard board = GenerateBoard(properties->nodes, base, request.name, seed, options);
     if (!board.impossible.empty()) continue;
     library.Put(templateName, board.level);
-    const BoardProofRun proof = ProveBoard(request.name, seed, kDailyProofSettings);
+    const BoardProofRun proof = ProveBoard(request.name, kDailyProofSettings, seed);
     const RunReport& report = proof.report;
     if (report.outcome != RunOutcome::Won) continue;
     // A customer who walked out had no patience left at all: such a board is below every band.
