@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apps/sim/watched_input.h"
@@ -46,8 +47,6 @@ class BotInput : public RunInput {
     }
   }
   int hints = 0, paid = 0;  // as the hint button counted them on the board
-
- private:
   BoardBot bot_;
 };
 
@@ -68,6 +67,7 @@ int PlayCommand(int argc, char** argv) {
   std::string script, record, link;
   bool bot = false, followHints = false, human = false;
   bool watch = false;
+  std::string simple;  // --as NAME: a simple player
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -83,6 +83,7 @@ int PlayCommand(int argc, char** argv) {
     else if (arg == "--link" && hasValue) link = argv[++i];
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
+    else if (arg == "--as" && hasValue) simple = argv[++i];
     else if (arg == "--follow-hints") followHints = true;
     else if (arg == "--human") human = true;
     else if (arg == "--coins") { if (!numberArg("--coins")) return 2; options.startCoins = static_cast<int>(number); }
@@ -119,8 +120,16 @@ int PlayCommand(int argc, char** argv) {
                   opened->proof->meanMargin, opened->proof->minMargin);
     }
   }
+  std::optional<SimplePlayer> simplePlayer;
+  for (SimplePlayer p : kSimplePlayers)
+    if (SimplePlayerName(p) == simple) simplePlayer = p;
+  if (!simple.empty() && !simplePlayer) {
+    std::fprintf(stderr, "brigade-sim play: --as takes nothing, chain-once, nearest or one-cook\n");
+    return 2;
+  }
+  if (simplePlayer) bot = true;
   if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
-    std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
+    std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --as SIMPLE | --follow-hints] [--human] [--coins N] "
                          "[--seed N] "
                          "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N] [--watch]\n");
     return 2;
@@ -131,6 +140,7 @@ int PlayCommand(int argc, char** argv) {
   if (bot || followHints) {
     auto botInput = std::make_unique<BotInput>(followHints, human ? BotHands::Human() : BotHands::Fast());
     player = botInput.get();
+    if (simplePlayer) botInput->bot_.PlayAs(*simplePlayer);
     input = std::move(botInput);
   } else {
     engine::DataErrors errors;

@@ -228,6 +228,16 @@ bool Game::BoardOpens(const std::string& templateName, bool canStay) {
 }
 
 bool Game::MoveToBoard(const std::string& templateName) {
+  // A board that opens a board again as it starts (its own start events calling a restart) would
+  // go round for ever: the same board made again within its first frames is let through a few
+  // times in a row, then left as it is.
+  const bool quick = currentBoard_.get() && engine::clock().frameCount() - boardStartFrame <= kQuickRestartFrames;
+  quickRestarts_ = quick ? quickRestarts_ + 1 : 0;
+  if (quickRestarts_ > kMaxQuickRestarts) {
+    engine::log::Error("game: board \"" + templateName + "\" was opened again " + std::to_string(quickRestarts_) +
+                       " times as it started; the board stays as it is");
+    return false;
+  }
   if (!BoardOpens(templateName, currentBoard_.get() != nullptr)) return false;
   DestroyCurrentLevel();
   CreateBoard(templateName);

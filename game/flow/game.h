@@ -201,5 +201,9 @@ class Game : public Singleton<Game> {
   engine::Ref<engine::GameObject> currentBoard_;
   bool walkBehind_ = false;
   std::string asideBoard_, asideTitle_;
+  // Boards made again within kQuickRestartFrames of the last one, in a row (MoveToBoard).
+  static constexpr int64_t kQuickRestartFrames = 2;
+  static constexpr int kMaxQuickRestarts = 8;
+  int quickRestarts_ = 0;
   engine::DataErrors refusedBoard_;
 };
