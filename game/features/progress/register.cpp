@@ -1,4 +1,5 @@
-// Registration of the progress records' component types.
+// Registration of the progress records' component types, and what the progress feature offers
+// the others through the feature hooks (closing the day map, whether a best run is watched).
 #include "game/features/progress/register.h"
 
 #include "engine/templates/component_registry.h"
@@ -6,6 +7,7 @@
 #include "game/features/progress/day_map.h"
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/flow/feature_hooks.h"
 
 void RegisterProgressComponents() {
   auto& registry = engine::ComponentRegistry::Get();
@@ -13,4 +15,12 @@ void RegisterProgressComponents() {
   registry.Register<DayMap>("DayMap");
   registry.Register<MapBoardTile>("MapBoardTile");
   registry.Register<CompleteStars>("CompleteStars");
+  FeatureHooks& hooks = LiveFeatureHooks();
+  hooks.closeDayMap = [] {
+    if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+  };
+  hooks.watchingBestRun = [] {
+    const ProgressTracker* tracker = ProgressTracker::current.get();
+    return tracker && tracker->watching();
+  };
 }
