@@ -87,10 +87,10 @@ int ShotCommand(int argc, char** argv) {
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
     } else if (arg == "--daily" && hasValue) {
-      // The board of the day of a date, every dish of the level list met.
+      // The board of the day of a date.
       const auto date = DailyDate::Parse(argv[++i]);
       if (!date) return Usage();
-      const DailyBoard daily = MakeBoardOfTheDay(*date, 1 << 20);
+      const DailyBoard daily = MakeBoardOfTheDay(*date);
       if (!daily.ok()) {
         std::fprintf(stderr, "brigade-sim shot: %s\n", daily.error.c_str());
         return 2;

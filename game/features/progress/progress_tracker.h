@@ -44,6 +44,7 @@ class ProgressTracker : public engine::Component {
     BoardBest numbers;        // this run's
     float patienceLeft = 0;   // mean fraction of patience the served customers had left
     bool newBest = false;     // it became the board's best (and its run the best run)
+    bool firstWin = false;    // won with no earlier best (newBest then beats nothing)
     bool watched = false;     // a best run played back, not the player's
   };
   [[nodiscard]] const Outcome& lastOutcome() const { return outcome_; }
