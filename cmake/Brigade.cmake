@@ -56,11 +56,23 @@ function(brigade_library name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  # The game's libraries call each other in a ring; let the linker go round it a few times.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   brigade_warnings(${name})
+endfunction()
+
+# brigade_library_part(name SOURCES ... [DEPS ...]) : adds this folder's sources (and what they use)
+# to a library that spans several folders, each listing its own; the first folder makes the library.
+function(brigade_library_part name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  brigade_existing_sources(ARG_SOURCES ${ARG_SOURCES})
+  if(NOT TARGET ${name})
+    add_library(${name} STATIC)
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    brigade_warnings(${name})
+  endif()
+  target_sources(${name} PRIVATE ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # brigade_test(name SOURCES ... [DEPS ...]) : a GoogleTest program registered with ctest.

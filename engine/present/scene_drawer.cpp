@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 // The shapes keep the renderer's order of primitives.
-static_assert(static_cast<int>(MeshRenderer::Shape::Ring) == static_cast<int>(PrimitiveMesh::Ring));
+static_assert(static_cast<int>(MeshRenderer::Shape::LowCapsule) == static_cast<int>(PrimitiveMesh::LowCapsule));
 
 // Particles are drawn as spheres of their size.
 constexpr std::uint32_t kParticleFlags = 0;

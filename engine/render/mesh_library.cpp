@@ -27,6 +27,8 @@ void MeshLibrary::UploadPrimitives() {
   Add(primitives::Quad());
   Add(primitives::Disc());
   Add(primitives::Ring());
+  Add(primitives::Sphere(0.5f, 7, 12));
+  Add(primitives::Capsule(0.25f, 1.0f, 2, 10));
   assert(meshes_.size() == static_cast<std::size_t>(PrimitiveMesh::Count));
 }
 

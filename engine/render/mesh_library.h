@@ -24,6 +24,9 @@ enum class PrimitiveMesh : std::uint16_t {
   Quad,
   Disc,
   Ring,
+  // Coarser sphere and capsule for small parts seen from afar (a character's head, arms, legs).
+  LowSphere,
+  LowCapsule,
   Count
 };
 

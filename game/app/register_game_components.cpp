@@ -4,6 +4,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/world/world.h"
 #include "game/board/component_bounds.h"
+#include "game/characters/register.h"
 #include "game/feedback/register.h"
 #include "game/flow/register.h"
 #include "game/features/hints/register.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   RegisterUiComponents();
   RegisterTutorialComponents();
   RegisterUtilComponents();
+  RegisterCharacterComponents();
   RegisterHintsComponents();
   RegisterDailyComponents();
   RegisterEditorComponents();

@@ -18,6 +18,10 @@ namespace board {
 constexpr int kMaxCustomers = 500;
 // Longest time limit of one board, seconds (0 means none).
 constexpr float kMaxTimeLimit = 3600.0f;
+// Longest preparation time before a board's first guest, seconds.
+constexpr float kMaxPrepTime = 60.0f;
+// Largest line par of a board's third star (0 means none).
+constexpr int kMaxLinePar = 999;
 // Customers' patience on a board: a tenth to ten times their dish's waitTime.
 constexpr float kMinPatienceScale = 0.1f, kMaxPatienceScale = 10.0f;
 

@@ -24,7 +24,7 @@ constexpr std::string_view kKeyOrder[] = {
     "template", "name", "_doc", "id", "tag", "layer", "active", "position", "rotation", "scale",
     // the board's Level
     "customerCount", "forcedOrderIndexes", "possibleOrderIndexes", "unlockedFoodIndex", "timeLimit", "patienceScale",
-    "tutorialNodes",
+    "tutorialNodes", "fixedOrders", "prepTime", "orderWaves", "atCustomer", "linePar", "idea",
     // a station
     "productIndex", "startActive", "startPower",
     // tutorial pairs and steps, speech bubbles

@@ -37,6 +37,7 @@ engine::Routine GameTimer::StartEnum() {
 }
 
 void GameTimer::Update() {
+  if (ShowPreparation()) return;
   if (timerLocked || Game::state != GameState::play) return;
   TimeCounter();
   ShowTime(timer);
@@ -86,6 +87,22 @@ void GameTimer::WarnInLastSeconds() {
   if (second == lastTickSecond_) return;
   lastTickSecond_ = second;
   if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::TimerTick);
+}
+
+bool GameTimer::ShowPreparation() {
+  const Level* level = Level::current.get();
+  const bool preparing = level && level->Preparing();
+  if (preparing) {
+    const int seconds = static_cast<int>(std::ceil(level->prepLeft));
+    service_hud::SetTimerShown(true);
+    service_hud::SetTimerCaption("Get ready " + std::to_string(seconds));
+  } else if (preparingShown_) {
+    // The moment is over: the clock as the board set it.
+    service_hud::SetTimerShown(levelTime > 0.0f);
+    ShowTime(timer);
+  }
+  preparingShown_ = preparing;
+  return preparing;
 }
 
 void GameTimer::ShowTime(float t) { service_hud::SetTimerText(FormatTime(t)); }

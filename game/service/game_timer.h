@@ -4,7 +4,8 @@
 // controller's PreGameFail there: the time's-up card, then the failed panel).
 // A board opts into a time limit with its Level's timeLimit; StartLevelClock arms the timer for
 // the board that just started (the scene calls it on the level-start event). In the last seconds
-// the clock turns red and ticks once a second.
+// the clock turns red and ticks once a second. During a board's preparation time the clock stands
+// and its plate counts the preparation down.
 #pragma once
 
 #include <string>
@@ -51,9 +52,13 @@ class GameTimer : public engine::Component {
  private:
   engine::Routine StartEnum();
   void ShowTime(float t);
+  // While the board's preparation time runs, the clock stands and its plate counts it down
+  // ("Get ready 3"); true then.
+  bool ShowPreparation();
   // The red clock and the tick of each whole second inside lastSeconds.
   void WarnInLastSeconds();
 
   bool ranOut_ = false;
+  bool preparingShown_ = false;  // the plate shows the preparation count
   int lastTickSecond_ = -1;  // the whole second last ticked, -1 before the final stretch
 };

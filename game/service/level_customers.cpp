@@ -77,11 +77,7 @@ void Level::SpawnNewCustomer() {
   object->transform().SetPosition(place);
   object->transform().SetEulerAngles(angles);
 
-  int dish = 0;
-  if (currentForcedIndex >= 0 && currentForcedIndex < static_cast<int>(forcedOrderIndexes.size()))
-    dish = forcedOrderIndexes[static_cast<size_t>(currentForcedIndex)];
-  else
-    dish = GetRandomFoodIndex();
+  const int dish = DishOfCustomer(currentForcedIndex);
   const glm::vec3 exit = mechanics ? WorldPositionOf(mechanics->customerLineLeavePosition) : glm::vec3(0.0f);
   customer->Init(dish, exit);
   (void)properties;
@@ -100,20 +96,39 @@ std::string Level::GetRandomCustomer() {
 }
 
 int Level::GetRandomFoodIndex() {
-  if (possibleOrderIndexes.empty()) {
-    engine::log::Warning("level: possibleOrderIndexes is empty; the customer orders dish 0");
+  const std::vector<int>& list = DrawListAt(currentForcedIndex);
+  if (list.empty()) {
+    engine::log::Warning("level: no dish to draw from; the customer orders dish 0");
     return 0;
   }
-  const int i = Game::random.Range(0, static_cast<int>(possibleOrderIndexes.size()));
-  return possibleOrderIndexes[static_cast<size_t>(i)];
+  const int i = Game::random.Range(0, static_cast<int>(list.size()));
+  return list[static_cast<size_t>(i)];
+}
+
+const std::vector<int>& Level::DrawListAt(int k) const {
+  const std::vector<int>* list = &possibleOrderIndexes;
+  for (const OrderWave& wave : orderWaves)
+    if (k >= wave.atCustomer) list = &wave.possibleOrderIndexes;
+  return *list;
+}
+
+int Level::DishOfCustomer(int k) {
+  if (!fixedOrders.empty()) {
+    if (k >= 0 && k < static_cast<int>(fixedOrders.size())) return fixedOrders[static_cast<size_t>(k)];
+    engine::log::Warning("level: fixedOrders has no dish for customer " + std::to_string(k) + "; the customer orders dish 0");
+    return 0;
+  }
+  if (k >= 0 && k < static_cast<int>(forcedOrderIndexes.size())) return forcedOrderIndexes[static_cast<size_t>(k)];
+  return GetRandomFoodIndex();
 }
 
 void Level::CheckEmptySeatsForCustomers() { StartRoutine(CheckEmptySeatsForCustomersEnum()); }
 
 engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
   // The first board's lesson first: a customer seated now would wait (and lose patience) for a
-  // player who is still reading, or be served before the lesson is over.
-  while (board_hooks::TutorialHoldsTheBoard(*this)) co_await engine::NextFrame();
+  // player who is still reading, or be served before the lesson is over. Then the board's moment
+  // to look, if it has one.
+  while (board_hooks::TutorialHoldsTheBoard(*this) || Preparing()) co_await engine::NextFrame();
   const size_t n = customersInLine.size();
   for (size_t step = 0; step < n; ++step) {
     DropDestroyed(customersInLine);

@@ -19,13 +19,12 @@
 #include "game/ui/panel_game.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/panel_times_up.h"
+#include "game/ui/press_owner.h"
 #include "game/ui/ui_cook_book.h"
 
 namespace tutorial_room {
 
 namespace {
-
-bool Open(const BasePanel* panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
 // The screen rectangle of a shown widget, or nothing.
 bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
@@ -38,13 +37,9 @@ bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
 
 }  // namespace
 
-bool BoardCovered() {
+bool BoardCovered(engine::Scene& scene) {
   if (const Game* game = Game::Instance.get(); game && game->lastResult != BoardResult::None) return true;
-  if (Open(MenuManager::PanelCompleted()) || Open(MenuManager::PanelFailed()) || Open(MenuManager::PanelTimesUp()) ||
-      Open(MenuManager::PanelSettings()))
-    return true;
-  const PanelGame* hud = MenuManager::PanelGame();
-  return hud && hud->cookBook && hud->cookBook->gameObject().activeInHierarchy();
+  return press_owner::OverlayShown(scene);
 }
 
 engine::Rect FreeScreenRect() {

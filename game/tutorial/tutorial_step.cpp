@@ -15,6 +15,7 @@
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/world_point_to_screen_point_handler.h"
+#include "game/ui/press_owner.h"
 
 void TutorialStep::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, isFirstStep);
@@ -112,7 +113,7 @@ void TutorialStep::Update() {
   if (const TutorialHandler* h = handler(); h && !h->BoardIsCurrent()) return;
   if (Game* game = Game::Instance.get()) game->isTutorialActive = true;
   // A panel over the board (or the board's end) owns the play state and the clock meanwhile.
-  if (tutorial_room::BoardCovered()) return;
+  if (tutorial_room::BoardCovered(scene())) return;
   // A step that needs the forced button holds the board's input; a tap-anywhere step lets it
   // take presses.
   if (!dontPause) Game::state = dontForce ? GameState::play : GameState::pause;
@@ -123,6 +124,9 @@ void TutorialStep::Update() {
 
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer || !pointer->GetDown()) return;
+  // A press taken by a button or a card is not a tap on the lesson.
+  const TutorialHandler* h = handler();
+  if (!press_owner::LessonOwnsPress(scene(), h ? h->gameObject() : gameObject())) return;
   if (dontForce) {
     PerformStep();
     if (dontForce) return;

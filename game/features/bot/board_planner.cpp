@@ -49,7 +49,7 @@ const Line* LineOf(engine::GameObject* hit) {
 }
 
 // The dishes wanted, most urgent first: seated customers by patience left, the queue, the
-// dishes still forced, then those drawn at random.
+// dishes still forced, then those that may be drawn.
 std::vector<int> DishesWanted(const Level& level) {
   std::vector<const Customer*> seated;
   for (const auto& ref : level.customersAtTable) {
@@ -64,7 +64,9 @@ std::vector<int> DishesWanted(const Level& level) {
   }
   for (size_t i = static_cast<size_t>(std::max(0, level.currentForcedIndex)); i < level.forcedOrderIndexes.size(); ++i)
     dishes.push_back(level.forcedOrderIndexes[i]);
-  for (int f : level.possibleOrderIndexes) dishes.push_back(f);
+  // A fixed list names every dish; else later draws come from the list in force now.
+  if (level.fixedOrders.empty())
+    for (int f : level.DrawListAt(level.currentForcedIndex)) dishes.push_back(f);
   return dishes;
 }
 

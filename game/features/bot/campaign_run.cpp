@@ -92,7 +92,10 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     if (outcome == RunOutcome::Won) {
       static const StarRules defaults;
       const ProgressTracker* tracker = ProgressTracker::current.get();
-      b.stars = (tracker ? tracker->rules() : defaults).StarsFor(b.name, b.hearts, b.meanMargin);
+      const Level* level = Level::current.get();
+      const StarRun run{b.hearts, b.meanMargin, level ? static_cast<int>(level->connectedLines.size()) : 0,
+                        level ? level->linePar : 0};
+      b.stars = (tracker ? tracker->rules() : defaults).Judge(b.name, run).stars;
     }
     b.seconds = static_cast<float>(engine::clock().timePrecise() - boardStart);
     if (const HintBooster* hint = HintBooster::current.get()) {

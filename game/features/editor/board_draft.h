@@ -12,36 +12,16 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/config/node_type.h"
+#include "game/model/board_spec.h"
 
 struct Properties;
 
 namespace editor {
 
-// What stands on a board square: a station of a kind, or an obstacle.
-enum class ElementKind { Station, Obstacle };
-
-struct DraftElement {
-  int id = 0;                    // stable while the draft lives (undo keeps it)
-  ElementKind kind = ElementKind::Station;
-  std::string name;              // object name on the board, unique in the draft
-  NodeType type = NodeType::Cook;       // stations: the catalogue list
-  int productIndex = 0;                 // stations: the record in it
-  bool startActive = false;             // stations: switched on at the start
-  int startPower = 1;                   // stations: power at the start
-  std::string obstacleTemplate;         // obstacles: "Obstacles/Counter", "Obstacles/Crate", "Obstacles/Wall"
-  float turn = 0.0f;                    // obstacles: degrees about the vertical axis
-  glm::vec2 position{0.0f};             // board x and z, on the grid
-  bool operator==(const DraftElement&) const = default;
-};
-
-struct DraftLevel {
-  int customerCount = 3;
-  std::vector<int> forcedOrderIndexes;    // dishes the first customers ask for, in order
-  std::vector<int> possibleOrderIndexes;  // dishes the others draw from
-  float timeLimit = 0.0f;                 // seconds on the clock; 0: none
-  bool operator==(const DraftLevel&) const = default;
-};
+// The draft's parts are the board model's.
+using ElementKind = model::ElementKind;
+using DraftElement = model::BoardElement;
+using DraftLevel = model::LevelSettings;
 
 class BoardDraft {
  public:
@@ -49,12 +29,15 @@ class BoardDraft {
   static constexpr float kGrid = 0.5f;
 
   BoardDraft() = default;
-  // The elements and settings of a board template (anything else of it is the base's business).
-  static BoardDraft FromTemplate(const nlohmann::json& board);
+  // A draft of the board, with no history.
+  explicit BoardDraft(model::BoardSpec spec);
+  // The elements and settings of a board template (model::BoardSpec::FromTemplate).
+  static BoardDraft FromTemplate(const nlohmann::json& board) { return BoardDraft(model::BoardSpec::FromTemplate(board)); }
 
-  // The board named name as a template: base (a board template) with its stations, tables,
-  // obstacles and level settings replaced by the draft's, and its lesson left out.
-  [[nodiscard]] nlohmann::json ToTemplate(const nlohmann::json& base, const std::string& name) const;
+  // The board named name as a template on base (model::BoardSpec::ToTemplate).
+  [[nodiscard]] nlohmann::json ToTemplate(const nlohmann::json& base, const std::string& name) const {
+    return spec_.ToTemplate(base, name);
+  }
 
   // Edits. Positions snap to the grid; each successful edit can be undone.
   int Place(DraftElement element);         // the new element's id (its name made unique)
@@ -69,8 +52,9 @@ class BoardDraft {
   [[nodiscard]] bool canUndo() const { return !undo_.empty(); }
   [[nodiscard]] bool canRedo() const { return !redo_.empty(); }
 
-  [[nodiscard]] const std::vector<DraftElement>& elements() const { return elements_; }
-  [[nodiscard]] const DraftLevel& level() const { return level_; }
+  [[nodiscard]] const model::BoardSpec& spec() const { return spec_; }
+  [[nodiscard]] const std::vector<DraftElement>& elements() const { return spec_.elements; }
+  [[nodiscard]] const DraftLevel& level() const { return spec_.level; }
   [[nodiscard]] const DraftElement* Find(int id) const;
   // The element whose square holds the point (nearest within half a square and a bit), or 0.
   [[nodiscard]] int At(glm::vec2 position) const;
@@ -78,19 +62,13 @@ class BoardDraft {
   static glm::vec2 Snap(glm::vec2 position);
 
  private:
-  struct State {
-    std::vector<DraftElement> elements;
-    DraftLevel level;
-  };
   void Remember();
-  // Goes back to from's last state, keeping the present one on to.
-  bool Restore(std::vector<State>& from, std::vector<State>& to);
-  std::string UniqueName(const std::string& wanted, int exceptId) const;
+  // Goes back to from's last board, keeping the present one on to.
+  bool Restore(std::vector<model::BoardSpec>& from, std::vector<model::BoardSpec>& to);
 
-  std::vector<DraftElement> elements_;
-  DraftLevel level_;
+  model::BoardSpec spec_;
   int nextId_ = 1;
-  std::vector<State> undo_, redo_;
+  std::vector<model::BoardSpec> undo_, redo_;
 };
 
 // The faults of a draft as `brigade-sim validate` finds them, by element id (0: the board as a

@@ -59,7 +59,7 @@ class BoardEditor : public engine::Component {
   // Customer counts and clock settings the steppers go through.
   static constexpr int kMinCustomers = 1, kMaxCustomers = 20;
   // Elements one kitchen holds at most (the shipped boards use up to about twenty).
-  static constexpr size_t kMaxElements = 40;
+  static constexpr size_t kMaxElements = model::kMaxElements;
   static constexpr float kClockSteps[] = {0, 30, 45, 60, 90, 120, 180, 300};
 
   void VisitFields(engine::FieldVisitor& v) override;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -91,6 +92,8 @@ void BoardEditor::BuildScreen() {
   engine::RectTransform* safe = widgets::ScreenCanvas(scene(), "BoardEditorCanvas", 35);  // over the HUD and the map
   engine::GameObject* root = &safe->transform().parent()->gameObject();
   canvas_ = root;
+  // An overlay: the board, its lesson and the HUD take no press while the editor is open.
+  root->AddComponent<engine::Modal>();
   // Behind the safe area too: nothing of the board shows at a notch's sides.
   engine::Image* backdrop = widgets::Panel(*root, "Backdrop", Place::Fill(), {0.12f, 0.1f, 0.14f, 1.0f}, "", true);
   backdrop->transform().SetAsFirstSibling();

@@ -15,6 +15,7 @@
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/ui/press_owner.h"
 
 namespace {
 const glm::vec4 kTabOn{0.2f, 0.5f, 0.75f, 1.0f};
@@ -254,10 +255,12 @@ void DayMap::OnWatchPressed(const MapBoardTile& tile) {
 void DayMap::Update() {
   ProgressTracker* tracker = ProgressTracker::current.get();
   const bool watching = tracker && tracker->watching();
-  // The button shows only while a board is in play: not over a result panel, the cookbook, the
-  // settings or a tutorial step (all of which pause the game), nor while a best run plays.
+  // The button shows only while a board is in play: not under an overlay (a result panel, the
+  // cookbook, the settings, the welcome card), not during a lesson step that holds the board,
+  // nor while a best run plays.
   const Game* game = Game::Instance.get();
-  const bool offered = !watching && Game::state == GameState::play && game && game->lastResult == BoardResult::None;
+  const bool offered = !watching && Game::state == GameState::play && game && game->lastResult == BoardResult::None &&
+                       !press_owner::OverlayShown(scene());
   if (openButton && openButton->gameObject().activeSelf() != offered) openButton->gameObject().SetActive(offered);
   if (watchBar && watchBar->activeSelf() != watching) watchBar->SetActive(watching);
   if (!watching) return;

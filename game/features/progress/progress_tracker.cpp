@@ -16,6 +16,7 @@
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game_state.h"
+#include "game/ui/welcome_card_query.h"
 
 void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, starsAsset); }
 
@@ -73,6 +74,7 @@ void ProgressTracker::NewBoard() {
   const Game* game = Game::Instance.get();
   keepRecords_ = !(game && game->spectating);
   events_.clear();
+  pressedOnCard_ = false;
   margin_.Reset();
 }
 
@@ -95,6 +97,7 @@ void ProgressTracker::Update() {
   }
   if (input && !watching_) {
     for (const auto& e : input->lastEvents()) events_.push_back({boardFrame, e.kind, e.position});
+    if (!input->lastEvents().empty() && welcome_card::Holds(scene())) pressedOnCard_ = true;
   }
   margin_.Observe(*level);
   if (watching_) {
@@ -123,7 +126,11 @@ void ProgressTracker::Finish(BoardResult result) {
   o.numbers.seconds = static_cast<float>(end - game->boardStartTime);
   // Counted as the customers pay: the last coins are still flying to the counter at the result.
   o.numbers.coins = level->coinsPaid;
-  if (won) o.stars = o.numbers.stars = rules().StarsFor(o.board, o.numbers.hearts, o.patienceLeft);
+  if (won) {
+    const StarRun run{o.numbers.hearts, o.patienceLeft, static_cast<int>(level->connectedLines.size()), level->linePar};
+    o.verdict = rules().Judge(o.board, run);
+    o.stars = o.numbers.stars = o.verdict.stars;
+  }
   if (keepRecords_) {
     PlayStatistics stats = LoadStatistics();
     stats.dishesServed += level->completedCustomersCount;
@@ -146,8 +153,9 @@ void ProgressTracker::Finish(BoardResult result) {
       o.newBest = true;
       SaveBest(o.board, o.numbers);
     }
-    // A board that went on with the session's draws (a simulator run) leaves no run to replay alone.
-    if (o.newBest && game->boardSeed != 0) {
+    // A board that went on with the session's draws (a simulator run) leaves no run to replay
+    // alone, and nor does one whose presses went partly to the welcome card: a replay has no card.
+    if (o.newBest && game->boardSeed != 0 && !pressedOnCard_) {
       RunRecord run;
       run.board = o.board;
       run.seed = game->boardSeed;

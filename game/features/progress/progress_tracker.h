@@ -43,6 +43,7 @@ class ProgressTracker : public engine::Component {
     int stars = 0;            // 1..3 when won
     BoardBest numbers;        // this run's
     float patienceLeft = 0;   // mean fraction of patience the served customers had left
+    StarVerdict verdict;      // when won: what each star needed and which the run got
     bool newBest = false;     // it became the board's best (and its run the best run)
     bool firstWin = false;    // won with no earlier best (newBest then beats nothing)
     bool watched = false;     // a best run played back, not the player's
@@ -84,6 +85,7 @@ class ProgressTracker : public engine::Component {
   engine::ObjectId board_{};
   bool open_ = false;  // noted and not yet finished
   bool keepRecords_ = true;  // the player's own play (not spectated when it was noted)
+  bool pressedOnCard_ = false;  // a press of the run went to the welcome card, which a replay lacks
   std::vector<RecordedEvent> events_;
   ServiceMargin margin_;
   // Watching.

@@ -10,6 +10,14 @@ bool Meets(const StarThreshold& t, int hearts, float patience) {
   return hearts >= t.heartsKept && patience + 0.005f >= t.patienceLeft;
 }
 
+// "Kept 2 hearts, 30% patience left": a threshold in the player's words.
+std::string ServiceText(const StarThreshold& t) {
+  std::string text = "Kept " + std::to_string(t.heartsKept) + (t.heartsKept == 1 ? " heart" : " hearts");
+  const int percent = static_cast<int>(t.patienceLeft * 100.0f + 0.5f);
+  if (percent > 0) text += ", " + std::to_string(percent) + "% patience left";
+  return text;
+}
+
 void CheckThreshold(const StarThreshold& t, const std::string& file, const std::string& field, engine::DataErrors& errors) {
   if (t.heartsKept < 0 || t.heartsKept > 10)
     errors.Add(file, field + ".heartsKept", std::to_string(t.heartsKept) + " is outside 0..10");
@@ -28,6 +36,10 @@ void CheckPair(const StarThreshold& two, const StarThreshold& three, const std::
 }  // namespace
 
 int StarRules::StarsFor(const std::string& board, int heartsKept, float patienceLeft) const {
+  return Judge(board, {heartsKept, patienceLeft, 0, 0}).stars;
+}
+
+StarVerdict StarRules::Judge(const std::string& board, const StarRun& run) const {
   const StarThreshold* two = &twoStars;
   const StarThreshold* three = &threeStars;
   for (const BoardStars& b : boards) {
@@ -36,9 +48,16 @@ int StarRules::StarsFor(const std::string& board, int heartsKept, float patience
     three = &b.threeStars;
     break;
   }
-  if (Meets(*three, heartsKept, patienceLeft)) return 3;
-  if (Meets(*two, heartsKept, patienceLeft)) return 2;
-  return 1;
+  StarVerdict v;
+  v.needs[0] = {"Served everyone", true};
+  v.needs[1] = {ServiceText(*two), Meets(*two, run.hearts, run.patienceLeft)};
+  if (run.linePar > 0)
+    v.needs[2] = {"Within par: " + std::to_string(run.linePar) + (run.linePar == 1 ? " line" : " lines"),
+                  run.lines <= run.linePar};
+  else
+    v.needs[2] = {ServiceText(*three), Meets(*three, run.hearts, run.patienceLeft)};
+  v.stars = !v.needs[1].earned ? 1 : !v.needs[2].earned ? 2 : 3;
+  return v;
 }
 
 void ValidateStarRules(const StarRules& rules, const std::string& file, engine::DataErrors& errors) {

@@ -12,6 +12,7 @@
 #include "game/feedback/sound_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
 #include "engine/ui/text.h"
 #include "game/board/level.h"
 #include "game/service/game_timer.h"
@@ -34,6 +35,9 @@ TEST(GameSession, TheShippedSceneStartsTheFirstBoardOfAFreshInstall) {
     EXPECT_EQ(session.game()->currentLevelIndex, 0);
     EXPECT_EQ(session.game()->currentSubLevelIndex, 0);
     EXPECT_EQ(session.DayLabel(), "Day 1");
+    EXPECT_EQ(Game::state, GameState::pause) << "the welcome card holds the game";
+    menu_calls::CloseWelcomeCard(session.scene());
+    session.Step();
     EXPECT_EQ(Game::state, GameState::play);
     EXPECT_EQ(session.Summary().rfind("day=Day 1 level=0 sublevel=0 coins=", 0), 0u) << session.Summary();
   }

@@ -24,6 +24,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 #include "game/flow/game_state.h"
+#include "game/flow/menu_calls.h"
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
 
@@ -69,6 +70,7 @@ TEST(BestRun, SurvivesARestartAndReplaysToItsHash) {
     ASSERT_TRUE(store);
     GameSession session(store.get(), 7);
     session.Step();
+    menu_calls::CloseWelcomeCard(session.scene());  // a replay has no welcome card to tap
     won = WinBoards(session, 2);
     ASSERT_EQ(won.size(), 2u);
     const ProgressTracker* tracker = ProgressTracker::current.get();

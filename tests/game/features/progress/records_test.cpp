@@ -32,6 +32,33 @@ TEST(StarRules, StarsFollowHeartsKeptAndPatienceLeft) {
   }
 }
 
+// With a line par the third star is the plan's: the second star's service and no more lines
+// than the par; each star says what it needed.
+TEST(StarRules, AParGivesTheThirdStarForFewLines) {
+  StarRules rules;
+  struct Case {
+    StarRun run;
+    int stars;
+  };
+  const Case cases[] = {
+      {{3, 0.9f, 6, 6}, 3}, {{2, 0.3f, 5, 6}, 3},  // within par: hearts and patience of the second star are enough
+      {{3, 0.9f, 7, 6}, 2},                        // one line over
+      {{1, 0.9f, 4, 6}, 1},                        // within par but the second star missed
+      {{3, 0.9f, 40, 0}, 3},                       // no par: lines never count
+  };
+  for (const Case& c : cases) {
+    const StarVerdict v = rules.Judge("Day9_1", c.run);
+    EXPECT_EQ(v.stars, c.stars) << c.run.hearts << " " << c.run.lines << "/" << c.run.linePar;
+    EXPECT_EQ(v.stars, 1 + (v.needs[1].earned ? 1 + (v.needs[2].earned ? 1 : 0) : 0));
+  }
+  const StarVerdict v = rules.Judge("Day9_1", {3, 0.9f, 7, 6});
+  EXPECT_EQ(v.needs[0].text, "Served everyone");
+  EXPECT_EQ(v.needs[1].text, "Kept 2 hearts, 30% patience left");
+  EXPECT_EQ(v.needs[2].text, "Within par: 6 lines");
+  EXPECT_FALSE(v.needs[2].earned);
+  EXPECT_EQ(rules.Judge("Day9_1", {3, 0.9f, 1, 0}).needs[2].text, "Kept 3 hearts, 50% patience left");
+}
+
 TEST(StarRules, FaultsNameTheFileAndField) {
   StarRules rules;
   rules.threeStars = {1, 0.2f};                        // easier than two stars
