@@ -46,7 +46,7 @@ void PrintHelp() {
       "      presses the hint button whenever the board idles and draws what it shows, with a\n"
       "      person's hands at the game's speed (--fast: quick hands, fast-forward held); prints\n"
       "      a line per board, then per day the patience margin and hearts left\n"
-      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] [--large-text] --out FILE.png\n"
       "  shot [BOARD] --daily YYYY-MM-DD ... --out FILE.png\n"
       "      the board of the day of a date; with a BOARD, that board with the HUD's Daily button\n"
       "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"

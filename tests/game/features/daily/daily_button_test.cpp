@@ -133,6 +133,8 @@ TEST(DailyButtonFlow, PlayedAgainTheDaysBoardPaysNothingAndThePanelsSayTheStreak
   DailyButton::boardDate = date;
   engine::MemoryStore store;
   store.SetInt("coins", 100);
+  store.SetInt("levelIndex", 1);  // past the welcome card
+  store.SetInt("uiLevelText", 2);
   GameSession session(&store, 7);
   ASSERT_TRUE(session.started()) << session.FaultText();
   session.Step(3);

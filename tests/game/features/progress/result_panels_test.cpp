@@ -144,7 +144,7 @@ TEST_F(ResultPanels, TheFailedPanelSaysWhatWasServedAndWhyAndLeadsToTheMap) {
   ASSERT_TRUE(game->PlayBoard("Day2_1"));
   session->Step(3);
   game->GameFail();
-  session->Step(2);
+  session->RunSeconds(1.0f);  // the panel takes presses once it has been seen
   PanelFailed* failed = MenuManager::PanelFailed();
   const engine::Button* mapButton = nullptr;
   for (const engine::Button* b : failed->gameObject().GetComponentsInChildren<engine::Button>())
