@@ -25,7 +25,7 @@ void DailyButton::VisitFields(engine::FieldVisitor& v) {
 
 std::string DailyButton::ResultLine(int streak, bool replay) {
   const std::string days = streak == 1 ? "1 day" : std::to_string(streak) + " days";
-  const std::string played = replay ? "Played again for fun: no coins. " : "";
+  const std::string played = replay ? "No coins on a replay. " : "";
   return played + "Daily streak: " + days + ". A new kitchen tomorrow!";
 }
 

@@ -155,7 +155,7 @@ TEST(DailyButtonFlow, PlayedAgainTheDaysBoardPaysNothingAndThePanelsSayTheStreak
   };
   const Play plays[] = {
       {"first play of the day", true, "Daily streak: 1 day. A new kitchen tomorrow!"},
-      {"played again", false, "Played again for fun: no coins."},
+      {"played again", false, "No coins on a replay. Daily streak: 1 day."},
   };
   for (const Play& play : plays) {
     SCOPED_TRACE(play.what);
