@@ -17,7 +17,7 @@
 #include "bench/stress_world.h"
 #include "engine/input/pointer.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "engine/core/log.h"
 #include "game/app/register_game_components.h"
-#include "game/features/bot/board_proof.h"
-#include "game/features/bot/state_hash.h"
+#include "game/runs/board_proof.h"
+#include "game/record/state_hash.h"
 #include "game/boardlink/board_link.h"
 #include "game/features/daily/daily_date.h"
 #include "game/features/daily/daily_maker.h"

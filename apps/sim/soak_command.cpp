@@ -17,9 +17,10 @@
 #include "game/app/register_game_components.h"
 #include "game/features/bot/board_bot.h"
 #include "game/features/daily/board_generator.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 #include "game/features/daily/daily_button.h"
 #include "game/features/daily/daily_date.h"
 #include "game/features/daily/daily_maker.h"

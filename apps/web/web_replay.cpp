@@ -9,9 +9,10 @@
 #include "apps/web/json_text.h"
 #include "engine/ui/screen.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
-#include "game/features/bot/run_record.h"
-#include "game/features/bot/state_hash.h"
+#include "game/runs/board_run.h"
+#include "game/model/run_record.h"
+#include "game/record/state_hash.h"
+#include "game/runs/bot_run_input.h"
 
 extern "C" {
 

@@ -181,6 +181,24 @@ void CheckBoard(engine::GameObject& root, const Properties* properties, const st
                 engine::DataErrors& errors) {
   BoardChecker c(properties, file, errors);
   const std::string rootPath = PathOf(root);
+  size_t objects = 0;
+  std::vector<const engine::Transform*> open{&root.transform()};
+  while (!open.empty() && objects <= kMaxBoardObjects) {
+    const engine::Transform* t = open.back();
+    open.pop_back();
+    ++objects;
+    for (const engine::Transform* child : t->children()) open.push_back(child);
+  }
+  if (objects > kMaxBoardObjects) {
+    c.Fault(rootPath, "the board has more than " + std::to_string(kMaxBoardObjects) + " objects");
+    return;
+  }
+  const size_t stations = root.GetComponentsInChildren<NodeController>(true).size();
+  if (stations > kMaxStations) {
+    c.Fault(rootPath, "the board has " + std::to_string(stations) + " stations and tables (at most " +
+                          std::to_string(kMaxStations) + ")");
+    return;
+  }
   const Level* level = root.GetComponent<Level>();
   if (!level) {
     c.Fault(rootPath, "a board needs a Level component on its root");

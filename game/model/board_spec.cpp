@@ -201,7 +201,8 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
   if (!component.contains("fields")) return true;
   const json& f = component["fields"];
   if (!s.OnlyKeys(f, {"customerCount", "forcedOrderIndexes", "possibleOrderIndexes", "unlockedFoodIndex",
-                      "tutorialNodes", "timeLimit", "patienceScale"},
+                      "tutorialNodes", "timeLimit", "patienceScale", "fixedOrders", "prepTime", "orderWaves",
+                      "linePar", "idea"},
                   "Level"))
     return false;
   double number = 0;
@@ -224,6 +225,34 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
   if (f.contains("patienceScale")) {
     if (!s.Number(f["patienceScale"], 0.1, 10, "Level.patienceScale", number)) return false;
     level.patienceScale = static_cast<float>(number);
+  }
+  if (f.contains("fixedOrders") && !s.Indexes(f["fixedOrders"], "Level.fixedOrders", level.fixedOrders)) return false;
+  if (f.contains("prepTime")) {
+    if (!s.Number(f["prepTime"], 0, 600, "Level.prepTime", number)) return false;
+    level.prepTime = static_cast<float>(number);
+  }
+  if (f.contains("orderWaves")) {
+    const json& waves = f["orderWaves"];
+    if (!waves.is_array() || waves.size() > kMaxOrderWaves) return s.Fail("Level.orderWaves is not a short list of waves");
+    for (const json& wave : waves) {
+      OrderWaveSpec read;
+      if (!s.OnlyKeys(wave, {"atCustomer", "possibleOrderIndexes"}, "Level.orderWaves")) return false;
+      if (wave.contains("atCustomer") &&
+          !s.Integer(wave["atCustomer"], 0, kMaxCustomers, "Level.orderWaves.atCustomer", read.atCustomer))
+        return false;
+      if (wave.contains("possibleOrderIndexes") &&
+          !s.Indexes(wave["possibleOrderIndexes"], "Level.orderWaves.possibleOrderIndexes", read.possibleOrderIndexes))
+        return false;
+      level.orderWaves.push_back(std::move(read));
+    }
+  }
+  if (f.contains("linePar") && !s.Integer(f["linePar"], 0, 1000, "Level.linePar", level.linePar)) return false;
+  if (f.contains("idea")) {
+    if (!f["idea"].is_string() || f["idea"].get<std::string>().size() > kMaxNameChars)
+      return s.Fail("Level.idea is not a short text");
+    level.idea = f["idea"].get<std::string>();
+    for (char c : level.idea)
+      if (!((c >= 'a' && c <= 'z') || c == '-' || c == '+')) return s.Fail("Level.idea is not the name of an idea");
   }
   // A lesson's steps are left behind with the lesson (a link carries no lesson); they are only
   // checked to be the plain data a lesson is made of.
@@ -324,6 +353,14 @@ BoardSpec BoardSpec::FromTemplate(const json& board) {
     spec.level.possibleOrderIndexes = ReadIndexes(*fields, "possibleOrderIndexes");
     spec.level.timeLimit = ReadNumber(*fields, "timeLimit", 0.0f);
     spec.level.patienceScale = ReadNumber(*fields, "patienceScale", 1.0f);
+    spec.level.fixedOrders = ReadIndexes(*fields, "fixedOrders");
+    spec.level.prepTime = ReadNumber(*fields, "prepTime", 0.0f);
+    if (fields->contains("orderWaves") && (*fields)["orderWaves"].is_array())
+      for (const json& wave : (*fields)["orderWaves"])
+        if (wave.is_object())
+          spec.level.orderWaves.push_back({ReadInt(wave, "atCustomer", 0), ReadIndexes(wave, "possibleOrderIndexes")});
+    spec.level.linePar = ReadInt(*fields, "linePar", 0);
+    if (fields->contains("idea") && (*fields)["idea"].is_string()) spec.level.idea = (*fields)["idea"].get<std::string>();
   }
   return spec;
 }
@@ -340,6 +377,19 @@ json BoardSpec::ToTemplate(const json& base, const std::string& name) const {
     else fields->erase("timeLimit");
     if (level.patienceScale != 1.0f) (*fields)["patienceScale"] = Decimal(level.patienceScale);
     else fields->erase("patienceScale");
+    // The puzzle fields are written only when they are used, so a board without them reads as before.
+    auto writeIf = [&](const char* key, bool used, json value) {
+      if (used) (*fields)[key] = std::move(value);
+      else fields->erase(key);
+    };
+    writeIf("fixedOrders", !level.fixedOrders.empty(), level.fixedOrders);
+    writeIf("prepTime", level.prepTime > 0.0f, Decimal(level.prepTime));
+    json waves = json::array();
+    for (const OrderWaveSpec& wave : level.orderWaves)
+      waves.push_back({{"atCustomer", wave.atCustomer}, {"possibleOrderIndexes", wave.possibleOrderIndexes}});
+    writeIf("orderWaves", !level.orderWaves.empty(), waves);
+    writeIf("linePar", level.linePar != 0, level.linePar);
+    writeIf("idea", !level.idea.empty(), level.idea);
     // The base board's lesson names its own stations: a made board has none.
     (*fields)["tutorialNodes"] = json::array();
     (*fields)["unlockedFoodIndex"] = -1;
@@ -433,6 +483,19 @@ std::string CanonicalForm(const BoardSpec& spec) {
   for (int i : l.possibleOrderIndexes) out += " " + std::to_string(i);
   Append(out, "\nclock %.4f", l.timeLimit);
   Append(out, "\npatience %.4f\n", l.patienceScale);
+  // The puzzle settings only when used, so the canonical form of a board without them stays as it was.
+  if (!l.fixedOrders.empty()) {
+    out += "fixed";
+    for (int i : l.fixedOrders) out += " " + std::to_string(i);
+    out += "\n";
+  }
+  if (l.prepTime > 0.0f) Append(out, "prep %.4f\n", l.prepTime);
+  for (const OrderWaveSpec& wave : l.orderWaves) {
+    out += "wave " + std::to_string(wave.atCustomer);
+    for (int i : wave.possibleOrderIndexes) out += " " + std::to_string(i);
+    out += "\n";
+  }
+  if (l.linePar != 0) out += "par " + std::to_string(l.linePar) + "\n";
   for (const BoardElement& e : spec.elements) {
     if (e.kind == ElementKind::Obstacle) {
       out += "obstacle " + e.obstacleTemplate;

@@ -42,20 +42,40 @@ struct BoardElement {
 // The settings of the board's Level component. A field added here needs its default to be what a
 // board without it plays as, and its reading and writing in board_spec.cpp (FromTemplate,
 // ToTemplate, ReadLinkedBoard, CanonicalForm).
+// From the atCustomer-th customer on (0-based), dishes are drawn from possibleOrderIndexes.
+struct OrderWaveSpec {
+  int atCustomer = 0;
+  std::vector<int> possibleOrderIndexes;
+  bool operator==(const OrderWaveSpec&) const = default;
+};
+
 struct LevelSettings {
   int customerCount = 3;
   std::vector<int> forcedOrderIndexes;    // dishes the first customers ask for, in order
   std::vector<int> possibleOrderIndexes;  // dishes the others draw from
   float timeLimit = 0.0f;                 // seconds on the clock; 0: none
   float patienceScale = 1.0f;             // customers wait this many times their dish's waitTime
+  std::vector<int> fixedOrders;           // one dish per customer in spawn order; none: drawn
+  float prepTime = 0.0f;                  // seconds before the first guest walks in
+  std::vector<OrderWaveSpec> orderWaves;  // the dishes drawn from change at these customers
+  int linePar = 0;                        // the third star's most lines connected; 0: no par
+  std::string idea;                       // the decision the board asks for ("shared-tool"); "": none
   bool operator==(const LevelSettings&) const = default;
 };
+
+// The shipped board whose camera, floor, queue and holders every board built from a BoardSpec takes.
+inline constexpr const char* kBaseBoard = "_Levels/Day2_1";
+
+// The version of the game's rules a proof of a board holds for: raised with any change of play
+// that can turn a won board into a lost one (a proof mark made under other rules is not trusted).
+inline constexpr int kRulesVersion = 1;
 
 // Bounds of a board that is not a shipped file (the editor's, and so a link's).
 inline constexpr size_t kMaxElements = 40;                      // stations, tables and obstacles together
 inline constexpr int kMinCustomers = 1, kMaxCustomers = 50;
 inline constexpr size_t kMaxDishList = 64;                     // entries of each dish list
-inline constexpr size_t kMaxNameChars = 40;                    // an element's name
+inline constexpr size_t kMaxNameChars = 40;                    // an element's name, a board's idea
+inline constexpr size_t kMaxOrderWaves = 16;
 // The kitchen floor (board x and z): every element stands on it.
 inline constexpr glm::vec2 kKitchenMin{-8.0f, -8.0f}, kKitchenMax{8.0f, 11.0f};
 

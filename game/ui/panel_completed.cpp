@@ -64,7 +64,7 @@ void PanelCompleted::OnNextLevelClicked() {
       if (::PanelGame* hud = MenuManager::PanelGame()) hud->RefreshCoinsCounterAnimation();
       PlayCoinFX();
     }
-    game->SetCoins(game->Coins() + levelReward);
+    game->AddCoins(levelReward);
     game->NextLevel(false, false);
   }
   MenuManager::DisableAllMenus();

@@ -44,6 +44,28 @@ def set_level(field, value):
     return edit
 
 
+def many_stations(count):
+    def edit(board):
+        nodes = board_nodes(board)
+        first = nodes[0]
+        for i in range(count):
+            extra = json.loads(json.dumps(first))
+            extra["name"] = "Extra %d" % i
+            nodes.append(extra)
+    return edit
+
+
+def inside_out_floor(board):
+    for child in board["children"]:
+        if child.get("name") == "Elements":
+            for holder in child["children"]:
+                if holder.get("name") == "Floor":
+                    fields = holder["components"][0]["fields"]
+                    fields["min"], fields["max"] = [8, 11], [-8, -8]
+                    return
+    raise KeyError("Floor")
+
+
 def set_property(path, value):
     """path like ["nodes", "cooks", 0, "speed"]."""
     def edit(doc):
@@ -93,6 +115,11 @@ CASES = [
      r"Day1_2\.Level\.timeLimit: -30\.0+ is outside 0\.\.3600", ["play", "Day1_2", "--bot"], "refused"),
     ("board with another board still sound", BOARD, set_level("customerCount", -3),
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
+    ("board of a hundred extra stations", BOARD, many_stations(100),
+     r"Day1_2\.json: Day1_2: the board has 10\d stations and tables \(at most 60\)", ["play", "Day1_2", "--bot"], "refused"),
+    ("board floor inside out", BOARD, inside_out_floor,
+     r"Day1_2/Elements/Floor\.NavMeshSurface\.max: the walkable rectangle's max must be above its min",
+     ["play", "Day1_2", "--bot"], "refused"),
     ("board walking grid a billionth wide", BOARD, "raw:cellSize",
      r"Day1_2/Elements/Floor\.NavMeshSurface\.cellSize: 1e-09 is outside 0\.05\.\.5", ["play", "Day1_2", "--bot"], "refused"),
     ("effect bursting two billion particles", "templates/UI/FoodServedCoins.json", "raw:bursts",

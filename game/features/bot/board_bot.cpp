@@ -13,10 +13,10 @@
 #include "game/board/level.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/features/hints/hint_booster.h"
+#include "game/flow/hint_view.h"
 #include "game/service/coin.h"
 #include "game/service/customer.h"
 #include "game/stations/cook_tower.h"
@@ -254,7 +254,7 @@ bool BoardBot::FollowPlanner(engine::Scene& scene, Level& level) {
 }
 
 bool BoardBot::FollowHints() {
-  HintBooster* hint = HintBooster::current.get();
+  const HintView* hint = LiveHintHooks().current ? LiveHintHooks().current() : nullptr;
   if (!hint) return false;
   // A hint on the screen that has not been played yet: draw exactly what the hand shows.
   if (hint->showing() && hint->hintSerial() != playedHint_) {
@@ -269,7 +269,7 @@ bool BoardBot::FollowHints() {
   }
   // Otherwise the board idles (or the hint played did not take): ask for the next one.
   if (frame_ - lastHintAsk_ < kHintAskFrames) return false;
-  auto p = ButtonCenter(hint->booster.button.get());
+  auto p = ButtonCenter(hint->hintButton());
   if (!p) return false;
   lastHintAsk_ = frame_;
   ++hintsAsked_;

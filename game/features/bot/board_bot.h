@@ -23,8 +23,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
-#include "game/features/bot/board_planner.h"
-#include "game/features/bot/board_run.h"
+#include "game/planner/board_planner.h"
 #include "game/service/input_script.h"
 
 namespace engine {
@@ -53,6 +52,11 @@ class BoardBot {
 
   // Queues this frame's pointer events, if any. Call once per frame before the scene steps.
   void Tick(engine::Scene& scene, engine::Pointer& pointer);
+  // After the tutorial's pairs: play as a simple player, or exactly the given lines (see
+  // BoardPlanner), instead of the plan.
+  void PlayAs(SimplePlayer player) { planner_.PlayAs(player); }
+  void PlayScript(std::vector<BoardPlanner::NamedMove> moves) { planner_.PlayScript(std::move(moves)); }
+  [[nodiscard]] const BoardPlanner& planner() const { return planner_; }
 
   // The latest plan (for tests and the log) and the problems it met.
   [[nodiscard]] const BoardPlan& plan() const { return planner_.plan(); }
@@ -108,13 +112,4 @@ class BoardBot {
   int hintsAsked_ = 0;
   int64_t lastHintAsk_ = -1000;
   int playedHint_ = 0;  // serial of the last hint drawn
-};
-
-// The bot as the input of a headless board run (game/features/bot/board_run.h).
-class BotRunInput : public RunInput {
- public:
-  BotRunInput() = default;
-  explicit BotRunInput(BotHands hands) : bot(false, hands) {}
-  void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
-  BoardBot bot;
 };

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/random.h"
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
 #include "game/stations/stage_rules.h"
 
 namespace {

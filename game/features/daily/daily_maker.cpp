@@ -11,14 +11,15 @@
 #include "engine/ui/screen.h"
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/service_margin.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/service_margin.h"
+#include "game/record/state_hash.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
 #include "game/features/daily/board_generator.h"
 #include "game/features/daily/daily_button.h"
 #include "game/features/daily/unlocked_dishes.h"
 #include "game/flow/game.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // only once the bot, with a person's hands, has won it with a patience margin inside the
 // difficulty's band; otherwise the next seed derived from the first is tried (a fixed number of
 // times, the same on every build). The daily board of a date takes its seed from the date.
-// Relies on the board generator, the bot (game/bot) and the template library, where the kept
+// Relies on the board generator, the proof runs (game/runs) and the template library, where the kept
 // board stays under "_Levels/" + its name so that the game can open it.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 #include "engine/assets/data_errors.h"
 #include "engine/save/key_value_store.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/features/daily/daily_date.h"
 
 struct Properties;
@@ -52,7 +52,7 @@ struct DailyBoard {
 };
 
 // A stable 64-bit hash of a board template (FNV-1a over its compact JSON text, keys sorted);
-// HashText (game/features/bot/state_hash.h) writes it out.
+// HashText (game/record/state_hash.h) writes it out.
 uint64_t BoardHash(const nlohmann::json& level);
 
 // Makes, proves and keeps (TemplateLibrary::Put) the board of request. base is the shipped board

@@ -16,7 +16,7 @@
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/features/editor/player_boards.h"
-#include "game/features/editor/proof_hooks.h"
+#include "game/flow/proof_hooks.h"
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"

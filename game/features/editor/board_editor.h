@@ -51,7 +51,7 @@ class BoardEditor : public engine::Component {
   static constexpr const char* kDamagedDraftKey = "editor/draft.damaged";
   // The shipped board whose camera, floor and holders a made board takes, and whose stations a
   // new board starts from.
-  static constexpr const char* kBaseBoard = "_Levels/Day2_1";
+  static constexpr const char* kBaseBoard = model::kBaseBoard;
   // The part of the kitchen floor the plan shows (board x and z), and canvas units per world unit
   // before the plan is fitted to the screen.
   static constexpr float kViewMinX = -4.5f, kViewMaxX = 4.5f, kViewMinZ = -5.5f, kViewMaxZ = 7.0f;

@@ -178,7 +178,7 @@ void HintBooster::OnHintPressed() {
     return;
   }
   if (price > 0) {
-    game->SetCoins(game->Coins() - price);
+    game->AddCoins(-price);
     coinsSpent_ += price;
   }
   if (!again) {

@@ -1,4 +1,4 @@
-// HintBooster: the HUD's hint button. A press asks the game's planner (game/features/bot/board_planner.h)
+// HintBooster: the HUD's hint button. A press asks the game's planner (game/planner/board_planner.h)
 // for the next gesture on the board as it stands and shows it with the tutorial's hand: gliding
 // from station to station for a line to draw, across a line to cut. It pauses nothing and
 // changes nothing on the board; the player draws the line. Hints are free while the board's
@@ -20,12 +20,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/features/bot/board_planner.h"
+#include "game/flow/hint_view.h"
+#include "game/planner/board_planner.h"
 #include "game/ui/panel_game.h"
 
 class TutorialHand;
 
-class HintBooster : public engine::Component {
+class HintBooster : public engine::Component, public HintView {
  public:
   BRIGADE_COMPONENT(HintBooster)
 
@@ -61,10 +62,11 @@ class HintBooster : public engine::Component {
   [[nodiscard]] int32_t FreeHintsLeft() const;
 
   // A hint is on the screen, and which move it shows (its gesture in screen pixels).
-  [[nodiscard]] bool showing() const { return showing_; }
-  [[nodiscard]] const BoardMove& shownMove() const { return shown_; }
+  [[nodiscard]] bool showing() const override { return showing_; }
+  [[nodiscard]] const BoardMove& shownMove() const override { return shown_; }
   // Counts the hints shown (a new number for each press that shows one).
-  [[nodiscard]] int hintSerial() const { return serial_; }
+  [[nodiscard]] int hintSerial() const override { return serial_; }
+  [[nodiscard]] const engine::Button* hintButton() const override { return booster.button.get(); }
   // Hints shown and coins paid for them on the current board.
   [[nodiscard]] int hintsOnBoard() const { return hintsOnBoard_; }
   [[nodiscard]] int coinsSpentOnBoard() const { return coinsSpent_; }

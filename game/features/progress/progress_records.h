@@ -2,14 +2,14 @@
 // of the game controller keep their meaning): per board the best result and the input record of
 // the run that made it, and the running statistics. A record that does not read back (a damaged
 // store) is reported and reads as none; nothing else is lost.
-// Relies on DataManager's store and RunRecord (game/features/bot/run_record.h), the replay file format.
+// Relies on DataManager's store and RunRecord (game/model/run_record.h), the replay file format.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "game/features/bot/run_record.h"
+#include "game/model/run_record.h"
 
 // The best result of one board.
 struct BoardBest {

@@ -18,11 +18,11 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/templates/component_registry.h"
-#include "game/features/bot/run_record.h"
-#include "game/features/bot/service_margin.h"
+#include "game/model/run_record.h"
+#include "game/record/service_margin.h"
 #include "game/flow/game.h"
 #include "game/features/progress/progress_records.h"
-#include "game/features/progress/star_rules.h"
+#include "game/model/star_rules.h"
 
 class ProgressTracker : public engine::Component {
  public:

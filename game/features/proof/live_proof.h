@@ -19,8 +19,8 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/features/bot/service_margin.h"
-#include "game/features/editor/proof_hooks.h"
+#include "game/record/service_margin.h"
+#include "game/flow/proof_hooks.h"
 
 class BoardBot;
 class Level;

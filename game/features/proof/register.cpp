@@ -1,9 +1,9 @@
 // Registration of the live proof's component types, and its wiring to the board editor's
-// Prove button (the editor sits below the bot in the build and reaches the proof through hooks).
+// Prove button (the two features reach each other only through the proof hooks).
 #include "game/features/proof/register.h"
 
 #include "engine/templates/component_registry.h"
-#include "game/features/editor/proof_hooks.h"
+#include "game/flow/proof_hooks.h"
 #include "game/features/proof/live_proof.h"
 
 void RegisterProofComponents() {

@@ -110,6 +110,25 @@ TEST(BoardSpecTest, ALinkedBoardHoldingAnythingButABoardIsRefusedWithTheFieldNam
   }
 }
 
+TEST(BoardSpecTest, ThePuzzleSettingsTravelWhenUsedAndAreLeftOutWhenNot) {
+  const json shipped = Shipped("_Levels/Day3_2");
+  BoardSpec spec = BoardSpec::FromTemplate(shipped);
+  const json plain = spec.ToTemplate(shipped, "Mine");
+  for (const char* key : {"fixedOrders", "prepTime", "orderWaves", "linePar", "idea"})
+    EXPECT_FALSE(plain["components"][0]["fields"].contains(key)) << key;
+  const std::string plainHash = model::BoardHash(spec);
+  spec.level.fixedOrders = {0, 1, 1, 0, 1, 0};
+  spec.level.prepTime = 2.5f;
+  spec.level.orderWaves = {{3, {1}}};
+  spec.level.linePar = 7;
+  spec.level.idea = "shared-tool+reroute";
+  const json written = spec.ToTemplate(shipped, "Mine");
+  EXPECT_EQ(BoardSpec::FromTemplate(written), spec);
+  std::string fault;
+  EXPECT_EQ(model::ReadLinkedBoard(written, fault), spec) << fault;
+  EXPECT_NE(model::BoardHash(spec), plainHash);
+}
+
 TEST(BoardSpecTest, TheHashFollowsWhatPlaysAndNotTheNames) {
   const BoardSpec spec = BoardSpec::FromTemplate(Shipped("_Levels/Day3_2"));
   BoardSpec renamed = spec;

@@ -1,5 +1,5 @@
 // The planner on small hand-made kitchens: chains, line limits, obstacles and plate adoption.
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
 
 #include <gtest/gtest.h>
 

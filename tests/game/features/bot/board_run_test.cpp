@@ -1,6 +1,6 @@
 // Whole boards played headless: the bot over the shipped catalogue, recordings and replays, and
 // the committed input scripts. Boards run at 1/30 s steps with the time scale at 4.
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,11 @@
 #include "engine/world/audio_service.h"
 #include "engine/input/pointer.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/campaign_run.h"
-#include "game/features/bot/content_version.h"
-#include "game/features/bot/state_hash.h"
+#include "game/runs/campaign_run.h"
+#include "game/record/content_version.h"
+#include "game/record/state_hash.h"
 #include "game/service/input_script.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

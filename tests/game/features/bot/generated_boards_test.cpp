@@ -22,11 +22,12 @@
 #include "engine/templates/template_library.h"
 #include "game/features/bot/board_bot.h"
 #include "game/features/daily/board_generator.h"
-#include "game/features/bot/board_plan.h"
-#include "game/features/bot/board_run.h"
+#include "game/model/board_plan.h"
+#include "game/runs/board_run.h"
 #include "game/config/nodes_scriptable.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 #include "game/service/customer.h"
 #include "game/service/order_bubble_layout.h"
 #include "game/ui/menu_manager.h"

@@ -1,6 +1,6 @@
 // The patience margin: counting each served customer once, and the per-day digest the campaign
 // summary prints.
-#include "game/features/bot/service_margin.h"
+#include "game/record/service_margin.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
-#include "game/features/bot/board_proof.h"
+#include "game/runs/board_proof.h"
 #include "game/config/properties.h"
 
 namespace {

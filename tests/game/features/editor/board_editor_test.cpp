@@ -17,7 +17,7 @@
 #include "game/boardlink/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/features/editor/player_boards.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"

@@ -8,7 +8,7 @@
 #include "engine/save/memory_store.h"
 #include "game/flow/data_manager.h"
 #include "game/features/progress/progress_records.h"
-#include "game/features/progress/star_rules.h"
+#include "game/model/star_rules.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/features/progress/complete_stars.h"
 #include "game/features/progress/day_map.h"
 #include "game/features/progress/progress_records.h"

@@ -4,17 +4,26 @@
 // Relies on PlayBoardRun, BoardBot (BotHands::Human) and ServiceMargin.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
+
+class BoardBot;
 
 struct BoardProofRun {
   RunReport report;          // the run's end (won, lost, timeout or could not start)
   float meanMargin = 0.0f;   // mean fraction of patience left at service (0..1)
   float minMargin = 0.0f;    // smallest such fraction
+  std::vector<std::string> scriptProblems;  // lines of a script that named no station on the board
   [[nodiscard]] bool won() const { return report.outcome == RunOutcome::Won; }
 };
 
 // Plays the sub-level board (template "_Levels/" + board) to its end with human hands at the
 // given fast-forward (game seconds per real second; the result does not depend on it).
 BoardProofRun ProveBoard(const std::string& board, float speed = 4.0f, uint64_t seed = 1);
+
+// The same run with the bot set up first (as a simple player, or playing a lesson's lines).
+BoardProofRun PlayBoardAs(const std::string& board, const std::function<void(BoardBot&)>& setUp, float speed = 4.0f,
+                          uint64_t seed = 1);

@@ -1,6 +1,6 @@
-// How the editor reaches the bot's live proof of a board. The proof needs the bot, which sits
-// above the game's screens in the build, so the proof fills these in when it is registered and
-// the editor calls them; with nothing filled in, the editor says proving is not available.
+// How the editor reaches the bot's live proof of a board. The editor and the proof are features
+// of their own that never include each other, so the proof fills these in when it is registered
+// and the editor calls them; with nothing filled in, the editor says proving is not available.
 // How a proof went (LiveProofResult) is declared here, so that both sides speak of the same thing.
 #pragma once
 

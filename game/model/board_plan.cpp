@@ -3,7 +3,7 @@
 // Nearest choices are tried first; when a chain cannot be finished (an obstacle or a station in
 // the way), the next choices and other orders of the entries are tried. A dish whose chains
 // cannot all be completed takes back what it reserved.
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
 // Content hashing with std::filesystem; the build identity from the compiler's own macros.
-#include "game/features/bot/content_version.h"
+#include "game/record/content_version.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "engine/core/text_file.h"
 #include "engine/core/word_reader.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/features/bot/board_bot.h"
-#include "game/features/bot/board_run.h"
-#include "game/features/bot/service_margin.h"
+#include "game/runs/board_run.h"
+#include "game/record/service_margin.h"
 
 namespace engine {
 class KeyValueStore;

@@ -1,5 +1,5 @@
 // The board fingerprint: every value is fed in a fixed order so equal states hash equal.
-#include "game/features/bot/state_hash.h"
+#include "game/record/state_hash.h"
 
 #include <algorithm>
 #include <array>

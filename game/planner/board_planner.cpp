@@ -1,6 +1,6 @@
 // The next move on a live board: the tutorial's pair, then cuts of lines the plan no longer
 // wants (they hold line slots, tools and plates), then the plan's missing lines in its order.
-#include "game/features/bot/board_planner.h"
+#include "game/planner/board_planner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "game/board/level.h"
 #include "game/board/line.h"
 #include "game/board/node_controller.h"
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 #include "game/service/customer.h"
@@ -106,15 +106,29 @@ void BoardPlanner::Forget() {
   plan_ = {};
   planned_ = false;
   unreachable_.clear();
+  fixedList_.clear();
+  fixedListBuilt_ = false;
+  fixedNext_ = 0;
+  scriptProblems_.clear();
+}
+
+void BoardPlanner::PlayAs(SimplePlayer player) {
+  simple_ = player;
+  Forget();
+}
+
+void BoardPlanner::PlayScript(std::vector<NamedMove> moves) {
+  script_ = std::move(moves);
+  Forget();
 }
 
 void BoardPlanner::GiveUp(int from, int to) {
   if (unreachable_.insert({from, to}).second) planned_ = false;
 }
 
-void BoardPlanner::Replan(engine::Scene& scene, Level& level) {
-  if (!Game::properties) return;
-  planned_ = true;
+namespace {
+
+std::vector<PlanStation> LiveStations(const Level& level) {
   std::vector<PlanStation> stations;
   for (const auto& ref : level.nodes) {
     PlanStation s;
@@ -136,6 +150,35 @@ void BoardPlanner::Replan(engine::Scene& scene, Level& level) {
     }
     stations.push_back(s);
   }
+  return stations;
+}
+
+std::vector<int> BoardDishes(const Level& level) {
+  std::vector<int> dishes = level.fixedOrders;
+  dishes.insert(dishes.end(), level.forcedOrderIndexes.begin(), level.forcedOrderIndexes.end());
+  if (level.fixedOrders.empty()) {
+    dishes.insert(dishes.end(), level.possibleOrderIndexes.begin(), level.possibleOrderIndexes.end());
+    for (const OrderWave& wave : level.orderWaves)
+      dishes.insert(dishes.end(), wave.possibleOrderIndexes.begin(), wave.possibleOrderIndexes.end());
+  }
+  return dishes;
+}
+
+}  // namespace
+
+void BoardPlanner::Replan(engine::Scene& scene, Level& level) {
+  if (!Game::properties) return;
+  planned_ = true;
+  std::vector<PlanStation> stations = LiveStations(level);
+  if (simple_ == SimplePlayer::OneCook) {
+    // Only the board's first cook sends lines.
+    bool first = true;
+    for (PlanStation& s : stations) {
+      if (s.type != NodeType::Cook) continue;
+      if (!first) s.outLimit = 0;
+      first = false;
+    }
+  }
   const uint32_t obstacles = Game::properties->obstacleLayerMask;
   auto clear = [&](int a, int b) {
     if (unreachable_.count({a, b})) return false;
@@ -152,11 +195,10 @@ void BoardPlanner::Replan(engine::Scene& scene, Level& level) {
   plan_ = PlanBoard(Game::properties->nodes, stations, DishesWanted(level), clear, plan_.plateFood);
 }
 
-BoardMove BoardPlanner::Next(engine::Scene& scene, Level& level, bool replan) {
-  BoardMove move;
-  if (TutorialMove(scene, level, move)) return move;
-  if (replan || !planned_) Replan(scene, level);
-  // What is connected now.
+namespace {
+
+// What is connected now: each line with its (from, to) station indexes.
+std::vector<std::pair<Line*, std::pair<int, int>>> ConnectedLinks(const Level& level) {
   std::vector<std::pair<Line*, std::pair<int, int>>> actual;
   for (size_t i = 0; i < level.nodes.size(); ++i) {
     const NodeController* node = level.nodes[i].get();
@@ -167,6 +209,62 @@ BoardMove BoardPlanner::Next(engine::Scene& scene, Level& level, bool replan) {
       actual.push_back({line, {static_cast<int>(i), NodeIndexOfTower(level, line->receivingTower.get())}});
     }
   }
+  return actual;
+}
+
+}  // namespace
+
+void BoardPlanner::BuildFixedList(Level& level) {
+  fixedListBuilt_ = true;
+  fixedList_.clear();
+  if (script_) {
+    auto indexOf = [&](const std::string& name) {
+      for (size_t i = 0; i < level.nodes.size(); ++i)
+        if (level.nodes[i] && level.nodes[i]->gameObject().name == name) return static_cast<int>(i);
+      scriptProblems_.push_back(level.gameObject().name + ": no station named \"" + name + "\"");
+      return -1;
+    };
+    for (const NamedMove& m : *script_) {
+      const int from = indexOf(m.from), to = indexOf(m.to);
+      if (from >= 0 && to >= 0) fixedList_.push_back({m.cut, from, to, m.afterServed});
+    }
+    return;
+  }
+  if (!simple_ || !Game::properties) return;
+  if (*simple_ == SimplePlayer::ChainOnce)
+    fixedList_ = ChainOnceMoves(Game::properties->nodes, LiveStations(level), BoardDishes(level));
+  else if (*simple_ == SimplePlayer::Nearest)
+    fixedList_ = NearestMoves(Game::properties->nodes, LiveStations(level));
+}
+
+BoardMove BoardPlanner::FixedListMove(engine::Scene& scene, Level& level) {
+  if (!level.ready) return {};  // the stations are set up with the board's first frame
+  if (!fixedListBuilt_) BuildFixedList(level);
+  const auto actual = ConnectedLinks(level);
+  while (fixedNext_ < fixedList_.size()) {
+    const ScriptedMove& m = fixedList_[fixedNext_];
+    if (level.completedCustomersCount < m.afterServed) return {};
+    const auto link = std::make_pair(m.from, m.to);
+    const auto line = std::find_if(actual.begin(), actual.end(), [&](const auto& a) { return a.second == link; });
+    BoardMove move;
+    if (m.cut) {
+      // Done once the line is gone (or was never there).
+      if (line != actual.end() && CutMove(scene, level, *line->first, move)) return move;
+    } else if (line == actual.end() && !unreachable_.count(link) && DrawMove(scene, level, m.from, m.to, move)) {
+      // Done once it connected, or given up on.
+      return move;
+    }
+    ++fixedNext_;
+  }
+  return {};
+}
+
+BoardMove BoardPlanner::Next(engine::Scene& scene, Level& level, bool replan) {
+  BoardMove move;
+  if (TutorialMove(scene, level, move)) return move;
+  if (script_ || (simple_ && *simple_ != SimplePlayer::OneCook)) return FixedListMove(scene, level);
+  if (replan || !planned_) Replan(scene, level);
+  const auto actual = ConnectedLinks(level);
   auto wanted = [&](std::pair<int, int> link) {
     return std::find(plan_.links.begin(), plan_.links.end(), PlanLink{link.first, link.second, -1}) != plan_.links.end();
   };

@@ -6,15 +6,18 @@
 // (board_plan.h) and the screen queries of screen_targets.h.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/scene/object.h"
 #include "game/board/line.h"
-#include "game/features/bot/board_plan.h"
+#include "game/model/board_plan.h"
+#include "game/planner/simple_players.h"
 
 namespace engine {
 class Scene;
@@ -50,6 +53,19 @@ class BoardPlanner {
   // Forgets the board's plan and its given-up links (a new board).
   void Forget();
 
+  // After the tutorial's pairs, play as this simple player instead of planning.
+  void PlayAs(SimplePlayer player);
+  // After the tutorial's pairs, play exactly these lines, once each and in order, and nothing
+  // else (a lesson as its words say). Stations are named by their object names on the board.
+  struct NamedMove {
+    bool cut = false;
+    std::string from, to;
+    int afterServed = 0;  // not before this many customers are served
+  };
+  void PlayScript(std::vector<NamedMove> moves);
+  // Script lines whose stations are not on the board, once the script was read ("Day3_1: no X").
+  [[nodiscard]] const std::vector<std::string>& scriptProblems() const { return scriptProblems_; }
+
   [[nodiscard]] const BoardPlan& plan() const { return plan_; }
   [[nodiscard]] bool gaveUp(int from, int to) const { return unreachable_.count({from, to}) > 0; }
 
@@ -59,8 +75,18 @@ class BoardPlanner {
   bool DrawMove(engine::Scene& scene, Level& level, int from, int to, BoardMove& out);
   bool CutMove(engine::Scene& scene, Level& level, Line& line, BoardMove& out);
 
+  // The next line of the fixed list (a simple player's or a script's), building it first.
+  BoardMove FixedListMove(engine::Scene& scene, Level& level);
+  void BuildFixedList(Level& level);
+
   BoardPlan plan_;
   bool planned_ = false;
+  std::optional<SimplePlayer> simple_;
+  std::optional<std::vector<NamedMove>> script_;
+  std::vector<ScriptedMove> fixedList_;  // of the current board
+  bool fixedListBuilt_ = false;
+  size_t fixedNext_ = 0;
+  std::vector<std::string> scriptProblems_;
   std::set<std::pair<int, int>> unreachable_;  // links that never connected or cannot be reached
 };
 

@@ -1,5 +1,5 @@
 // Screen queries mirror the board's own: rays from the main camera against the layer masks.
-#include "game/features/bot/screen_targets.h"
+#include "game/planner/screen_targets.h"
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"

@@ -1,5 +1,5 @@
 // Recorded runs as text: one "key value" line per setting, one "event" line per pointer event.
-#include "game/features/bot/run_record.h"
+#include "game/model/run_record.h"
 
 #include <cmath>
 #include <cstdio>

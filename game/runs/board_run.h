@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/features/bot/run_record.h"
+#include "game/model/run_record.h"
 
 namespace engine {
 class Pointer;

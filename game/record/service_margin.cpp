@@ -1,5 +1,5 @@
 // The patience margin of served customers and its per-day digest.
-#include "game/features/bot/service_margin.h"
+#include "game/record/service_margin.h"
 
 #include <algorithm>
 

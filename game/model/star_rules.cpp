@@ -1,5 +1,5 @@
 // Stars of a won board against the thresholds of the "Stars" asset.
-#include "game/features/progress/star_rules.h"
+#include "game/model/star_rules.h"
 
 #include <set>
 

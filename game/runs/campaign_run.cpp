@@ -1,6 +1,6 @@
 // The campaign loop: one session for the whole catalogue; a board's attempt starts when the game
 // creates it and ends when its result is set.
-#include "game/features/bot/campaign_run.h"
+#include "game/runs/campaign_run.h"
 
 #include <cstdio>
 #include <map>

@@ -1,5 +1,5 @@
 // The fixed-step loop around one board: fresh session, PlayBoard, feed, step, record, hash.
-#include "game/features/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "engine/time/clock.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
-#include "game/features/bot/content_version.h"
-#include "game/features/bot/state_hash.h"
+#include "game/record/content_version.h"
+#include "game/record/state_hash.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
 #include "game/service/game_timer.h"
