@@ -51,9 +51,11 @@ StarVerdict StarRules::Judge(const std::string& board, const StarRun& run) const
   StarVerdict v;
   v.needs[0] = {"Served everyone", true};
   v.needs[1] = {ServiceText(*two), Meets(*two, run.hearts, run.patienceLeft)};
-  if (run.linePar > 0)
+  if (run.linePar > 0) {
     v.needs[2] = {"Within par: " + std::to_string(run.linePar) + (run.linePar == 1 ? " line" : " lines"),
                   run.lines <= run.linePar};
+    if (!v.needs[2].earned) v.needs[2].text += " (you used " + std::to_string(run.lines) + ")";
+  }
   else
     v.needs[2] = {ServiceText(*three), Meets(*three, run.hearts, run.patienceLeft)};
   v.stars = !v.needs[1].earned ? 1 : !v.needs[2].earned ? 2 : 3;

@@ -13,6 +13,9 @@ void CompleteStars::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, star1);
   BRIGADE_FIELD(v, star2);
   BRIGADE_FIELD(v, note);
+  BRIGADE_FIELD(v, need0);
+  BRIGADE_FIELD(v, need1);
+  BRIGADE_FIELD(v, need2);
 }
 
 void CompleteStars::Update() {
@@ -31,6 +34,14 @@ void CompleteStars::Pop() {
   // A first win is the board's first result, not a better one.
   const bool beatsEarlier = won && tracker->lastOutcome().newBest && !tracker->lastOutcome().firstWin;
   if (note) note->text = beatsEarlier ? "New best for this board!" : "";
+  engine::Text* needs[] = {need0.get(), need1.get(), need2.get()};
+  for (int i = 0; i < 3; ++i) {
+    engine::Text* line = needs[i];
+    if (!line) continue;
+    const StarNeed& need = tracker && won ? tracker->lastOutcome().verdict.needs[static_cast<size_t>(i)] : StarNeed{};
+    line->text = need.text.empty() ? "" : need.earned ? need.text : "Missed: " + need.text;
+    line->color = need.earned ? kEarnedColour : kMissedColour;
+  }
   engine::Image* row[] = {star0.get(), star1.get(), star2.get()};
   for (int i = 0; i < 3; ++i) {
     engine::Image* star = row[i];

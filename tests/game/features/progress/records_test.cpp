@@ -54,7 +54,8 @@ TEST(StarRules, AParGivesTheThirdStarForFewLines) {
   const StarVerdict v = rules.Judge("Day9_1", {3, 0.9f, 7, 6});
   EXPECT_EQ(v.needs[0].text, "Served everyone");
   EXPECT_EQ(v.needs[1].text, "Kept 2 hearts, 30% patience left");
-  EXPECT_EQ(v.needs[2].text, "Within par: 6 lines");
+  EXPECT_EQ(v.needs[2].text, "Within par: 6 lines (you used 7)");
+  EXPECT_EQ(rules.Judge("Day9_1", {3, 0.9f, 6, 6}).needs[2].text, "Within par: 6 lines");
   EXPECT_FALSE(v.needs[2].earned);
   EXPECT_EQ(rules.Judge("Day9_1", {3, 0.9f, 1, 0}).needs[2].text, "Kept 3 hearts, 50% patience left");
 }
