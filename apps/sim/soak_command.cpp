@@ -81,14 +81,8 @@ int SoakCommand(int argc, char** argv) {
     const GeneratedBoard board = GenerateBoard(patient->nodes, baseBoard, name, boardSeed);
     library.Put("_Levels/" + name, board.level);
     Game::properties = patient;
-    RunOptions options;
-    options.board = name;
-    options.seed = boardSeed;
-    options.step = 1.0f / 30.0f;
-    options.speed = 4.0f;
-    options.maxSeconds = 300.0f;
     BotRunInput bot;
-    const RunReport report = PlayBoardRun(options, bot);
+    const RunReport report = PlayBoardRun(PacedRun(name, boardSeed, kGeneratedBoardCheck), bot);
     library.Forget("_Levels/" + name);
     const bool canWin = board.impossible.empty();
     if (report.outcome == RunOutcome::Won) ++won;

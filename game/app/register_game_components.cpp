@@ -5,7 +5,9 @@
 #include "engine/world/world.h"
 #include "game/board/component_bounds.h"
 #include "game/characters/register.h"
+#include "game/features/bot/board_bot.h"
 #include "game/feedback/register.h"
+#include "game/flow/feature_hooks.h"
 #include "game/flow/register.h"
 #include "game/features/hints/register.h"
 #include "game/features/daily/register.h"
@@ -22,6 +24,10 @@
 #include "game/util/register.h"
 
 void RegisterGameComponents() {
+  // The bot has no components: the assembled game hands it to the features that play with it.
+  LiveFeatureHooks().humanBot = []() -> std::unique_ptr<BoardPlayer> {
+    return std::make_unique<BoardBot>(false, BotHands::Human());
+  };
   engine::RegisterWorldComponents();
   RegisterFlowComponents();
   RegisterFeedbackComponents();

@@ -1,6 +1,7 @@
 // The proof run: the human-limited bot as the run's input, watching every served customer.
 #include "game/runs/board_proof.h"
 
+#include "engine/ui/screen.h"
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
 #include "game/record/service_margin.h"
@@ -19,18 +20,23 @@ class ProvingInput : public RunInput {
 
 }  // namespace
 
-BoardProofRun ProveBoard(const std::string& board, float speed, uint64_t seed) { return PlayBoardAs(board, {}, speed, seed); }
+BoardProofRun ProveBoard(const std::string& board, const ProofSettings& settings, uint64_t seed) {
+  return PlayBoardAs(board, {}, settings, seed);
+}
 
-BoardProofRun PlayBoardAs(const std::string& board, const std::function<void(BoardBot&)>& setUp, float speed,
-                          uint64_t seed) {
-  RunOptions options;
-  options.board = board;
-  options.speed = speed;
-  options.seed = seed;
+BoardProofRun PlayBoardAs(const std::string& board, const std::function<void(BoardBot&)>& setUp,
+                          const ProofSettings& settings, uint64_t seed) {
+  // The bot aims in screen pixels: every device proves on the same portrait phone screen, so that
+  // a window's or a browser's size cannot change how a proof goes; the device's is put back after.
+  struct PhoneScreen {
+    engine::Screen device = engine::screen();
+    PhoneScreen() { engine::screen().Reset(); }
+    ~PhoneScreen() { engine::screen() = device; }
+  } phone;
   ProvingInput input;
   if (setUp) setUp(input.bot);
   BoardProofRun run;
-  run.report = PlayBoardRun(options, input);
+  run.report = PlayBoardRun(PacedRun(board, seed, settings), input);
   run.meanMargin = input.margin.mean();
   run.minMargin = input.margin.min();
   run.scriptProblems = input.bot.planner().scriptProblems();

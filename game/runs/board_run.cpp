@@ -58,6 +58,16 @@ std::string ReplayRefusal(const RunRecord& record) {
   return "";
 }
 
+RunOptions PacedRun(const std::string& board, uint64_t seed, const ProofSettings& settings) {
+  RunOptions options;
+  options.board = board;
+  options.seed = seed;
+  options.speed = settings.speed;
+  options.step = settings.step;
+  options.maxSeconds = settings.maxSeconds;
+  return options;
+}
+
 RunOptions ReplayOptions(const RunRecord& record) {
   RunOptions options;
   options.board = record.board;

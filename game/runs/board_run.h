@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/model/run_record.h"
+#include "game/record/proof_settings.h"
 
 namespace engine {
 class Pointer;
@@ -57,6 +58,9 @@ struct RunReport {
   // 0 won, 1 lost, 3 timeout, 2 when the run could not start.
   [[nodiscard]] int ExitCode() const;
 };
+
+// The options that play board with seed at the settings' speed, step and time limit.
+RunOptions PacedRun(const std::string& board, uint64_t seed, const ProofSettings& settings);
 
 // The options that play a recorded run again as it was recorded.
 RunOptions ReplayOptions(const RunRecord& record);

@@ -36,7 +36,7 @@ std::vector<SimpleBoardResult> PlaySimplePlayers(int days, uint64_t seed,
         r.board = board;
         r.day = d + 1;
         r.player = player;
-        r.won = PlayBoardAs(board, [player](BoardBot& bot) { bot.PlayAs(player); }, 4.0f, seed).won();
+        r.won = PlayBoardAs(board, [player](BoardBot& bot) { bot.PlayAs(player); }, kProofSettings, seed).won();
         results.push_back(r);
         if (onResult) onResult(r);
       }

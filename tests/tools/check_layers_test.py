@@ -79,6 +79,16 @@ class SmallTree(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("cycle: game_hints -> game_model -> game_hints", out)
 
+    def test_a_feature_may_not_include_another_even_when_its_library_is_declared(self):
+        write(self.root, "game/features/bot/bot.h", "#pragma once\n")
+        write(self.root, "game/features/bot/bot.cpp", '#include "game/features/bot/bot.h"\n')
+        write(self.root, "game/features/hints/hint.cpp", '#include "game/features/bot/bot.h"\n')
+        write(self.root, "layers.txt", SMALL_TABLE + "target game_bot STATIC_LIBRARY\n"
+              "source game_bot game/features/bot/bot.cpp\ndep game_hints game_bot\n")
+        code, out = run_check(self.root, self.table)
+        self.assertEqual(code, 1, out)
+        self.assertIn('hint.cpp:1: #include "game/features/bot/bot.h" (one feature includes another', out)
+
     def test_the_game_may_not_include_platform_headers(self):
         write(self.root, "game/features/hints/hint.cpp", "#include <GLFW/glfw3.h>\n#include <sqlite3.h>\n")
         code, out = run_check(self.root, self.table)

@@ -8,7 +8,9 @@ time, build/<preset>/layers.txt: "target NAME TYPE", "source NAME PATH", "dep NA
 the include lines of the sources. A file belongs to the target that compiles it; a header to the
 target that compiles the .cpp beside it of the same name, else to the targets with sources in its
 folder. An include of a file of target U from a file of target T is allowed when U is T or one of
-the targets T depends on, directly or through them. The game never includes platform headers.
+the targets T depends on, directly or through them. The game never includes platform headers,
+and a feature (game/features/NAME/) includes nothing of another feature: features meet through
+the hooks declared in the play library (game/flow/).
 
 Usage: check_layers.py --table build/release/layers.txt [--root DIR]
 Exit 0 when every include is allowed; 1 naming each fault as FILE:LINE: #include "..." (why).
@@ -69,6 +71,12 @@ class Owners:
                     return self.by_file[stem + body]
             return self.by_dir.get(os.path.dirname(path), set())
         return set()
+
+
+def feature_of(path):
+    """The feature a file belongs to (game/features/NAME/...), or None."""
+    parts = os.path.normpath(path).split(os.sep)
+    return parts[2] if len(parts) > 3 and parts[:2] == ["game", "features"] else None
 
 
 def reachable(deps):
@@ -149,6 +157,10 @@ def check(root, table):
                         faults.append(f"{where} (the game sees the platform only through engine/)")
                     continue
                 if not name.startswith(PROJECT):
+                    continue
+                mine_feature, their_feature = feature_of(path), feature_of(name)
+                if mine_feature and their_feature and mine_feature != their_feature:
+                    faults.append(f"{where} (one feature includes another; meet through a hook in game/flow/)")
                     continue
                 theirs = owners.of(name)
                 if not os.path.exists(os.path.join(root, name)):

@@ -23,6 +23,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
+#include "game/flow/feature_hooks.h"
 #include "game/planner/board_planner.h"
 #include "game/service/input_script.h"
 
@@ -45,13 +46,13 @@ struct BotHands {
   [[nodiscard]] bool human() const { return minDragSeconds > 0.0f || minGapSeconds > 0.0f; }
 };
 
-class BoardBot {
+class BoardBot : public BoardPlayer {
  public:
   BoardBot() = default;
   explicit BoardBot(bool followHints, BotHands hands = BotHands::Fast()) : followHints_(followHints), hands_(hands) {}
 
   // Queues this frame's pointer events, if any. Call once per frame before the scene steps.
-  void Tick(engine::Scene& scene, engine::Pointer& pointer);
+  void Tick(engine::Scene& scene, engine::Pointer& pointer) override;
   // After the tutorial's pairs: play as a simple player, or exactly the given lines (see
   // BoardPlanner), instead of the plan.
   void PlayAs(SimplePlayer player) { planner_.PlayAs(player); }

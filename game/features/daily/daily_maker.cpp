@@ -8,10 +8,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
-#include "engine/ui/screen.h"
 #include "game/board/level.h"
-#include "game/features/bot/board_bot.h"
-#include "game/record/service_margin.h"
 #include "game/record/state_hash.h"
 #include "game/config/levels_scriptable_strings.h"
 #include "game/config/properties.h"
@@ -19,7 +16,7 @@
 #include "game/features/daily/daily_button.h"
 #include "game/features/daily/unlocked_dishes.h"
 #include "game/flow/game.h"
-#include "game/runs/bot_run_input.h"
+#include "game/runs/board_proof.h"
 
 namespace {
 
@@ -66,21 +63,6 @@ uint64_t DerivedSeed(uint64_t seed, uint64_t n) {
   return z ^ (z >> 31);
 }
 
-// The bot with a person's hands, watching how much patience each served customer had left.
-class ProofInput : public RunInput {
- public:
-  ProofInput() : bot_(BotHands::Human()) {}
-  void Feed(int64_t frame, float played, engine::Scene& scene, engine::Pointer& pointer) override {
-    if (const Level* level = Level::current.get()) margin_.Observe(*level);
-    bot_.Feed(frame, played, scene, pointer);
-  }
-  [[nodiscard]] const ServiceMargin& margin() const { return margin_; }
-
- private:
-  BotRunInput bot_;
-  ServiceMargin margin_;
-};
-
 std::string TitleOf(const NodesScriptable& catalogue, const std::vector<int>& dishes) {
   std::string title;
   for (size_t i = 0; i < dishes.size(); ++i) {
@@ -125,11 +107,8 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
   const std::string templateName = std::string(Game::kLevelsFolder) + request.name;
   DailyBoard best;  // the won board nearest the band, taken when no try lands inside it
   float bestDistance = 1e9f;
-  // The bot aims in screen pixels: every device proves on the same portrait phone screen, so
-  // that a window's or a browser's size cannot change which board is kept.
-  engine::Screen& screen = engine::screen();
-  const engine::Screen device = screen;
-  screen.Reset();
+  // The proofs play with the shipped tuning, which stays the game's afterwards.
+  Game::properties = properties;
   for (int n = 0; n < request.maxTries; ++n) {
     const uint64_t seed = DerivedSeed(request.seed, static_cast<uint64_t>(n));
     GeneratorOptions options = band.options;
@@ -138,19 +117,11 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
     GeneratedBoard board = GenerateBoard(properties->nodes, base, request.name, seed, options);
     if (!board.impossible.empty()) continue;
     library.Put(templateName, board.level);
-    Game::properties = properties;
-    RunOptions run;
-    run.board = request.name;
-    run.seed = seed;
-    run.step = 1.0f / 30.0f;
-    run.speed = 4.0f;  // the fast-forward held; the hands' limits are in game time, so still a person's
-    run.maxSeconds = 400.0f;
-    ProofInput proof;
-    const RunReport report = PlayBoardRun(run, proof);
-    Game::properties = properties;
+    const BoardProofRun proof = ProveBoard(request.name, kDailyProofSettings, seed);
+    const RunReport& report = proof.report;
     if (report.outcome != RunOutcome::Won) continue;
     // A customer who walked out had no patience left at all: such a board is below every band.
-    const float margin = report.hearts < properties->heartsCount ? 0.0f : proof.margin().min();
+    const float margin = report.hearts < properties->heartsCount ? 0.0f : proof.minMargin;
     const float distance = margin < band.lowest ? band.lowest - margin : margin > band.highest ? margin - band.highest : 0.0f;
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -164,7 +135,6 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
     }
     if (distance == 0.0f) break;
   }
-  screen = device;
   if (best.level.is_null()) {
     library.Forget(templateName);
     kept.error = "no board the bot could win in " + std::to_string(request.maxTries) + " seeds from " +

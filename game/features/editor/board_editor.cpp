@@ -19,10 +19,10 @@
 #include "game/flow/proof_hooks.h"
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
+#include "game/flow/feature_hooks.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 #include "game/flow/game_state.h"
-#include "game/features/progress/day_map.h"
 #include "game/ui/menu_manager.h"
 
 namespace {
@@ -69,7 +69,7 @@ bool BoardEditor::isOpen() const { return page_ && canvas_ && canvas_->activeSel
 
 void BoardEditor::Open() {
   if (isOpen() || proving_) return;
-  if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+  if (const auto& closeMap = LiveFeatureHooks().closeDayMap) closeMap();
   MenuManager::DisableAllMenus();
   if (!loaded_) LoadDraft();
   if (!canvas_) BuildScreen();

@@ -1,4 +1,6 @@
-// Registration of the progress records' component types and the day map's button operation.
+// Registration of the progress records' component types, the day map's button operation, and
+// what the progress feature offers the others through the feature hooks (closing the day map,
+// whether a best run is watched).
 #include "game/features/progress/register.h"
 
 #include "engine/templates/component_registry.h"
@@ -6,6 +8,7 @@
 #include "game/features/progress/day_map.h"
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/flow/feature_hooks.h"
 #include "game/ui/ui_action.h"
 
 void RegisterProgressComponents() {
@@ -19,4 +22,12 @@ void RegisterProgressComponents() {
   ui_actions::Register("DayMap.Open", [](engine::Component& c, const std::string&) {
     if (auto* map = dynamic_cast<DayMap*>(&c)) map->Open();
   });
+  FeatureHooks& hooks = LiveFeatureHooks();
+  hooks.closeDayMap = [] {
+    if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+  };
+  hooks.watchingBestRun = [] {
+    const ProgressTracker* tracker = ProgressTracker::current.get();
+    return tracker && tracker->watching();
+  };
 }

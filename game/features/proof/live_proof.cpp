@@ -8,13 +8,12 @@
 #include "engine/time/clock.h"
 #include "game/board/board_check.h"
 #include "game/board/level.h"
-#include "game/features/bot/board_bot.h"
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
+#include "game/flow/feature_hooks.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
 #include "game/flow/menu_calls.h"
-#include "game/features/progress/progress_tracker.h"
 #include "game/service/game_timer.h"
 
 namespace {
@@ -69,7 +68,11 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
     why = "A board is being proved already";
     return false;
   }
-  if (const ProgressTracker* tracker = ProgressTracker::current.get(); tracker && tracker->watching()) {
+  if (!LiveFeatureHooks().humanBot) {
+    why = "The bot is not in this build";
+    return false;
+  }
+  if (const auto& watching = LiveFeatureHooks().watchingBestRun; watching && watching()) {
     why = "A best run is playing";
     return false;
   }
@@ -104,7 +107,7 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   level_ = Level::current.get();
   result_ = {};
   margin_.Reset();
-  bot_ = std::make_unique<BoardBot>(false, BotHands::Human());
+  bot_ = LiveFeatureHooks().humanBot ? LiveFeatureHooks().humanBot() : nullptr;
   (void)hands_.TakeQueued();
   startReal_ = engine::clock().realtimePrecise();
   endedReal_ = -1.0;

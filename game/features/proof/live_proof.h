@@ -6,7 +6,7 @@
 // Lives on the proof bar's canvas (content/templates/UI/ProofBar.json), which the game scene
 // holds; like the game controller's object it updates before the boards, so the bot's moves are
 // queued before the board reads the pointer.
-// Relies on Game (PlayAsideBoard, spectating, lastResult), BoardBot, ServiceMargin, the pointer.
+// Relies on Game (PlayAsideBoard, spectating, lastResult), the bot (through the feature hooks), ServiceMargin, the pointer.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/record/service_margin.h"
+#include "game/flow/feature_hooks.h"
 #include "game/flow/proof_hooks.h"
+#include "game/record/proof_settings.h"
 
-class BoardBot;
 class Level;
 
 class LiveProof : public engine::Component {
@@ -34,12 +35,11 @@ class LiveProof : public engine::Component {
 
   static inline engine::Ref<LiveProof> current;
 
-  // The pace the board plays at while proving (game seconds per real second).
-  static constexpr float kSpeed = 4.0f;
-  // Game seconds of play after which a board that has not ended counts as not proved.
-  static constexpr float kMaxSeconds = 600.0f;
-  // Every proof of a board draws the same customers and orders: proving it again gives the same result.
-  static constexpr uint64_t kBoardSeed = 1;
+  // The one set of proof settings: speed, time limit and board seed (every proof of a board draws
+  // the same customers and orders, so proving it again gives the same result).
+  static constexpr float kSpeed = kProofSettings.speed;
+  static constexpr float kMaxSeconds = kProofSettings.maxSeconds;
+  static constexpr uint64_t kBoardSeed = kProofSettings.boardSeed;
   // Real seconds the bar shows how the board ended before the game goes back.
   static constexpr float kShowResultSeconds = 1.5f;
   // The balance put aside while proving, kept until it is given back (a game closed mid-proof
@@ -87,7 +87,7 @@ class LiveProof : public engine::Component {
   LiveProofResult result_;
   std::string board_;                  // the sub-level being proved
   engine::Ref<Level> level_;           // its board
-  std::unique_ptr<BoardBot> bot_;
+  std::unique_ptr<BoardPlayer> bot_;
   engine::Pointer hands_;              // the bot queues here; its events go on to the real pointer
   ServiceMargin margin_;
   double startReal_ = 0.0;             // real clock when the proof started

@@ -92,14 +92,8 @@ TEST_F(GeneratedBoards, TheBotWinsEveryBoardThatCanBeWon) {
       continue;
     }
     WriteJson(content_ / "templates/_Levels" / (name + ".json"), board.level);
-    RunOptions o;
-    o.board = name;
-    o.seed = seed;
-    o.step = 1.0f / 30.0f;
-    o.speed = 4.0f;
-    o.maxSeconds = 300.0f;
     BotRunInput bot;
-    const RunReport r = PlayBoardRun(o, bot);
+    const RunReport r = PlayBoardRun(PacedRun(name, seed, kGeneratedBoardCheck), bot);
     std::cout << name << ": dishes";
     for (int d : board.dishes) std::cout << " " << catalogue.foods[static_cast<size_t>(d)].name;
     std::cout << ", " << r.ResultLine() << "\n";

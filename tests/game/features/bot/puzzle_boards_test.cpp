@@ -97,7 +97,7 @@ TEST(PuzzleBoards, TheBotWinsEveryBoardOnFiveSeedsWithASteadyMargin) {
     float low = 1.0f, high = 0.0f;
     std::string lost;
     for (uint64_t seed : {1, 2, 3, 4, 5}) {
-      const BoardProofRun run = ProveBoard(board.name, 4.0f, seed);
+      const BoardProofRun run = ProveBoard(board.name, kProofSettings, seed);
       if (!run.won()) lost += " seed " + std::to_string(seed) + ": " + run.report.ResultLine() + ";";
       low = std::min(low, run.meanMargin);
       high = std::max(high, run.meanMargin);
