@@ -72,6 +72,9 @@ class BoardChecker {
         Fault(p + ".deleteLineIndex", std::to_string(pair.deleteLineIndex) + " is outside -1..999");
       if (!pair.startNode && pair.deleteLineIndex == -1)
         Fault(p, "neither a startNode to drag from nor a deleteLineIndex to cut: the tutorial would wait for ever");
+      // A drag from startNode counts for the step only when it ends at endNode.
+      if (pair.startNode && !pair.endNode && pair.deleteLineIndex == -1)
+        Fault(p + ".endNode", "empty: a drag from the startNode never counts for this step, so the tutorial would wait for ever");
     }
   }
 

@@ -465,5 +465,15 @@ void Game::GameFail() {
 void Game::PreGameFail() {
   if (state == GameState::pause) return;
   state = GameState::pause;
+  // The customers wait with the clock: at any speed nothing is served or lost under the card.
+  engine::clock().SetTimeScale(0);
   menu_calls::ShowTimesUpPanel();
+}
+
+void Game::ContinueAfterTimeOut() {
+  Level* level = Level::current.get();
+  if (!level || level->currentHeartsCount <= 0 || lastResult == BoardResult::Won) return;
+  lastResult = BoardResult::None;
+  menu_calls::HideResultPanels();
+  Play();
 }

@@ -132,8 +132,13 @@ class Game : public Singleton<Game> {
   void GameWin();
   // Shows the failed panel at once; ignored unless playing.
   void GameFail();
-  // Shows the time's-up panel; ignored unless playing.
+  // Shows the time's-up panel and holds the board still under it (the card runs in real time);
+  // ignored unless playing.
   void PreGameFail();
+  // A board that ran out of time goes on (extra time given): its result is cleared, the result
+  // panels close and play resumes. Nothing happens unless the board ended on its clock with
+  // hearts left.
+  void ContinueAfterTimeOut();
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).

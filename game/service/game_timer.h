@@ -1,5 +1,5 @@
 // The sub-level's count-down shown on the HUD as minutes and seconds. Starts locked; counts only
-// while unlocked and while the game is in play; reaching zero opens the failed panel, or hands
+// while unlocked, while the game is in play and while no lesson holds the board; reaching zero opens the failed panel, or hands
 // over to the timer's onTimeUp wiring when the scene sets one (the shipped game scene calls the
 // controller's PreGameFail there: the time's-up card, then the failed panel).
 // A board opts into a time limit with its Level's timeLimit; StartLevelClock arms the timer for
@@ -29,7 +29,8 @@ class GameTimer : public engine::Component {
 
   void SetLevelTime(float _levelTime) { levelTime = _levelTime; }
   void SetTimerLocked(bool _timerLocked) { timerLocked = _timerLocked; }
-  // Closes the failed panel, unlocks and adds addValue seconds.
+  // Closes the failed panel, unlocks and adds addValue seconds; after the time ran out, the board
+  // goes on (Game::ContinueAfterTimeOut).
   void AddExtraTime(float addValue);
   // Counts one frame down; at zero opens the failed panel (or runs onTimeUp) and locks.
   void TimeCounter();

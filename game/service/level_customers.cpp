@@ -201,6 +201,8 @@ void Level::SetHearts() {
 }
 
 void Level::LoseHeart() {
+  // The board ended with its last heart: nothing more to lose.
+  if (currentHeartsCount <= 0) return;
   --currentHeartsCount;
   SoundManager::Play(SoundEffectsEnum::HeartLost);
   service_hud::UpdateHearts(currentHeartsCount);

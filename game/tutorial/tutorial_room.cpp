@@ -13,6 +13,7 @@
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
 #include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
@@ -30,6 +31,14 @@ namespace {
 bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
   if (!object || !object->activeInHierarchy()) return false;
   const auto* rect = object->GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  out = rect->screenRect();
+  return out.width > 0 && out.height > 0;
+}
+
+// Where a widget sits on screen whether shown or not.
+bool PlacedRect(const engine::GameObject& object, engine::Rect& out) {
+  const auto* rect = object.GetComponent<engine::RectTransform>();
   if (!rect) return false;
   out = rect->screenRect();
   return out.width > 0 && out.height > 0;
@@ -54,12 +63,15 @@ engine::Rect FreeScreenRect() {
                                        hud->heartsHolder.get(),   widget(hud->timerText)};
   const engine::GameObject* lower[] = {widget(hud->fastSpeedButton), widget(hud->normalSpeedButton),
                                        widget(hud->cookBookButton)};
-  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows.
+  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows, and
+  // keeps its place through a step that may show it.
   const TutorialHandler* tutorial = TutorialHandler::current.get();
   const engine::GameObject* hint =
       tutorial && tutorial->handAnimationTransform ? &tutorial->handAnimationTransform->gameObject() : nullptr;
+  const TutorialStep* step = tutorial ? tutorial->activeStep.get() : nullptr;
   engine::Rect r;
-  if (ShownRect(hint, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  const bool hintPlace = ShownRect(hint, r) || (hint && step && step->wantsFollowHint() && PlacedRect(*hint, r));
+  if (hintPlace && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
   auto band = [&](const engine::GameObject* o) {
     if (!ShownRect(o, r)) return;
     if (r.y > middle) top = std::min(top, r.y);

@@ -36,7 +36,13 @@ cut="${link:0:${#link}-30}"
   fail "export and play --link refuse the link differently: $(cat "$work/err") / $(cat "$work/play_err")"
 [ "$(wc -l < "$work/err")" -eq 1 ] || fail "the refusal is not one line: $(cat "$work/err")"
 
-for name in "../x" "my board" "a.json" ""; do
+ln -s "$work/target.txt" "$work/link.json"
+echo "kept" > "$work/target.txt"
+"$SIM" export "$link" --name Linked --out "$work/link.json" > /dev/null 2>&1
+[ $? -ne 0 ] && [ "$(cat "$work/target.txt")" = "kept" ] || fail "export wrote through a symbolic link"
+ls "$work" | grep -q '\.part-' && fail "export left a temporary file"
+
+for name in "../x" "my board" "a.json" "" "$(printf 'A%.0s' $(seq 81))"; do
   "$SIM" export "$link" --name "$name" --out "$work/named.json" > /dev/null 2>&1
   [ $? -eq 2 ] && [ ! -e "$work/named.json" ] || fail "the name '$name' was not refused"
 done

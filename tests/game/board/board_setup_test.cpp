@@ -370,6 +370,9 @@ TEST(BoardChecks, PuzzleFieldsNameTheirFaults) {
       {"idea", {{"idea", "shared-tool+reroute"}}, ""},
       {"idea unknown", {{"idea", "shared-tool+speed"}}, ".idea"},
       {"idea empty part", {{"idea", "lesson+"}}, ".idea"},
+      {"lesson pair", {{"tutorialNodes", {{{"startNode", "@A"}, {"endNode", "@T"}}}}}, ".tutorialNodes"},
+      {"lesson pair without an end", {{"tutorialNodes", {{{"startNode", "@A"}}}}}, ".tutorialNodes[0].endNode"},
+      {"lesson cut", {{"tutorialNodes", {{{"deleteLineIndex", 0}}}}}, ".tutorialNodes"},
   };
   // The Level's faults only (the fixture board has no queue points).
   auto levelFaults = [](const json& extra) {

@@ -147,12 +147,14 @@ TEST_F(GameTest, FailShowsAtOnceAndALaterWinIsIgnored) {
   EXPECT_EQ(Played(), std::vector<std::string>{"tests/game/flow/fixtures/sounds/Lose.wav"});
 }
 
-TEST_F(GameTest, PreGameFailPausesWithoutStoppingTime) {
+// The board stands still under the time's-up card, at any speed: nothing is served or lost there.
+TEST_F(GameTest, PreGameFailPausesAndHoldsTheBoardStill) {
   MakeGame();
   Step();
+  engine::clock().SetTimeScale(8.0f);
   game->PreGameFail();
   EXPECT_EQ(Game::state, GameState::pause);
-  EXPECT_FLOAT_EQ(engine::clock().timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::clock().timeScale(), 0.0f);
 }
 
 TEST_F(GameTest, PlayEndsFastForwardAndPauseStopsTime) {

@@ -13,6 +13,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 #include "game/flow/menu_calls.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "engine/ui/text.h"
 #include "game/board/level.h"
 #include "game/service/game_timer.h"
@@ -149,7 +150,9 @@ TEST(GameSession, ATimedBoardRunsOutIntoTheTimesUpCardThenTheFailedPanel) {
   EXPECT_TRUE(timer->timerLocked);
 
   session.game()->PlayBoard("Day9_1");
-  session.Step(2);
+  session.Step(1);
+  TutorialHandler::current->OnTutorialCompleted();  // the clock stands while the lesson holds the board
+  session.Step(1);
   ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day9_1 is meant to be timed";
   EXPECT_TRUE(plateShown());
   EXPECT_FALSE(timer->timerLocked);

@@ -111,12 +111,12 @@ TEST(BotRun, HumanHandsKeepAPersonsPaceAndStillWin) {
 // says so after its usual fields.
 TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
   RecordedInput idle({});
-  const RunReport r = PlayBoardRun(Fast("Day9_1"), idle);
+  const RunReport r = PlayBoardRun(Fast("Day10_1"), idle);  // timed, without a lesson (which holds the clock)
   EXPECT_EQ(r.outcome, RunOutcome::Lost) << r.ResultLine();
   EXPECT_EQ(r.reason, "timer");
   EXPECT_GT(r.hearts, 0);
   const std::string line = r.ResultLine();
-  EXPECT_EQ(line.rfind("result: lost served=0/4 hearts=", 0), 0u) << line;
+  EXPECT_EQ(line.rfind("result: lost served=0/10 hearts=", 0), 0u) << line;
   EXPECT_EQ(line.substr(line.size() - 13), " reason=timer") << line;
 }
 
@@ -325,7 +325,7 @@ at 7.5 drag "Knife B" "Plate B"
   EXPECT_EQ(sad.count("TimerTick.wav"), 0u) << "an untimed board ticked";
 
   RecordedInput idleAgain({});
-  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day9_1"), idleAgain));
+  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day10_1"), idleAgain));  // timed, without a lesson
   EXPECT_EQ(late, RunOutcome::Lost);
   EXPECT_EQ(ticking.count("TimerTick.wav"), 10u) << "one tick for each of the last ten seconds";
   EXPECT_EQ(ticking.count("Lose.wav"), 1u);
