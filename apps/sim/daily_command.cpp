@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/core/log.h"
 #include "game/app/register_game_components.h"
 #include "game/runs/board_proof.h"
@@ -27,12 +28,6 @@ int Usage() {
                "  --date: the calendar date (default: today, local time); --days: that many dates from it;\n"
                "  --link: also print the link that shares the board\n");
   return 2;
-}
-
-bool ParseCount(const char* text, long& out, long least) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == 0 && out >= least;
 }
 
 }  // namespace
@@ -52,7 +47,9 @@ int DailyCommand(int argc, char** argv) {
       }
       date = *parsed;
     } else if (!std::strcmp(argv[i], "--days") && hasValue) {
-      if (!ParseCount(argv[++i], days, 1) || days > 3660) return Usage();
+      const auto n = WholeNumberArgument(argv[++i], 1);
+      if (!n || *n > 3660) return Usage();
+      days = *n;
     } else if (!std::strcmp(argv[i], "--write") && hasValue) {
       write = argv[++i];
     } else if (!std::strcmp(argv[i], "--link")) {
