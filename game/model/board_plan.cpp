@@ -157,6 +157,90 @@ std::string DishPlateProblem(const NodesScriptable& catalogue, int food) {
   return "";
 }
 
+namespace {
+
+// Plans one dish on what use leaves free; on success use and plan take it.
+bool PlanDish(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, int food,
+              const std::vector<int>& dishes, const ClearPath& clear, const std::map<int, int>& keepPlates, Usage& use,
+              BoardPlan& plan, std::string& why) {
+  const FoodData& dish = *catalogue.Food(food);
+  // The plate: the one kept for this dish if any, else the free plate with most room around it.
+  std::vector<int> plates;
+  for (const auto& [p, f] : keepPlates) {
+    if (f == food && p >= 0 && p < static_cast<int>(stations.size()) && !use.taken[static_cast<size_t>(p)]) plates.push_back(p);
+  }
+  for (int i = 0; i < static_cast<int>(stations.size()); ++i) {
+    if (stations[static_cast<size_t>(i)].type != NodeType::Plate || use.taken[static_cast<size_t>(i)]) continue;
+    auto kept = keepPlates.find(i);
+    const bool keptForOther = kept != keepPlates.end() && kept->second != food &&
+                              std::find(dishes.begin(), dishes.end(), kept->second) != dishes.end();
+    if (!keptForOther && std::find(plates.begin(), plates.end(), i) == plates.end()) plates.push_back(i);
+  }
+  why = "no free plate station";
+  std::vector<FoodIngredient> entries;
+  for (const FoodIngredient& e : dish.foodIngredients)
+    if (std::find(entries.begin(), entries.end(), e) == entries.end()) entries.push_back(e);
+  for (int plate : plates) {
+    // The recipe's order first; when an entry takes the only station another one could reach,
+    // the other orders (at most 24 for a dish of four).
+    std::vector<size_t> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    do {
+      Usage trial = use;
+      trial.taken[static_cast<size_t>(plate)] = true;
+      bool ok = true;
+      for (size_t i : order) {
+        if (!PlanEntry(catalogue, stations, clear, entries[i], plate, food, trial, why)) {
+          ok = false;
+          break;
+        }
+      }
+      if (!ok) continue;
+      use = trial;
+      plan.plateFood[plate] = food;
+      plan.planned.push_back(food);
+      return true;
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+  return false;
+}
+
+// A cook with a line to spare (nearest first) that can feed cook `grown`, or -1.
+int FeederCook(const std::vector<PlanStation>& stations, const Usage& use, const ClearPath& clear, int grown) {
+  const std::vector<int> cooks = Candidates(stations, use, clear, grown, [&](int i) {
+    return i != grown && stations[static_cast<size_t>(i)].type == NodeType::Cook;
+  });
+  return cooks.empty() ? -1 : cooks.front();
+}
+
+// For a dish that could not be planned: a cook that, one line richer, would let it be planned,
+// and a cook to feed it power. Adds the feeding line to use; true when it did.
+bool FeedACookForDish(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations, int food,
+                      const std::vector<int>& dishes, const ClearPath& clear, const std::map<int, int>& keepPlates,
+                      Usage& use, int& feeder, int& grown) {
+  for (int b = 0; b < static_cast<int>(stations.size()); ++b) {
+    const PlanStation& cook = stations[static_cast<size_t>(b)];
+    if (cook.type != NodeType::Cook || cook.outLimitGrown <= cook.outLimit) continue;
+    const int a = FeederCook(stations, use, clear, b);
+    if (a < 0) continue;
+    std::vector<PlanStation> richer = stations;
+    richer[static_cast<size_t>(b)].outLimit++;
+    Usage trial = use;
+    trial.out[static_cast<size_t>(a)]++;  // the feeding line is one of a's
+    BoardPlan scratch;
+    std::string why;
+    if (!PlanDish(catalogue, richer, food, dishes, clear, keepPlates, trial, scratch, why)) continue;
+    use.out[static_cast<size_t>(a)]++;
+    use.links.push_back({a, b, food});
+    feeder = a;
+    grown = b;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 BoardPlan PlanBoard(const NodesScriptable& catalogue, const std::vector<PlanStation>& stations,
                     const std::vector<int>& dishes, const ClearPath& clear, const std::map<int, int>& keepPlates) {
   BoardPlan plan;
@@ -164,7 +248,8 @@ BoardPlan PlanBoard(const NodesScriptable& catalogue, const std::vector<PlanStat
   use.out.assign(stations.size(), 0);
   use.taken.assign(stations.size(), false);
   use.fed.assign(stations.size(), false);
-  std::vector<int> seen;
+  std::vector<int> seen, unplanned;
+  std::vector<std::string> whyNot;
   for (int food : dishes) {
     if (std::find(seen.begin(), seen.end(), food) != seen.end()) continue;
     seen.push_back(food);
@@ -172,48 +257,20 @@ BoardPlan PlanBoard(const NodesScriptable& catalogue, const std::vector<PlanStat
       plan.problems.push_back(why);
       continue;
     }
-    const FoodData& dish = *catalogue.Food(food);
-    // The plate: the one kept for this dish if any, else the free plate with most room around it.
-    std::vector<int> plates;
-    for (const auto& [p, f] : keepPlates) {
-      if (f == food && p >= 0 && p < static_cast<int>(stations.size()) && !use.taken[static_cast<size_t>(p)]) plates.push_back(p);
-    }
-    for (int i = 0; i < static_cast<int>(stations.size()); ++i) {
-      if (stations[static_cast<size_t>(i)].type != NodeType::Plate || use.taken[static_cast<size_t>(i)]) continue;
-      auto kept = keepPlates.find(i);
-      const bool keptForOther = kept != keepPlates.end() && kept->second != food &&
-                                std::find(dishes.begin(), dishes.end(), kept->second) != dishes.end();
-      if (!keptForOther && std::find(plates.begin(), plates.end(), i) == plates.end()) plates.push_back(i);
-    }
-    std::string why = "no free plate station";
-    bool done = false;
-    std::vector<FoodIngredient> entries;
-    for (const FoodIngredient& e : dish.foodIngredients)
-      if (std::find(entries.begin(), entries.end(), e) == entries.end()) entries.push_back(e);
-    for (int plate : plates) {
-      // The recipe's order first; when an entry takes the only station another one could reach,
-      // the other orders (at most 24 for a dish of four).
-      std::vector<size_t> order(entries.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-      do {
-        Usage trial = use;
-        trial.taken[static_cast<size_t>(plate)] = true;
-        bool ok = true;
-        for (size_t i : order) {
-          if (!PlanEntry(catalogue, stations, clear, entries[i], plate, food, trial, why)) {
-            ok = false;
-            break;
-          }
-        }
-        if (!ok) continue;
-        use = trial;
-        plan.plateFood[plate] = food;
-        plan.planned.push_back(food);
-        done = true;
-      } while (!done && std::next_permutation(order.begin(), order.end()));
-      if (done) break;
-    }
-    if (!done) plan.problems.push_back("dish " + dish.name + ": " + why);
+    std::string why;
+    if (PlanDish(catalogue, stations, food, dishes, clear, keepPlates, use, plan, why)) continue;
+    unplanned.push_back(food);
+    whyNot.push_back(why);
+  }
+  // What lacks a cook's line waits for a cook grown by another one's power.
+  for (size_t i = 0; i < unplanned.size(); ++i) {
+    const FoodData& dish = *catalogue.Food(unplanned[i]);
+    int feeder = -1, grown = -1;
+    if (FeedACookForDish(catalogue, stations, unplanned[i], dishes, clear, keepPlates, use, feeder, grown))
+      plan.problems.push_back("dish " + dish.name + ": waits for " + stations[static_cast<size_t>(grown)].name +
+                              " to grow, fed by " + stations[static_cast<size_t>(feeder)].name);
+    else
+      plan.problems.push_back("dish " + dish.name + ": " + whyNot[i]);
   }
   plan.links = use.links;
   return plan;

@@ -3,7 +3,9 @@
 // -> a plate kept for that dish. It keeps to the connection rules (cooks feed ingredients,
 // ingredients feed tools and plates, a tool feeds a plate or a tool of another kind), to each
 // station's line limits, to the plate's habit of adopting the earliest dish that uses a product,
-// and to obstacles (through a caller's test). Pure data in, pure data out.
+// and to obstacles (through a caller's test). A dish that lacks only a cook's line gets a line
+// from a cook with one to spare into a cook that can still grow: that cook's power brings the
+// line later. Pure data in, pure data out.
 #pragma once
 
 #include <functional>
@@ -22,6 +24,7 @@ struct PlanStation {
   int productIndex = 0;      // record index in the catalogue list of the kind
   glm::vec3 position{0.0f};  // world units
   int outLimit = 1;          // outgoing lines the station may have now
+  int outLimitGrown = 0;     // cooks: the lines it may reach with more power (0: no more than now)
   std::string name;          // for the log
 };
 

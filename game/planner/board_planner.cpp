@@ -139,8 +139,11 @@ std::vector<PlanStation> LiveStations(const Level& level) {
       s.position = node->transform().position();
       s.name = node->gameObject().name;
       const Tower* tower = node->tower.get();
-      if (auto* c = dynamic_cast<const CookTower*>(tower)) s.outLimit = c->stage() + 1;
-      else if (auto* i = dynamic_cast<const IngredientTower*>(tower)) s.outLimit = i->stage() + 1;
+      if (auto* c = dynamic_cast<const CookTower*>(tower)) {
+        s.outLimit = c->stage() + 1;
+        // Cooks sent into it raise its power until the last stage.
+        if (c->power < c->maxPower) s.outLimitGrown = std::max(s.outLimit, static_cast<int>(c->stages.size()));
+      } else if (auto* i = dynamic_cast<const IngredientTower*>(tower)) s.outLimit = i->stage() + 1;
       else if (node->type == NodeType::Tool) s.outLimit = 1;
       else s.outLimit = 0;
       if (!tower) s.outLimit = 0;

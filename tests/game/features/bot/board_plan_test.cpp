@@ -115,3 +115,31 @@ TEST(BoardPlan, KeepsAPlateForTheDishItServedWhenPlanningAgain) {
   EXPECT_EQ(plan.plateFood.at(6), 0);
   EXPECT_EQ(plan.plateFood.at(5), 1);
 }
+
+// A dish that lacks only a cook's line: a cook walled off from the kitchen feeds its power to a
+// cook that can grow; once grown, that cook's new line serves the dish and the feeding line goes.
+TEST(BoardPlan, ACookFeedsAnotherWhoseGrowthBringsTheLineADishLacks) {
+  // 0 walled cook, 1 cook (one line now, two when grown), 2 tomato, 3 knife, 4 plate, 5 meat, 6 pan, 7 plate
+  std::vector<PlanStation> st{S(NodeType::Cook, 0, -5),     S(NodeType::Cook, 0, 0),       S(NodeType::Ingredient, 0, 1),
+                              S(NodeType::Tool, 0, 2),      S(NodeType::Plate, 0, 3, 0),   S(NodeType::Ingredient, 1, 1.2f),
+                              S(NodeType::Tool, 1, 2.2f),   S(NodeType::Plate, 0, 3.2f, 0)};
+  st[1].outLimitGrown = 2;
+  const ClearPath walled = [](int from, int to) { return from != 0 || to == 1; };
+  const BoardPlan waiting = PlanBoard(Catalogue(), st, {0, 1}, walled);
+  EXPECT_EQ(waiting.planned, (std::vector<int>{0}));
+  EXPECT_NE(std::find(waiting.links.begin(), waiting.links.end(), PlanLink{0, 1, 1}), waiting.links.end());
+  ASSERT_EQ(waiting.problems.size(), 1u);
+  EXPECT_NE(waiting.problems[0].find("waits for"), std::string::npos) << waiting.problems[0];
+
+  st[1].outLimit = 2;  // grown
+  const BoardPlan grown = PlanBoard(Catalogue(), st, {0, 1}, walled);
+  EXPECT_EQ(grown.planned, (std::vector<int>{0, 1}));
+  EXPECT_EQ(std::find(grown.links.begin(), grown.links.end(), PlanLink{0, 1, -1}), grown.links.end());
+
+  st[1].outLimitGrown = 0;  // at its full power: nothing to wait for
+  st[1].outLimit = 1;
+  const BoardPlan stuck = PlanBoard(Catalogue(), st, {0, 1}, walled);
+  EXPECT_EQ(stuck.links.size(), 3u);  // the salad's chain alone
+  ASSERT_EQ(stuck.problems.size(), 1u);
+  EXPECT_EQ(stuck.problems[0].find("waits for"), std::string::npos);
+}
