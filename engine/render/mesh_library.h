@@ -30,6 +30,9 @@ enum class PrimitiveMesh : std::uint16_t {
   Count
 };
 
+// The mesh of a primitive as the library uploads it (CPU side, for drawing it elsewhere too).
+[[nodiscard]] MeshData PrimitiveMeshData(PrimitiveMesh primitive);
+
 // Names a mesh of a MeshLibrary. A primitive converts to its handle implicitly.
 struct MeshHandle {
   static constexpr std::uint16_t kInvalid = 0xFFFF;

@@ -220,7 +220,9 @@ void Customer::PayMoney() {
   }
   object->transform().SetPosition(transform().position());
   object->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  coin->Set(dish ? dish->price : 0);
+  const int price = dish ? dish->price : 0;
+  if (Level* level = Level::current.get()) level->coinsPaid += price;
+  coin->Set(price);
 }
 
 void Customer::Wait() {
