@@ -15,6 +15,7 @@
 #include "game/features/daily/daily_button.h"
 #include "game/features/daily/daily_maker.h"
 #include "game/features/editor/board_editor.h"
+#include "game/features/progress/complete_stars.h"
 #include "game/features/progress/day_map.h"
 #include "game/flow/menu_calls.h"
 #include "game/ui/menu_manager.h"
@@ -74,6 +75,64 @@ class ScreensLayoutTest : public ContactTest {
         const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
         if (w > kSlack && h > kSlack)
           out.push_back(shown[i].button->gameObject().name + " and " + shown[j].button->gameObject().name);
+      }
+    }
+    return out;
+  }
+
+  // Pairs of shown texts under the roots whose letters overlap (each text's drawn block placed in
+  // its box as its alignment puts it). A text counts where the player sees it: wholly inside the
+  // scroll view that holds it, and not under a layer drawn over it (what a press at its centre
+  // meets is its own panel or button, or nothing).
+  std::vector<std::string> OverlappingTexts(const std::vector<engine::GameObject*>& roots) {
+    engine::UiInput input(scene());
+    const auto seen = [&](const engine::Text& t, const engine::Rect& box) {
+      for (const engine::Transform* p = t.transform().parent(); p; p = p->parent()) {
+        if (!p->gameObject().GetComponent<engine::RectMask>()) continue;
+        const engine::Rect m = p->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        if (box.x < m.x - kSlack || box.y < m.y - kSlack || box.x + box.width > m.x + m.width + kSlack ||
+            box.y + box.height > m.y + m.height + kSlack)
+          return false;
+      }
+      const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
+      if (!hit) return true;
+      for (const engine::Transform* p = &t.transform(); p; p = p->parent())
+        if (p == &hit->transform()) return true;
+      return false;
+    };
+    struct Ink {
+      const engine::Text* text;
+      engine::Rect rect;
+    };
+    std::vector<Ink> inks;
+    for (engine::GameObject* root : roots) {
+      if (!root || !root->activeInHierarchy()) continue;
+      for (const engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
+        if (!t->gameObject().activeInHierarchy() || !t->enabled() || t->text.empty() || t->color.a < 0.05f) continue;
+        const auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Rect box = rt->screenRect();
+        const float units = rt->rect().height;
+        if (box.width <= 0 || box.height <= 0 || units <= 0 || !seen(*t, box)) continue;
+        const float ppu = box.height / units;
+        const glm::vec2 used = text_fit::DrawnSize(t->text, t->fontSize * ppu, t->bold, t->wrap, t->shrinkToFit,
+                                                   {box.width, box.height}, engine::screen().textScale());
+        const int a = static_cast<int>(t->alignment);
+        const float w = std::min(used.x, box.width), h = std::min(used.y, box.height);
+        const float x = box.x + (box.width - w) * (a % 3) * 0.5f;
+        const float y = box.y + (box.height - h) * (2 - a / 3) * 0.5f;
+        inks.push_back({t, {x, y, w, h}});
+      }
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < inks.size(); ++i) {
+      for (size_t j = i + 1; j < inks.size(); ++j) {
+        const engine::Rect& a = inks[i].rect;
+        const engine::Rect& b = inks[j].rect;
+        const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        // Lines carry leading above and below their letters: a sliver of overlap is no clash.
+        const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        if (w > kSlack && h > 0.25f * std::min(a.height, b.height))
+          out.push_back("\"" + inks[i].text->text + "\" and \"" + inks[j].text->text + "\"");
       }
     }
     return out;
@@ -205,6 +264,10 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
         Frames(3);
         for (const std::string& fault : text_fit::TextsOutOfTheirBoxes(scene())) ADD_FAILURE() << fault;
         for (const std::string& pair : OverlappingControls(*root)) ADD_FAILURE() << pair << " overlap";
+        // The stars' lines sit over the complete panel on a canvas of their own.
+        CompleteStars* stars = scene().FindObjectOfType<CompleteStars>(true);
+        for (const std::string& pair : OverlappingTexts({root, stars ? &stars->gameObject() : nullptr}))
+          ADD_FAILURE() << pair << " overlap";
       }
     }
     BackToTheBoard();

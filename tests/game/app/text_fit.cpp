@@ -67,4 +67,18 @@ std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene) {
   return out;
 }
 
+glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wrap, bool shrink, glm::vec2 box, float grow) {
+  static const Fonts fonts;
+  engine::ScreenBatch batch;
+  engine::TextLayout layout;
+  engine::ScreenText t;
+  t.rect = {0, 0, box.x, box.y};
+  t.pixelSize = pixelSize;
+  t.grow = grow;
+  t.wrap = wrap;
+  t.shrink = shrink;
+  const engine::Font& font = bold ? fonts.bold : fonts.plain;
+  return layout.Measure(font, text, pixelSize * batch.GrownTextScale(t, text, font), wrap ? box.x : 0.0f);
+}
+
 }  // namespace text_fit

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 class Scene;
 }
@@ -15,5 +17,9 @@ namespace text_fit {
 
 // One line per text out of its box ("\"Open\" needs 120x40 px in a box of 100x40").
 std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene);
+
+// The size in pixels a text takes when drawn at pixelSize in a box of box pixels, grown by grow
+// where it fits (as the renderer draws it), wrapped at the box's width when wrap.
+glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wrap, bool shrink, glm::vec2 box, float grow);
 
 }  // namespace text_fit
