@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/core/log.h"
 #include "game/app/register_game_components.h"
 #include "game/config/levels_scriptable_strings.h"
@@ -32,12 +33,6 @@ int Usage() {
   return 2;
 }
 
-bool ParseCount(const char* text, long& out, long least) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == 0 && out >= least;
-}
-
 }  // namespace
 
 int DailyCommand(int argc, char** argv) {
@@ -55,9 +50,13 @@ int DailyCommand(int argc, char** argv) {
       }
       date = *parsed;
     } else if (!std::strcmp(argv[i], "--days") && hasValue) {
-      if (!ParseCount(argv[++i], days, 1) || days > 3660) return Usage();
+      const auto n = WholeNumberArgument(argv[++i], 1);
+      if (!n || *n > 3660) return Usage();
+      days = *n;
     } else if (!std::strcmp(argv[i], "--level") && hasValue) {
-      if (!ParseCount(argv[++i], level, 0)) return Usage();
+      const auto n = WholeNumberArgument(argv[++i], 0);
+      if (!n) return Usage();
+      level = *n;
     } else if (!std::strcmp(argv[i], "--write") && hasValue) {
       write = argv[++i];
     } else if (!std::strcmp(argv[i], "--link")) {

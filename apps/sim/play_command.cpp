@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "apps/sim/watched_input.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
@@ -54,12 +55,6 @@ class BotInput : public RunInput {
 // none, and a board past the first days charges for hints).
 constexpr int kFollowHintsPurse = 100;
 
-bool ParseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end != text && !*end && out >= 0;
-}
-
 }  // namespace
 
 int PlayCommand(int argc, char** argv) {
@@ -73,10 +68,12 @@ int PlayCommand(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     double number = 0;
     auto numberArg = [&](const char* what) {
-      if (!hasValue || !ParseNumber(argv[++i], number)) {
+      const auto parsed = hasValue ? NumberArgument(argv[++i]) : std::nullopt;
+      if (!parsed) {
         std::fprintf(stderr, "brigade-sim play: %s needs a number\n", what);
         return false;
       }
+      number = *parsed;
       return true;
     };
     if (arg == "--script" && hasValue) script = argv[++i];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "engine/present/offscreen_shot.h"
@@ -81,9 +82,9 @@ int ShotCommand(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--at" && hasValue) {
-      char* end = nullptr;
-      at = std::strtod(argv[++i], &end);
-      if (end == argv[i] || *end || at < 0) return Usage();
+      const auto seconds = NumberArgument(argv[++i]);
+      if (!seconds) return Usage();
+      at = *seconds;
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
     } else if (arg == "--daily" && hasValue) {

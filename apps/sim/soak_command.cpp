@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
@@ -38,12 +39,6 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool ParseCount(const char* text, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == 0 && out > 0;
-}
-
 }  // namespace
 
 int SoakCommand(int argc, char** argv) {
@@ -54,10 +49,12 @@ int SoakCommand(int argc, char** argv) {
                    : !std::strcmp(argv[i], "--seed")  ? &seed
                    : !std::strcmp(argv[i], "--every") ? &every
                                                       : nullptr;
-    if (!target || !hasValue || !ParseCount(argv[++i], *target)) {
+    const auto n = target && hasValue ? WholeNumberArgument(argv[++i], 1) : std::nullopt;
+    if (!n) {
       std::fprintf(stderr, "usage: brigade-sim soak [--boards N] [--seed S] [--every K]\n");
       return 2;
     }
+    *target = *n;
   }
   engine::log::SetEcho(false);
   RegisterGameComponents();

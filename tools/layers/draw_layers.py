@@ -3,7 +3,8 @@
 mermaid diagram for docs/architecture.md: the game's libraries and programs one by one, the
 engine's libraries as one box, each edge only where no longer path already implies it.
 
-Usage: draw_layers.py --table build/release/layers.txt  (prints the diagram)
+Usage: draw_layers.py --table build/release/layers.txt [--write docs/architecture.md]
+(prints the diagram, or puts it between the page's "<!-- graph -->" and "<!-- /graph -->" lines)
 """
 import argparse
 import os
@@ -22,6 +23,7 @@ def node(name):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--table", required=True)
+    parser.add_argument("--write", help="the page whose graph block is replaced")
     args = parser.parse_args()
     kinds, _, deps = read_table(args.table)
     graph = {}
@@ -33,15 +35,22 @@ def main():
             if node(d) != node(name):
                 graph[node(name)].add(node(d))
     below = reachable(graph)
-    print("```mermaid")
-    print("graph TD")
+    lines = ["```mermaid", "graph TD"]
     for name in sorted(graph):
         for d in sorted(graph[name]):
             # Left out when another dependency already leads there.
             if any(d in below.get(other, ()) for other in graph[name] if other != d):
                 continue
-            print(f"  {name.replace('-', '_')}[{name}] --> {d.replace('-', '_')}[{d}]")
-    print("```")
+            lines.append(f"  {name.replace('-', '_')}[{name}] --> {d.replace('-', '_')}[{d}]")
+    lines.append("```")
+    if not args.write:
+        print("\n".join(lines))
+        return 0
+    with open(args.write, encoding="utf-8") as page:
+        text = page.read()
+    begin, end = text.index("<!-- graph -->\n") + len("<!-- graph -->\n"), text.index("<!-- /graph -->")
+    with open(args.write, "w", encoding="utf-8") as page:
+        page.write(text[:begin] + "\n".join(lines) + "\n" + text[end:])
     return 0
 
 
