@@ -359,6 +359,18 @@
       navigator.clipboard.writeText(text).catch(byCommand);
       return true;
     },
+    // The system's share sheet where the browser has one (phones): 2; the player may still close
+    // it, and a refusal falls back to the clipboard. Elsewhere the link is copied: 1 (0: refused).
+    shareLink: function (url, title) {
+      const data = { title: title, url: url };
+      if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+        navigator.share(data).catch(function (e) {
+          if (!e || e.name !== "AbortError") hooks.copyText(url);
+        });
+        return 2;
+      }
+      return hooks.copyText(url) ? 1 : 0;
+    },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }
       running = true;

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
       options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
   // The board of the day is made and proved before the analytics file is known: the proof
   // leaves no records of its own.
-  PrepareBoardOfTheDay(*store);
+  PrepareBoardOfTheDay();
   // The player's analytics file sits beside the save the game plays with.
   Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;

@@ -49,7 +49,7 @@ void PrintHelp() {
       "      a line per board, then per day the patience margin and hearts left; then each simple\n"
       "      player (nothing, chain-once, nearest, one-cook) on every board: 'simple: NAME\n"
       "      days=A-B won=W/N' per day range and a line per day (--no-simple: not played)\n"
-      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] [--large-text] --out FILE.png\n"
       "  shot [BOARD] --daily YYYY-MM-DD ... --out FILE.png\n"
       "      the board of the day of a date; with a BOARD, that board with the HUD's Daily button\n"
       "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"

@@ -52,7 +52,8 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 int Usage() {
   std::fprintf(stderr,
                "usage: brigade-sim shot [BOARD] [--daily YYYY-MM-DD] [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
-               "                          [--save FILE] --out FILE.png\n"
+               "                          [--save FILE] [--large-text] --out FILE.png\n"
+               "       (--large-text: the settings' Larger text switched on)\n"
                "       (with --save, BOARD \"saved\" is the board the game opens from that save)\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
@@ -77,6 +78,7 @@ int ShotCommand(int argc, char** argv) {
   bool bot = false;
   double at = 3.0;
   bool welcome = false;  // show the welcome card of a new game over the board
+  bool largeText = false;  // the settings' Larger text on
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -88,10 +90,10 @@ int ShotCommand(int argc, char** argv) {
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
     } else if (arg == "--daily" && hasValue) {
-      // The board of the day of a date, every dish of the level list met.
+      // The board of the day of a date.
       const auto date = DailyDate::Parse(argv[++i]);
       if (!date) return Usage();
-      const DailyBoard daily = MakeBoardOfTheDay(*date, 1 << 20);
+      const DailyBoard daily = MakeBoardOfTheDay(*date);
       if (!daily.ok()) {
         std::fprintf(stderr, "brigade-sim shot: %s\n", daily.error.c_str());
         return 2;
@@ -100,6 +102,8 @@ int ShotCommand(int argc, char** argv) {
       DailyButton::boardDate = *date;
     } else if (arg == "--welcome") {
       welcome = true;
+    } else if (arg == "--large-text") {
+      largeText = true;
     } else if (arg == "--bot") {
       bot = true;
     } else if (arg == "--size" && hasValue) {
@@ -164,6 +168,10 @@ int ShotCommand(int argc, char** argv) {
   if (!game) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
+  }
+  if (largeText) {  // for this picture only: the save keeps its own setting
+    game->accessibility.largeText = 1;
+    game->accessibility.ApplyTextScale();
   }
   if (!savedBoard && !(showDaily ? game->PlayAsideBoard(board, DailyButton::kTitle) : game->PlayBoard(board))) {
     // The picture is then of the notice the player sees over the board they stay on.

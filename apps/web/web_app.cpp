@@ -80,11 +80,11 @@ void WebApp::MakeDaily(int dailyDate) {
       engine::log::Warning(std::string("web: ?daily=") + text + " is not a date");
       return;
     }
-    board = MakeBoardOfTheDay(*date, 1 << 20);
+    board = MakeBoardOfTheDay(*date);
     if (board.ok()) DailyButton::boardDate = *date;
   } else {
     date = DailyDate::Today();
-    board = PrepareBoardOfTheDay(*store_);
+    board = PrepareBoardOfTheDay();
   }
   if (!board.ok()) return;
   char json[512];

@@ -81,6 +81,7 @@ class Level : public engine::Component {
   std::vector<glm::vec3> splinePoints;   // control points of the line being drawn (start, end)
   int currentHeartsCount = 0;
   std::vector<engine::Ref<Coin>> coins;  // coins lying on the board
+  int coinsPaid = 0;  // coins its customers paid, counted as they pay (they reach the counter later)
   // Every line connected here, in the order they were connected; a cut one reads empty. A
   // tutorial pair's deleteLineIndex names its line in this list, so taps and drags that were
   // discarded never shift it.

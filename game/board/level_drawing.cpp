@@ -13,6 +13,7 @@
 #include "engine/world/camera_component.h"
 #include "engine/world/physics_scene.h"
 #include "game/feedback/sound_manager.h"
+#include "game/board/line_path.h"
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
@@ -212,20 +213,10 @@ glm::vec3 Level::GetSecondPositionforSpline() {
 
   Line* line = currentLine.get();
   if (line && !splinePoints.empty() && Game::properties) {
-    const glm::vec3 o = splinePoints[0];
-    const float length = glm::length(p - o);
-    bool blocked = false;
-    if (length > kZeroDirection) {
-      const glm::vec3 dir = (p - o) / length;
-      auto hit = engine::PhysicsScene::Of(scene()).Raycast(o, dir, length, Game::properties->obstacleLayerMask);
-      if (hit) {
-        const engine::GameObject* hitObject = &hit->gameObject();
-        const NodeController* start = selectedNode.get();
-        const NodeController* hovered = hoveredNode.get();
-        blocked = !(start && hitObject == &start->gameObject()) && !(hovered && hitObject == &hovered->gameObject());
-      }
-    }
-    line->Blocked(blocked);
+    const NodeController* start = selectedNode.get();
+    const NodeController* hovered = hoveredNode.get();
+    line->Blocked(!LinePathClear(scene(), splinePoints[0], p, Game::properties->obstacleLayerMask,
+                                 start ? &start->gameObject() : nullptr, hovered ? &hovered->gameObject() : nullptr));
   }
   return {p.x, h, p.z};
 }

@@ -212,6 +212,11 @@ void ValidateProperties(const Properties& properties, const std::string& file, c
   if (properties.nodeLayerMask == 0) c.Fault("nodeLayerMask", "no layer: the pointer could never pick a station");
   if (properties.cutLayer == 0) c.Fault("cutLayer", "no layer: a swipe could never cut a line");
   if (properties.coinLayer == 0) c.Fault("coinLayer", "no layer: a tap could never collect a coin");
+  // A link for other people: a web address the board's fragment can follow.
+  const std::string& address = properties.shareAddress;
+  const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+  if (!address.empty() && (!web || address.find_first_of("#? \t\n") != std::string::npos))
+    c.Fault("shareAddress", "\"" + address + "\" is no web address a board link can follow (http:// or https://, no '#', '?' or spaces)");
 }
 
 void ValidateCatalogue(const Properties& properties, engine::DataErrors& errors, const std::string& file,

@@ -14,6 +14,7 @@
 #include "engine/world/physics_scene.h"
 #include "game/board/level.h"
 #include "game/board/line.h"
+#include "game/board/line_path.h"
 #include "game/board/node_controller.h"
 #include "game/planner/screen_targets.h"
 #include "game/config/properties.h"
@@ -185,15 +186,9 @@ void BoardPlanner::Replan(engine::Scene& scene, Level& level) {
   const uint32_t obstacles = Game::properties->obstacleLayerMask;
   auto clear = [&](int a, int b) {
     if (unreachable_.count({a, b})) return false;
-    const glm::vec3 from = stations[static_cast<size_t>(a)].position;
-    const glm::vec3 to = stations[static_cast<size_t>(b)].position;
-    const glm::vec3 d = to - from;
-    const float length = glm::length(d);
-    if (length <= Level::kZeroDirection) return true;
-    auto hit = engine::PhysicsScene::Of(scene).Raycast(from, d / length, length, obstacles);
-    if (!hit) return true;
-    const engine::GameObject* o = &hit->gameObject();
-    return o == &level.nodes[static_cast<size_t>(a)]->gameObject() || o == &level.nodes[static_cast<size_t>(b)]->gameObject();
+    return LinePathClear(scene, stations[static_cast<size_t>(a)].position, stations[static_cast<size_t>(b)].position,
+                         obstacles, &level.nodes[static_cast<size_t>(a)]->gameObject(),
+                         &level.nodes[static_cast<size_t>(b)]->gameObject());
   };
   plan_ = PlanBoard(Game::properties->nodes, stations, DishesWanted(level), clear, plan_.plateFood);
 }

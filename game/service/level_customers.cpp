@@ -12,7 +12,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/coin.h"
 #include "game/service/customer.h"
 #include "game/service/hud_calls.h"
@@ -45,7 +45,7 @@ void Remove(std::vector<engine::Ref<Customer>>& list, Customer* customer) {
 // The queue place `index` counted from the front.
 glm::vec3 QueuePlace(const Level& level, int index) {
   glm::vec3 start = level.mechanics ? WorldPositionOf(level.mechanics->customerLineStartPosition) : glm::vec3(0.0f);
-  return start + glm::vec3(service_catalogue::properties().customerLineOffsetX * static_cast<float>(index), 0.0f, 0.0f);
+  return start + glm::vec3(catalogue::properties().customerLineOffsetX * static_cast<float>(index), 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Level::SpawnCustomers() {
 }
 
 void Level::SpawnNewCustomer() {
-  const Properties& properties = service_catalogue::properties();
+  const Properties& properties = catalogue::properties();
   const glm::vec3 place = QueuePlace(*this, static_cast<int>(customersInLine.size()));
   const float turn = Game::random.Range(120.0f, 180.0f);
   const glm::vec3 own = transform().localEulerAngles();
@@ -89,7 +89,7 @@ void Level::SpawnNewCustomer() {
 }
 
 std::string Level::GetRandomCustomer() {
-  const auto& prefabs = service_catalogue::properties().customerPrefabs;
+  const auto& prefabs = catalogue::properties().customerPrefabs;
   if (prefabs.empty()) return {};
   const int i = Game::random.Range(0, static_cast<int>(prefabs.size()));
   return prefabs[static_cast<size_t>(i)].name;
@@ -143,14 +143,14 @@ engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
     front->ConnectToTableAndSeat(table, seat);
     customersAtTable.push_back(front);
     customersInLine.erase(customersInLine.begin());
-    co_await engine::WaitSeconds(service_catalogue::properties().durationBetweenCustomersToSeat);
+    co_await engine::WaitSeconds(catalogue::properties().durationBetweenCustomersToSeat);
   }
 }
 
 engine::Routine Level::ReorderCustomersInLineEnum() {
   for (size_t i = 0; i < customersInLine.size(); ++i) {
     if (Customer* c = customersInLine[i].get()) c->MoveTo(QueuePlace(*this, static_cast<int>(i)));
-    co_await engine::WaitSeconds(service_catalogue::properties().durationBetweenCustomersInLine);
+    co_await engine::WaitSeconds(catalogue::properties().durationBetweenCustomersInLine);
   }
 }
 
@@ -196,7 +196,7 @@ void Level::CheckTablesFor_WaitingWaiters() {
 }
 
 void Level::SetHearts() {
-  currentHeartsCount = service_catalogue::properties().heartsCount;
+  currentHeartsCount = catalogue::properties().heartsCount;
   service_hud::ResetHearts(currentHeartsCount);
 }
 

@@ -10,7 +10,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/customer.h"
 #include "game/service/food.h"
 #include "game/service/hud_calls.h"
@@ -83,7 +83,7 @@ void Waiter::GetFood(const FoodData* foodData) {
 void Waiter::CheckTable() {
   Food* food = currentFood.get();
   if (!food || !food->foodData || food->foodData->foodIngredients.empty()) return;
-  const int dish = service_catalogue::DishIndexOf(food->foodData);
+  const int dish = catalogue::DishIndexOf(food->foodData);
   Level* level = Level::current.get();
   Customer* customer = level ? level->GetAvailableTableForFood(dish) : nullptr;
   if (!customer) {
@@ -160,7 +160,7 @@ void Waiter::NotInOrdersAnimation() {
 
 void Waiter::WrongAnimation() {
   if (inNotInOrderAnimation) return;
-  if ((Game::Instance ? Game::Instance->LevelIndex() : 0) < service_catalogue::properties().showCookBookHintUntilLevel) service_hud::BounceCookBook();
+  if ((Game::Instance ? Game::Instance->LevelIndex() : 0) < catalogue::properties().showCookBookHintUntilLevel) service_hud::BounceCookBook();
   inNotInOrderAnimation = true;
   // The refusal: the model shakes its head. Its end (or being cut short by the bounce being
   // killed) clears the flag, so the next refusal can play.

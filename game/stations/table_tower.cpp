@@ -3,7 +3,7 @@
 
 #include "engine/core/log.h"
 #include "game/board/level.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/customer.h"
 #include "game/flow/accessibility_settings.h"
 #include "game/stations/station_calls.h"
@@ -44,7 +44,7 @@ void TableTower::ReceiveFood(const FoodData* _foodData) {
 }
 
 void TableTower::CheckSeatsForFood(const FoodData* _foodData) {
-  const int dish = service_catalogue::DishIndexOf(_foodData);
+  const int dish = catalogue::DishIndexOf(_foodData);
   for (size_t i = 0; i < seats.size(); ++i) {
     const Seat& seat = *seats[i];
     Customer* customer = seat.customer.get();

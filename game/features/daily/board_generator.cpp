@@ -8,10 +8,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/random.h"
+#include "game/model/board_path.h"
 #include "game/model/board_plan.h"
 #include "game/stations/stage_rules.h"
 
 namespace {
+
+using model::GridPoint;
+using model::ToGrid;
 
 using nlohmann::json;
 
@@ -52,49 +56,12 @@ json Instance(const GenStation& s, const std::string& name) {
 
 // Placement is decided on a grid of tenths of a world unit in integers, so that a seed lays out
 // the same board on every build (no floating point in what decides the board).
-struct GridPoint {
-  int64_t x = 0, z = 0;  // tenths of a world unit
-};
-
-GridPoint ToGrid(const glm::vec3& p) {
-  return {static_cast<int64_t>(p.x * 10.0f + (p.x < 0 ? -0.5f : 0.5f)),
-          static_cast<int64_t>(p.z * 10.0f + (p.z < 0 ? -0.5f : 0.5f))};
-}
-
-// Stations block lines drawn through them: a station's collider (radius 0.9 about a point 0.6
-// above the floor) meets a line along the floor this close to its centre, plus a finger's slack.
-constexpr int64_t kStationBlockTenths = 8;
-// An obstacle (a counter 1.6 by 1.1) blocks a line that passes this close to its centre.
-constexpr int64_t kObstacleBlockTenths = 11;
-
-// Whether segment from-to passes closer than radius to c, exactly, in integers.
-bool PassesWithin(GridPoint from, GridPoint to, GridPoint c, int64_t radius) {
-  const int64_t dx = to.x - from.x, dz = to.z - from.z;
-  const int64_t cx = c.x - from.x, cz = c.z - from.z;
-  const int64_t length2 = dx * dx + dz * dz;
-  const int64_t along = cx * dx + cz * dz;
-  const int64_t r2 = radius * radius;
-  if (length2 == 0 || along <= 0) return cx * cx + cz * cz < r2;
-  if (along >= length2) {
-    const int64_t ex = c.x - to.x, ez = c.z - to.z;
-    return ex * ex + ez * ez < r2;
-  }
-  const int64_t cross = cx * dz - cz * dx;
-  return cross * cross < r2 * length2;
-}
-
-// Whether the straight line from station a to station b keeps clear of every other station and
-// of every obstacle.
-bool ClearOfStations(const std::vector<GenStation>& stations, const std::vector<GridPoint>& obstacles, int a, int b) {
-  const GridPoint from = ToGrid(stations[static_cast<size_t>(a)].plan.position);
-  const GridPoint to = ToGrid(stations[static_cast<size_t>(b)].plan.position);
-  for (size_t i = 0; i < stations.size(); ++i) {
-    if (static_cast<int>(i) == a || static_cast<int>(i) == b) continue;
-    if (PassesWithin(from, to, ToGrid(stations[i].plan.position), kStationBlockTenths)) return false;
-  }
-  for (const GridPoint& o : obstacles)
-    if (PassesWithin(from, to, o, kObstacleBlockTenths)) return false;
-  return true;
+// The stations' places on the grid of the board-less path rule.
+std::vector<GridPoint> GridOf(const std::vector<GenStation>& stations) {
+  std::vector<GridPoint> grid;
+  grid.reserve(stations.size());
+  for (const GenStation& s : stations) grid.push_back(ToGrid(s.plan.position));
+  return grid;
 }
 
 // Station slots in front of the plates: three columns, four rows.
@@ -208,7 +175,8 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
     for (const glm::vec3& o : obstacleAt) obstacles.push_back(ToGrid(o));
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
-    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return ClearOfStations(stations, obstacles, a, b); })
+    const std::vector<GridPoint> grid = GridOf(stations);
+    if (PlanBoard(catalogue, plan, board.dishes, [&](int a, int b) { return model::StationPathClear(grid, obstacles, a, b); })
             .problems.empty())
       break;
   }
@@ -221,8 +189,9 @@ GeneratedBoard GenerateBoard(const NodesScriptable& catalogue, const json& base,
   if (board.impossible.empty()) {
     std::vector<PlanStation> plan;
     for (const GenStation& s : stations) plan.push_back(s.plan);
+    const std::vector<GridPoint> grid = GridOf(stations);
     const BoardPlan p = PlanBoard(catalogue, plan, board.dishes,
-                                  [&](int a, int b) { return ClearOfStations(stations, obstacles, a, b); });
+                                  [&](int a, int b) { return model::StationPathClear(grid, obstacles, a, b); });
     for (const std::string& problem : p.problems) board.impossible += "planner: " + problem + "; ";
   }
 

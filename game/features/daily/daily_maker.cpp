@@ -151,7 +151,7 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
   return kept;
 }
 
-DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex) {
+DailyBoard MakeBoardOfTheDay(const DailyDate& date) {
   const auto started = std::chrono::steady_clock::now();
   DailyBoard failed;
   engine::DataErrors errors;
@@ -166,7 +166,8 @@ DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex) {
   request.name = kDailyBoardName;  // the name DailyButton opens
   request.seed = static_cast<uint64_t>(date.DayNumber()) * 0x2545F4914F6CDD1DULL + 0xDA11;
   request.difficulty = DifficultyOf(date);
-  request.dishes = UnlockedDishes(*levels, levelIndex, errors);
+  // Every dish of the level list: the board may not depend on how far the player has come.
+  request.dishes = UnlockedDishes(*levels, static_cast<int>(levels->Levels.size()) - 1, errors);
   for (const std::string& line : errors.lines()) engine::log::Warning("daily: " + line);
   const nlohmann::json baseBoard = *base;  // a copy: the library may drop its entry while proving
   DailyBoard board = MakeDailyBoard(properties, baseBoard, request);
@@ -175,9 +176,9 @@ DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex) {
   return board;
 }
 
-DailyBoard PrepareBoardOfTheDay(const engine::KeyValueStore& store) {
+DailyBoard PrepareBoardOfTheDay() {
   const DailyDate today = DailyDate::Today();
-  DailyBoard board = MakeBoardOfTheDay(today, store.GetInt("levelIndex", 0));
+  DailyBoard board = MakeBoardOfTheDay(today);
   if (!board.ok()) {
     engine::log::Warning("daily: no board of the day for " + today.Text() + ": " + board.error);
     DailyButton::boardDate.reset();

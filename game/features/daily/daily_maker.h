@@ -61,15 +61,16 @@ uint64_t BoardHash(const nlohmann::json& level);
 DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, const nlohmann::json& base,
                           const DailyRequest& request);
 
-// The daily board of date for a player who has reached levelIndex of the level list: seed and
-// difficulty from the date, dishes from the boards met so far, named "Daily". Reads the tuning,
-// the level list and the base board from the content; their faults come back in error.
-DailyBoard MakeBoardOfTheDay(const DailyDate& date, int levelIndex);
+// The daily board of date, the same for every player on every build: seed and difficulty from
+// the date, dishes from every board of the level list, named "Daily". Nothing of the save counts
+// (a player who meets a dish later that day keeps the board they had). Reads the tuning, the
+// level list and the base board from the content; their faults come back in error.
+DailyBoard MakeBoardOfTheDay(const DailyDate& date);
 
 // At the game's start, before its session exists (the proof runs a session of its own, with no
-// analytics): the board of today's local date for the level the store has reached, handed to
-// the HUD's Daily button. A failure is logged and leaves the button hidden.
-DailyBoard PrepareBoardOfTheDay(const engine::KeyValueStore& store);
+// analytics): the board of today's local date, handed to the HUD's Daily button. A failure is
+// logged and leaves the button hidden.
+DailyBoard PrepareBoardOfTheDay();
 
 // The template name the board of the day is kept under.
 inline constexpr const char* kDailyBoardName = "Daily";

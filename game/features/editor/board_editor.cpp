@@ -276,10 +276,11 @@ void BoardEditor::CycleDish(int food) {
   auto& forced = level.forcedOrderIndexes;
   const auto inPossible = std::find(possible.begin(), possible.end(), food);
   const auto inForced = std::find(forced.begin(), forced.end(), food);
+  // Offered, then also one of the first orders (later guests still draw it), then taken off.
   if (inForced != forced.end()) {
     forced.erase(std::remove(forced.begin(), forced.end(), food), forced.end());
+    possible.erase(std::remove(possible.begin(), possible.end(), food), possible.end());
   } else if (inPossible != possible.end()) {
-    possible.erase(inPossible);
     forced.push_back(food);
   } else {
     possible.push_back(food);
@@ -355,9 +356,11 @@ void BoardEditor::Share() {
   boardlink::BoardLink link;
   link.board = Template(kBoardName);
   if (proved()) link.proof = proof_;
-  // In the browser the link is the page's address with the board after it: it opens the game
-  // on the board for whoever follows it.
-  sharedLink_ = GameServices::Get().sharing().PageAddress() + boardlink::WriteBoardLink(link);
+  // A whole address with the board after it, which opens the game on the board for whoever
+  // follows it: the page's own in the browser, elsewhere where the browser game is published.
+  std::string address = GameServices::Get().sharing().PageAddress();
+  if (address.empty() && Game::properties) address = Game::properties->shareAddress;
+  sharedLink_ = address + boardlink::WriteBoardLink(link);
   std::string fault;
   editor::PlayerBoards boards(DataManager::store());
   if (boardName_.empty()) {
@@ -367,8 +370,11 @@ void BoardEditor::Share() {
   }
   SaveDraft();
   const bool kept = boards.Save(boardName_, link, fault);
-  const bool copied = GameServices::Get().sharing().CopyText(sharedLink_);
-  std::string said = copied ? "Link copied" : "The link could not be copied";
+  const engine::LinkShared shared = GameServices::Get().sharing().ShareLink(sharedLink_, "A Brigade board");
+  const bool copied = shared != engine::LinkShared::Failed;
+  std::string said = shared == engine::LinkShared::SheetOpened ? "Link ready to send"
+                     : copied                                   ? "Link copied"
+                                                                : "The link could not be copied";
   said += kept ? " and \"" + boardName_ + "\" kept in your boards" : " (" + fault + ")";
   if (link.proof) said += ", with the bot's proof";
   Say(said, !copied || !kept);
@@ -384,7 +390,7 @@ void BoardEditor::ExportFile() {
   std::string where;
   const std::string text = boardlink::ExportBoardTemplate(Template(name), name);
   if (GameServices::Get().sharing().SaveFile(name + ".json", text, where))
-    Say("Saved " + name + ".json in " + where + ": it goes into content/templates/_Levels/ as it is");
+    Say("Saved " + name + ".json in " + where + ": your board as a file, to keep or to pass on");
   else
     Say("The file could not be saved", true);
 }

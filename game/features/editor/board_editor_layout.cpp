@@ -168,24 +168,27 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
   pickedHint_ = widgets::Label(row, "Hint", Place::Fill(10), "Tap a station to change it, drag it to move it", 36, kGrey);
   pickedControls_ = &widgets::Box(row, "Controls", Place::Fill())->gameObject();
   engine::GameObject& controls = *pickedControls_;
-  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {0.27f, 1}, {0.5f, 0.5f}, {14, 0}, {-8, 0}}, "", 38, kInk,
-                               true, engine::Alignment::MiddleLeft);
+  // Laid out from the bar's right end, each control a fingertip wide at least, so that they keep
+  // apart on the narrowest page (a tall phone's); the name takes what is left on the left.
+  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(14 - 700) / 2.0f, 0}, {-714, 0}}, "", 38,
+                               kInk, true, engine::Alignment::MiddleLeft);
+  pickedName_->shrinkToFit = true;
   const auto add = [&](engine::GameObject& parent, const char* name, Place place, glm::vec4 colour, const char* icon,
                        const char* text, std::function<void()> op) {
     engine::Button* b = widgets::PushButton(parent, name, place, colour, icon, text, 34, std::move(op));
     controls_[name] = &widgets::RectOf(b->gameObject());
     return b;
   };
-  startControl_ = &add(controls, "StartOn", Place::At({0.385f, 0.5f}, {0, 0}, {220, kFinger}), kGrey, "", "Off",
+  startControl_ = &add(controls, "StartOn", Place::At({1, 0.5f}, {-590, 0}, {200, kFinger}), kGrey, "", "Off",
                        [this] { ToggleStartActive(); })->gameObject();
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-  powerControls_ = &widgets::Box(controls, "Power", Place::At({0.66f, 0.5f}, {0, 0}, {350, kFinger}))->gameObject();
+  powerControls_ = &widgets::Box(controls, "Power", Place::At({1, 0.5f}, {-305, 0}, {330, kFinger}))->gameObject();
   add(*powerControls_, "Power-", Place::At({0, 0.5f}, {kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "-", [this] { ChangePower(-1); });
   powerText_ = widgets::Label(*powerControls_, "Value", Place::Fill(), "1", 32, kInk, true);
   add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "+", [this] { ChangePower(1); });
-  turnControl_ = &add(controls, "Turn", Place::At({0.66f, 0.5f}, {0, 0}, {130, kFinger}), Colour(0xe8f5e9), "turn", "",
+  turnControl_ = &add(controls, "Turn", Place::At({1, 0.5f}, {-305, 0}, {130, kFinger}), Colour(0xe8f5e9), "turn", "",
                       [this] { TurnObstacle(); })->gameObject();
-  add(controls, "Delete", Place::At({1, 0.5f}, {-80, 0}, {130, kFinger}), Colour(0xeceff1), "trash", "",
+  add(controls, "Delete", Place::At({1, 0.5f}, {-70, 0}, {120, kFinger}), Colour(0xeceff1), "trash", "",
       [this] { RemoveSelected(); });
 }
 
@@ -475,7 +478,8 @@ void BoardEditor::RefreshBoardsList() {
   float y = 0.0f;
   if (!fault.empty() || list.empty()) {
     widgets::Label(boardsList_->gameObject(), "Empty", Place::TopBand(20, 200),
-                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kGrey, true);
+                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kGrey, true)
+        ->wrap = true;
   }
   for (size_t i = 0; i < list.size(); ++i) {
     engine::Image* row = widgets::Panel(boardsList_->gameObject(), "Row", Place::TopBand(y, kRowHeight - 16), kRow, "badge");

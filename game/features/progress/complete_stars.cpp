@@ -31,7 +31,9 @@ void CompleteStars::Pop() {
   const ProgressTracker* tracker = ProgressTracker::current.get();
   const bool won = tracker && tracker->lastOutcome().result == BoardResult::Won;
   shown_ = won ? tracker->lastOutcome().stars : 0;
-  if (note) note->text = won && tracker->lastOutcome().newBest ? "New best for this board!" : "";
+  // A first win is the board's first result, not a better one.
+  const bool beatsEarlier = won && tracker->lastOutcome().newBest && !tracker->lastOutcome().firstWin;
+  if (note) note->text = beatsEarlier ? "New best for this board!" : "";
   engine::Text* needs[] = {need0.get(), need1.get(), need2.get()};
   for (int i = 0; i < 3; ++i) {
     engine::Text* line = needs[i];

@@ -129,6 +129,8 @@ std::vector<MapBoardTile*> DayMap::tiles() const {
   return out;
 }
 
+std::string DayMap::ChapterTitle(int32_t level) { return "Chapter " + std::to_string(level + 1); }
+
 void DayMap::Build() {
   for (const auto& row : rows_)
     if (row) engine::Destroy(row.get());
@@ -151,7 +153,7 @@ void DayMap::Build() {
     if (auto* rect = row->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0.0f, -y};
     auto* title = row->transform().Find("Title");
     if (auto* text = title ? title->gameObject().GetComponent<engine::Text>() : nullptr)
-      text->text = "Day " + std::to_string(l + 1);
+      text->text = ChapterTitle(static_cast<int32_t>(l));
     auto* holder = row->transform().Find("Boards");
     const auto& boards = levels[l].subLevels;
     const auto n = static_cast<float>(boards.size());

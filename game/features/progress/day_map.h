@@ -73,6 +73,10 @@ class DayMap : public engine::Component {
   // view; null when the map is closed or has no such tile.
   [[nodiscard]] const engine::RectTransform* TileButton(int32_t level, int32_t subLevel);
 
+  // A row's title: a level of the level list is a chapter ("Chapter 3"). "Day" is the HUD's word,
+  // which counts the boards played, so a row never names a day the HUD would contradict.
+  [[nodiscard]] static std::string ChapterTitle(int32_t level);
+
   // The tiles built at the last Open, in play order.
   [[nodiscard]] std::vector<MapBoardTile*> tiles() const;
 

@@ -124,7 +124,8 @@ void ProgressTracker::Finish(BoardResult result) {
   // Ended by the result of the frame before this one: the clock has moved on by this frame.
   const double end = engine::clock().timePrecise() - (result != BoardResult::None ? engine::clock().deltaTime() : 0.0f);
   o.numbers.seconds = static_cast<float>(end - game->boardStartTime);
-  o.numbers.coins = std::max(0, game->Coins() - game->boardStartCoins);
+  // Counted as the customers pay: the last coins are still flying to the counter at the result.
+  o.numbers.coins = level->coinsPaid;
   if (won) {
     const StarRun run{o.numbers.hearts, o.patienceLeft, static_cast<int>(level->connectedLines.size()), level->linePar};
     o.verdict = rules().Judge(o.board, run);
@@ -134,17 +135,21 @@ void ProgressTracker::Finish(BoardResult result) {
     PlayStatistics stats = LoadStatistics();
     stats.dishesServed += level->completedCustomersCount;
     stats.customersLost += std::max(0, heartsAtStart - level->currentHeartsCount);
+    // A lost board's coins are the player's too; a board that pays nothing earned them none.
+    if (result != BoardResult::None && !BalanceAside::PaysNothing()) stats.coinsEarned += o.numbers.coins;
     if (won) {
-      stats.coinsEarned += o.numbers.coins;
       ++stats.boardsWon;
       stats.bestStreak = std::max(stats.bestStreak, ++stats.streak);
     } else if (result == BoardResult::Lost) {
       stats.streak = 0;
     }
     SaveStatistics(stats);
-    // The linked name holds whichever board was opened last: a best there would belong to no board.
-    const bool linked = o.board == boardlink::kLinkedBoard;
-    if (won && !linked && o.numbers.Beats(LoadBest(o.board))) {
+    // The linked name holds whichever board was opened last, and a board played aside from the
+    // level list (the daily kitchen) is another one each day: a best there would belong to no board.
+    const bool linked = o.board == boardlink::kLinkedBoard || !game->asideBoard().empty();
+    const BoardBest earlier = linked ? BoardBest{} : LoadBest(o.board);
+    o.firstWin = won && earlier.stars == 0;
+    if (won && !linked && o.numbers.Beats(earlier)) {
       o.newBest = true;
       SaveBest(o.board, o.numbers);
     }

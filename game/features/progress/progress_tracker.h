@@ -45,6 +45,7 @@ class ProgressTracker : public engine::Component {
     float patienceLeft = 0;   // mean fraction of patience the served customers had left
     StarVerdict verdict;      // when won: what each star needed and which the run got
     bool newBest = false;     // it became the board's best (and its run the best run)
+    bool firstWin = false;    // won with no earlier best (newBest then beats nothing)
     bool watched = false;     // a best run played back, not the player's
   };
   [[nodiscard]] const Outcome& lastOutcome() const { return outcome_; }

@@ -1,5 +1,6 @@
-// Registration of the progress records' component types, and what the progress feature offers
-// the others through the feature hooks (closing the day map, whether a best run is watched).
+// Registration of the progress records' component types, the day map's button operation, and
+// what the progress feature offers the others through the feature hooks (closing the day map,
+// whether a best run is watched).
 #include "game/features/progress/register.h"
 
 #include "engine/templates/component_registry.h"
@@ -8,6 +9,7 @@
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_tracker.h"
 #include "game/flow/feature_hooks.h"
+#include "game/ui/ui_action.h"
 
 void RegisterProgressComponents() {
   auto& registry = engine::ComponentRegistry::Get();
@@ -15,6 +17,11 @@ void RegisterProgressComponents() {
   registry.Register<DayMap>("DayMap");
   registry.Register<MapBoardTile>("MapBoardTile");
   registry.Register<CompleteStars>("CompleteStars");
+  // The failed panel's way to the map.
+  ui_actions::RegisterInstance("DayMap", [] { return static_cast<engine::Component*>(DayMap::current.get()); });
+  ui_actions::Register("DayMap.Open", [](engine::Component& c, const std::string&) {
+    if (auto* map = dynamic_cast<DayMap*>(&c)) map->Open();
+  });
   FeatureHooks& hooks = LiveFeatureHooks();
   hooks.closeDayMap = [] {
     if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();

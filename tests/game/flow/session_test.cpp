@@ -149,11 +149,11 @@ TEST(GameSession, ATimedBoardRunsOutIntoTheTimesUpCardThenTheFailedPanel) {
   EXPECT_FALSE(plateShown()) << "an untimed board shows a clock";
   EXPECT_TRUE(timer->timerLocked);
 
-  session.game()->PlayBoard("Day9_1");
+  session.game()->PlayBoard("Day4_1");
   session.Step(1);
   TutorialHandler::current->OnTutorialCompleted();  // the clock stands while the lesson holds the board
   session.Step(1);
-  ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day9_1 is meant to be timed";
+  ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day4_1 is meant to be timed";
   EXPECT_TRUE(plateShown());
   EXPECT_FALSE(timer->timerLocked);
   EXPECT_EQ(clock->text, GameTimer::FormatTime(session.level()->timeLimit - 1.0f / 30.0f));

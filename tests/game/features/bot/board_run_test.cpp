@@ -86,7 +86,7 @@ TEST(BotRun, WinsEveryShippedBoard) {
 // game's speed and with the fast-forward held (the limits are in seconds of play), and it still
 // wins; fast hands at 60 frames a second go quicker than a person could.
 TEST(BotRun, HumanHandsKeepAPersonsPaceAndStillWin) {
-  for (const auto& [board, speed] : {std::pair{"Day4_3", 1.0f}, std::pair{"Day10_4", 4.0f}}) {
+  for (const auto& [board, speed] : {std::pair{"Day4_3", 1.0f}, std::pair{"Day10_3", 4.0f}}) {
     SCOPED_TRACE(board);
     RunOptions o = Fast(board);
     o.speed = speed;
@@ -111,12 +111,12 @@ TEST(BotRun, HumanHandsKeepAPersonsPaceAndStillWin) {
 // says so after its usual fields.
 TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
   RecordedInput idle({});
-  const RunReport r = PlayBoardRun(Fast("Day10_1"), idle);  // timed, without a lesson (which holds the clock)
+  const RunReport r = PlayBoardRun(Fast("Day4_2"), idle);  // timed, without a lesson (which holds the clock)
   EXPECT_EQ(r.outcome, RunOutcome::Lost) << r.ResultLine();
   EXPECT_EQ(r.reason, "timer");
   EXPECT_GT(r.hearts, 0);
   const std::string line = r.ResultLine();
-  EXPECT_EQ(line.rfind("result: lost served=0/10 hearts=", 0), 0u) << line;
+  EXPECT_EQ(line.rfind("result: lost served=0/7 hearts=", 0), 0u) << line;
   EXPECT_EQ(line.substr(line.size() - 13), " reason=timer") << line;
 }
 
@@ -125,7 +125,7 @@ TEST(BotRun, ATimedBoardLeftAloneIsLostOnTheClock) {
 // the boards (the tutorial, boards that need many cuts, the largest); `brigade-sim campaign
 // --follow-hints` plays them all.
 TEST(BotRun, AHintFollowerWinsASampleOfBoards) {
-  for (const char* board : {"Day1_1", "Day4_3", "Day7_2", "Day10_4"}) {
+  for (const char* board : {"Day1_1", "Day4_3", "Day7_2", "Day10_3"}) {
     SCOPED_TRACE(board);
     BoardBot player(true);
     RunOptions o = Fast(board);

@@ -17,6 +17,8 @@
 #include "game/flow/game.h"
 #include "game/features/progress/day_map.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
+#include "game/config/properties.h"
 #include "game/ui/panel_game.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(DailyRecordTest, TheStreakCountsConsecutiveDaysAndTheBestResultIsKept) {
 
 TEST(DailyButtonFlow, TheBoardOfTheDayIsPlayedAsideAndItsResultSaved) {
   const DailyDate date = *DailyDate::Parse("2026-12-24");
-  ASSERT_TRUE(MakeBoardOfTheDay(date, 1).ok());
+  ASSERT_TRUE(MakeBoardOfTheDay(date).ok());
   DailyButton::boardDate = date;
   engine::MemoryStore store;
   store.SetInt("levelIndex", 1);
@@ -119,6 +121,61 @@ TEST(DailyButtonFlow, TheBoardOfTheDayIsPlayedAsideAndItsResultSaved) {
   EXPECT_EQ(game->asideBoard(), "Daily");
   EXPECT_EQ(Game::state, GameState::play);
 
+  DailyButton::boardDate.reset();
+  engine::TemplateLibrary::Get().Forget("_Levels/Daily");
+}
+
+// The day's board pays once: its first finish credits the reward; played again (from the Daily
+// button, or by retry after it was finished) it pays nothing, and both panels say the streak.
+TEST(DailyButtonFlow, PlayedAgainTheDaysBoardPaysNothingAndThePanelsSayTheStreak) {
+  const DailyDate date = DailyDate::Today();
+  ASSERT_TRUE(MakeBoardOfTheDay(date).ok());
+  DailyButton::boardDate = date;
+  engine::MemoryStore store;
+  store.SetInt("coins", 100);
+  store.SetInt("levelIndex", 1);  // past the welcome card
+  store.SetInt("uiLevelText", 2);
+  GameSession session(&store, 7);
+  ASSERT_TRUE(session.started()) << session.FaultText();
+  session.Step(3);
+  Game* game = session.game();
+  ASSERT_NE(game, nullptr);
+  DailyButton* daily = nullptr;
+  for (DailyButton* b : session.scene().FindObjectsOfType<DailyButton>(true))
+    if (b->completedLine.get()) daily = b;
+  ASSERT_NE(daily, nullptr) << "the HUD's Daily button writes the panels' lines";
+  PanelCompleted* complete = MenuManager::PanelCompleted();
+  ASSERT_NE(complete, nullptr);
+  ASSERT_NE(complete->rewardRow.get(), nullptr);
+
+  struct Play {
+    const char* what;
+    bool pays;
+    const char* line;  // a part of what the complete panel says of the day
+  };
+  const Play plays[] = {
+      {"first play of the day", true, "Daily streak: 1 day. A new kitchen tomorrow!"},
+      {"played again", false, "No coins on a replay. Daily streak: 1 day."},
+  };
+  for (const Play& play : plays) {
+    SCOPED_TRACE(play.what);
+    const int before = game->Coins();
+    daily->button->onClick.Invoke();
+    session.Step(2);
+    ASSERT_EQ(game->asideBoard(), "Daily");
+    game->SetCoins(game->Coins() + 7);  // what its customers paid
+    game->GameWin();
+    session.RunSeconds(1.5f);
+    ASSERT_TRUE(complete->gameObject().activeInHierarchy());
+    EXPECT_EQ(complete->rewardRow->activeSelf(), play.pays);
+    EXPECT_NE(daily->completedLine->text.find(play.line), std::string::npos) << daily->completedLine->text;
+    complete->OnNextLevelClicked();
+    session.Step(3);
+    EXPECT_EQ(game->asideBoard(), "");
+    const int reward = Game::properties->constantReward;
+    EXPECT_EQ(game->Coins(), play.pays ? before + 7 + reward : before) << "after " << play.what;
+    EXPECT_EQ(daily->completedLine->text, "") << "no word of the day on the level list's boards";
+  }
   DailyButton::boardDate.reset();
   engine::TemplateLibrary::Get().Forget("_Levels/Daily");
 }

@@ -1,6 +1,6 @@
 // The daily kitchen's boards: the generator's layout rules, and the maker's promise that the
-// board it keeps is the same for the same date, drawn from the dishes met, and won by the
-// human-handed bot with every customer served in time.
+// board it keeps is the same for the same date whatever the player's save has reached, and won
+// by the human-handed bot with every customer served in time.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,7 +12,10 @@
 #include "game/board/board_check.h"
 #include "game/config/properties.h"
 #include "game/features/daily/board_generator.h"
+#include "engine/save/memory_store.h"
+#include "game/features/daily/daily_button.h"
 #include "game/features/daily/daily_maker.h"
+#include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 
 namespace {
@@ -70,7 +73,7 @@ TEST_F(DailyMaker, GeneratedBoardsKeepTheirStationsApartOnTheBoardAndUseOnlyTheD
 
 TEST_F(DailyMaker, TheSameDateGivesTheSameBoardWonByTheBotWithAPersonsHands) {
   const DailyDate date = *DailyDate::Parse("2026-12-24");
-  const DailyBoard first = MakeBoardOfTheDay(date, 99);
+  const DailyBoard first = MakeBoardOfTheDay(date);
   ASSERT_TRUE(first.ok()) << first.error;
   EXPECT_EQ(first.proof.outcome, RunOutcome::Won) << first.proof.ResultLine();
   EXPECT_TRUE(first.inBand) << first.minMargin;
@@ -79,29 +82,42 @@ TEST_F(DailyMaker, TheSameDateGivesTheSameBoardWonByTheBotWithAPersonsHands) {
   engine::DataErrors faults;
   EXPECT_TRUE(board::CheckBoardTemplate("_Levels/Daily", Game::properties.get(), faults))
       << (faults.lines().empty() ? "" : faults.lines()[0]);
-  const DailyBoard again = MakeBoardOfTheDay(date, 99);
+  const DailyBoard again = MakeBoardOfTheDay(date);
   EXPECT_EQ(again.hash, first.hash);
   EXPECT_EQ(again.seed, first.seed);
-  EXPECT_NE(MakeBoardOfTheDay(*DailyDate::Parse("2026-12-25"), 99).hash, first.hash);
+  EXPECT_NE(MakeBoardOfTheDay(*DailyDate::Parse("2026-12-25")).hash, first.hash);
 }
 
-TEST_F(DailyMaker, AFreshPlayerGetsOnlyTheDishesOfTheFirstDay) {
-  engine::DataErrors errors;
-  std::set<int> met;
-  for (const char* board : {"_Levels/Day1_1", "_Levels/Day1_2"}) {
-    const json* day1 = engine::TemplateLibrary::Get().Load(board, errors);
-    ASSERT_NE(day1, nullptr);
-    for (const json& c : (*day1)["components"])
-      if (c["type"] == "Level")
-        for (const char* list : {"forcedOrderIndexes", "possibleOrderIndexes"})
-          for (const json& d : c["fields"].value(list, json::array())) met.insert(d.get<int>());
+// The same date gives the same board everywhere: a player still on day 1 and one on day 20 get
+// one board, its dishes drawn from the whole level list.
+TEST_F(DailyMaker, TheBoardOfTheDayIsTheSameWhereverThePlayerHasReached) {
+  struct Save {
+    const char* who;
+    int levelIndex;
+  };
+  const Save saves[] = {{"a fresh player", 0}, {"a player on day 20", 19}};
+  std::set<uint64_t> hashes;
+  for (const Save& save : saves) {
+    engine::MemoryStore store;
+    store.SetInt("levelIndex", save.levelIndex);
+    DataManager::SetStore(&store);
+    const DailyBoard board = PrepareBoardOfTheDay();
+    DataManager::SetStore(nullptr);
+    ASSERT_TRUE(board.ok()) << save.who << ": " << board.error;
+    hashes.insert(board.hash);
   }
-  EXPECT_EQ(met, (std::set<int>{0, 3}));
-  for (const char* text : {"2026-12-26", "2026-12-28"}) {  // a hard day and an easy one
-    const DailyBoard board = MakeBoardOfTheDay(*DailyDate::Parse(text), 0);
+  EXPECT_EQ(hashes.size(), 1u) << "the board of today differs between the two saves";
+  DailyButton::boardDate.reset();
+  // Over a week of dates, dishes beyond day 1's (0 and 3) come up: the list's, not the save's.
+  std::set<int> dishes;
+  for (int n = 0; n < 7; ++n) {
+    const DailyBoard board = MakeBoardOfTheDay(DailyDate::FromDayNumber(DailyDate::Parse("2026-12-24")->DayNumber() + n));
     ASSERT_TRUE(board.ok()) << board.error;
-    for (int dish : board.dishes) EXPECT_TRUE(met.count(dish)) << text << ": dish " << dish;
+    dishes.insert(board.dishes.begin(), board.dishes.end());
   }
+  dishes.erase(0);
+  dishes.erase(3);
+  EXPECT_FALSE(dishes.empty());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "game/flow/game_services.h"
 #include "game/flow/game_state.h"
 #include "game/features/progress/day_map.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_completed.h"
 #include "tests/game/day_three_save.h"
 
 namespace {
@@ -180,7 +182,7 @@ TEST_F(BoardEditorTest, ThePickedBarAndTheLevelRowsChangeTheBoardOneUndoStepEach
   TapControl("Clock-");
   EXPECT_EQ(editor->draft().level().timeLimit, 0.0f);
 
-  // A dish goes offered, then first order, then off again.
+  // A dish goes offered, then also a first order (later guests still draw it), then off again.
   const auto offered = [&](int food) {
     const auto& l = editor->draft().level().possibleOrderIndexes;
     return std::count(l.begin(), l.end(), food) > 0;
@@ -191,7 +193,7 @@ TEST_F(BoardEditorTest, ThePickedBarAndTheLevelRowsChangeTheBoardOneUndoStepEach
   };
   int food = 0;
   while (offered(food) || first(food)) ++food;
-  const struct { bool offered, first; } cycle[] = {{true, false}, {false, true}, {false, false}};
+  const struct { bool offered, first; } cycle[] = {{true, false}, {true, true}, {false, false}};
   for (const auto& want : cycle) {
     TapControl("Dish" + std::to_string(food));
     EXPECT_EQ(offered(food), want.offered);
@@ -242,12 +244,15 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   std::string fault;
   const auto kept = editor::PlayerBoards(store).List(fault);
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].link, sharing.copied);
+  // Copied off the page: a whole address a friend can open, the browser game's, then the board.
+  EXPECT_EQ(sharing.copied, Game::properties->shareAddress + kept[0].link);
+  EXPECT_EQ(sharing.copied.rfind("https://", 0), 0u) << sharing.copied;
 
   // Its list offers the board as a template file, named for it, that the board checks accept.
   TapControl("Boards");
   TapControl("Export");
   EXPECT_EQ(sharing.savedName, "My_board_1.json");
+  EXPECT_EQ(editor->status().find("content"), std::string::npos) << "in a player's words: " << editor->status();
   const auto exported = nlohmann::json::parse(sharing.savedContents, nullptr, false);
   ASSERT_FALSE(exported.is_discarded());
   EXPECT_EQ(exported.value("name", ""), "My_board_1");
@@ -278,6 +283,9 @@ TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
   TapControl("Try");
   game->GameWin();
   session->Step(90);
+  ASSERT_TRUE(MenuManager::PanelCompleted()->gameObject().activeInHierarchy());
+  EXPECT_FALSE(MenuManager::PanelCompleted()->rewardRow->activeSelf()) << "no reward offered that is never paid";
+  EXPECT_EQ(MenuManager::PanelCompleted()->levelReward, 0);
   game->NextLevel(false, false);
   session->Step(2);
   EXPECT_TRUE(editor->isOpen());

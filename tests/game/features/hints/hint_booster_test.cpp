@@ -130,7 +130,7 @@ TEST_F(HintTest, OnAPhoneTheButtonIsBigEnoughForAFingerAndNothingCoversIt) {
 }
 
 TEST_F(HintTest, DrawingTheHintHidesItAndTheNextPressAnswersTheNewBoard) {
-  Open("Day10_4", 1, 0);
+  Open("Day10_3", 1, 0);
   hint->OnHintPressed();
   ASSERT_TRUE(hint->showing());
   const BoardMove first = hint->shownMove();

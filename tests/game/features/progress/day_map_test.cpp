@@ -27,6 +27,9 @@
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_game.h"
+#include "game/ui/ui_cook_book.h"
 #include "tests/game/day_three_save.h"
 
 namespace {
@@ -103,6 +106,25 @@ TEST_F(DayMapTest, ShowsEveryBoardOfTheLevelListWithTheReachedOnesOpenAndTheCurr
   }
   TapButton(map->closeButton.get());
   EXPECT_FALSE(map->isOpen());
+}
+
+// The save has played five boards and stands on the level list's third level: the HUD says
+// "Day 6" (boards played), the cookbook says the same, and the map calls its rows chapters, so no
+// screen names another day.
+TEST_F(DayMapTest, TheHudTheCookbookAndTheMapNeverSayTwoDays) {
+  const PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_TRUE(hud && hud->txtLevel && hud->cookBook && hud->cookBook->dayText);
+  EXPECT_EQ(hud->txtLevel->text, "Day 6");
+  EXPECT_EQ(hud->cookBook->dayText->text, "Day 6");
+  OpenMap();
+  int rows = 0;
+  for (engine::Text* text : map->list->gameObject().GetComponentsInChildren<engine::Text>()) {
+    if (text->gameObject().name != "Title") continue;
+    EXPECT_EQ(text->text, DayMap::ChapterTitle(rows)) << "row " << rows;
+    EXPECT_EQ(text->text.find("Day"), std::string::npos) << text->text;
+    ++rows;
+  }
+  EXPECT_EQ(rows, static_cast<int>(game->levelsHolder->Levels.size()));
 }
 
 TEST_F(DayMapTest, ALockedBoardSaysWhyAndAReachedOneOpens) {

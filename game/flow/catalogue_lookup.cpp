@@ -1,11 +1,11 @@
-// Guarded catalogue lookups for customers, waiters and tables.
-#include "game/service/catalogue_lookup.h"
+// Guarded catalogue lookups for the stations, customers, waiters and tables.
+#include "game/flow/catalogue_lookup.h"
 
 #include "engine/core/log.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 
-namespace service_catalogue {
+namespace catalogue {
 
 const Properties& properties() {
   if (Game::properties) return *Game::properties;
@@ -21,6 +21,18 @@ const Properties& properties() {
 namespace {
 const NodesScriptable& Catalogue() { return properties().nodes; }
 }  // namespace
+
+const Node* StationRecord(NodeType type, int index, const std::string& who) {
+  if (!Game::properties) {
+    engine::log::Warning(who + ": no Properties loaded; station record " + std::to_string(index) + " not found");
+    return nullptr;
+  }
+  const Node* record = Game::properties->nodes.Get(type, index);
+  if (!record)
+    engine::log::Warning(who + ": no catalogue record " + std::to_string(index) + " for station kind " +
+                         std::to_string(static_cast<int>(type)));
+  return record;
+}
 
 const FoodData* Dish(int foodIndex, std::string_view who) {
   const auto& foods = Catalogue().foods;
@@ -53,4 +65,4 @@ std::string FormSprite(int ingredientIndex, int formIndex) {
   return forms[static_cast<size_t>(formIndex)].formSprite.name;
 }
 
-}  // namespace service_catalogue
+}  // namespace catalogue
