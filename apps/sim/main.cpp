@@ -16,6 +16,7 @@
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
 #include "apps/sim/link_command.h"
+#include "apps/sim/board_command.h"
 #include "apps/sim/export_command.h"
 #include "apps/sim/daily_command.h"
 
@@ -58,6 +59,7 @@ void PrintHelp() {
       "  link BOARD [--prove]  print the link that carries the board (#board=v1....); --prove: the bot\n"
       "      with a person's hands plays it first, and the link carries its proof mark\n"
       "  export URL --name NAME [--out FILE]  the board of a link as a template file named NAME\n"
+      "  board DESCRIPTION.json --name NAME [--out FILE]  a board described in a few lines as a template file\n"
       "      (letters, digits, '_'), ready for content/templates/_Levels/NAME.json; to standard\n"
       "      output without --out; a bad link or name: exit 2\n"
       "  bench                print the performance figures\n"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   if (command == "soak") return SoakCommand(rest, args);
   if (command == "link") return LinkCommand(rest, args);
   if (command == "export") return ExportCommand(rest, args);
+  if (command == "board") return BoardCommand(rest, args);
   if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;
