@@ -97,8 +97,8 @@ struct Strict {
   }
   bool OnlyKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& at) {
     if (!object.is_object()) return Fail(at + " is not an object");
-    for (const auto& [key, value] : object.items()) {
-      (void)value;
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         return Fail(at + " holds '" + key.substr(0, 40) + "', which is not part of a board");
     }

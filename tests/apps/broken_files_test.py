@@ -156,6 +156,12 @@ CASES = [
      r"scenes/Game\.json: line \d+, column \d+: syntax error", ["play", "Day1_1", "--bot"], "refused"),
     ("sound file missing", "Sounds.json", set_property(["soundEffects", 0, "clip"], "sounds/Nothing"),
      r"Sounds\.json: soundEffects\[0\]\.clip: no sound file", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
+    ("sound file that does not decode", "sounds/Win.wav", "raw:wavgarbage",
+     r"Win\.wav: sound: does not decode: .* \(soundEffects\[\d+\]\.clip of .*Sounds\.json\)", ["run", "--frames", "10"], "plays"),
+    ("sound file that is a link to an endless device", "sounds/Win.wav", "raw:wavzero",
+     r"Win\.wav: sound: is not a plain file \(soundEffects\[\d+\]\.clip of .*Sounds\.json\)", ["run", "--frames", "10"], "plays"),
+    ("a key written twice", "Coins.json", "raw:duplicate",
+     r"Coins\.json: \(root\): the key \"rewindCost\" is written twice", ["run", "--frames", "10"], "plays"),
     ("sound voices absurd", "Sounds.json", set_property(["maxAudioSources"], -4),
      r"Sounds\.json: maxAudioSources: -4 is outside 1\.\.64", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("coin price negative", "Coins.json", set_property(["rewindCost"], -5),
@@ -183,6 +189,13 @@ def aborted(code, out):
 
 
 def edit_file(path, edit):
+    if edit == "raw:wavgarbage":
+        open(path, "wb").write(b"RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk")
+        return
+    if edit == "raw:wavzero":
+        os.remove(path)
+        os.symlink("/dev/zero", path)
+        return
     if isinstance(edit, str):
         text = open(path).read()
         kind = edit[4:]
@@ -200,6 +213,8 @@ def edit_file(path, edit):
             text = re.sub(r'"initialPoolSize": \d+', '"initialPoolSize": 2000000000', text, count=1)
         elif kind == "obstacle":
             text = text.replace('"size": [1.6, 1.1, 1.1]', '"size": [-1.6, 1.1, 1.1]', 1)
+        elif kind == "duplicate":
+            text = text.replace('"rewindCost":', '"rewindCost": 5, "rewindCost":', 1)
         elif kind == "nan":
             text = "at nan press 540 900\n" + text
         open(path, "w").write(text)
