@@ -118,6 +118,14 @@
     send(2, event);
     activePointer = null;
   }
+  // The mouse wheel scrolls the list under it (the day map): a notch is about 100 CSS pixels.
+  canvas.addEventListener("wheel", function (event) {
+    if (!running) return;
+    event.preventDefault();
+    const p = toGame(event);
+    const pixels = event.deltaMode === 1 ? event.deltaY * 33 : event.deltaMode === 2 ? event.deltaY * 800 : event.deltaY;
+    Module._brigade_wheel(p[0], p[1], -pixels / 100);
+  }, {passive: false});
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
   // No scrolling, zooming or long-press menus while dragging lines.

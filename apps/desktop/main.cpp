@@ -111,6 +111,7 @@ void FeedPointer(const engine::PointerSample& sample, glm::vec2& last, engine::S
   if (sample.down) pointer->Press(sample.position);
   if (sample.held && !sample.down && sample.position != last) pointer->Move(sample.position);
   if (sample.up) pointer->Release(sample.position);
+  if (sample.wheel != 0.0f) pointer->Wheel(sample.position, sample.wheel);
   last = sample.position;
 }
 

@@ -184,6 +184,11 @@ void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
   if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
 }
 
+void WebApp::QueueWheel(glm::vec2 position, float notches) {
+  if (!session_) return;
+  if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Wheel(position, notches);
+}
+
 bool WebApp::StressRunning() {
   // Once the game scene has come up with the saved board (past the loading scene), the stress
   // board replaces it, as in the native bench. Until then the page plays in real time.

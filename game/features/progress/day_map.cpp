@@ -16,6 +16,7 @@
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
 #include "game/ui/press_owner.h"
+#include "game/ui/widget_factory.h"
 
 namespace {
 const glm::vec4 kTabOn{0.2f, 0.5f, 0.75f, 1.0f};
@@ -72,8 +73,26 @@ void DayMap::Start() {
   bind(closeButton.get(), &DayMap::Close);
   bind(daysTab.get(), &DayMap::ShowDays);
   bind(statsTab.get(), &DayMap::ShowStatistics);
-  if (mapPanel) mapPanel->SetActive(false);
+  // The page's own backdrop lies inside the safe area; a dim on the canvas root reaches the
+  // screen's edges, and the backdrop keeps only its hold on the presses.
+  if (mapPanel) {
+    engine::Transform* safe = mapPanel->transform().parent() ? mapPanel->transform().parent()->parent() : nullptr;
+    engine::Transform* root = safe ? safe->parent() : nullptr;
+    auto* backdrop = mapPanel->GetComponent<engine::Image>();
+    if (root && backdrop) {
+      engine::Image* dim = widgets::Panel(root->gameObject(), "MapDim", widgets::Place::Fill(), backdrop->color, "", false);
+      dim->transform().SetAsFirstSibling();
+      dim_ = &dim->gameObject();
+      backdrop->color.a = 0.0f;
+    }
+  }
+  ShowPanel(false);
   if (watchBar) watchBar->SetActive(false);
+}
+
+void DayMap::ShowPanel(bool shown) {
+  if (mapPanel) mapPanel->SetActive(shown);
+  if (dim_) dim_->SetActive(shown);
 }
 
 bool DayMap::isOpen() const { return mapPanel && mapPanel->activeSelf(); }
@@ -84,14 +103,14 @@ void DayMap::Open() {
   const ProgressTracker* tracker = ProgressTracker::current.get();
   if (isOpen() || (tracker && tracker->watching())) return;
   resumeOnClose_ = Game::state == GameState::play;
-  if (mapPanel) mapPanel->SetActive(true);
+  ShowPanel(true);
   Game::Pause();
   Say("");
   ShowDays();
 }
 
 void DayMap::Hide() {
-  if (mapPanel) mapPanel->SetActive(false);
+  ShowPanel(false);
   resumeOnClose_ = false;
 }
 

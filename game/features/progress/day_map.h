@@ -93,7 +93,12 @@ class DayMap : public engine::Component {
   // Closes the map without touching the play state (a board was just opened from it).
   void Hide();
 
+  // Shows or hides the page with the dim behind it, which also covers the notch bands outside
+  // the safe area (the page itself stays inside it).
+  void ShowPanel(bool shown);
+
   std::vector<engine::Ref<engine::GameObject>> rows_;
+  engine::Ref<engine::GameObject> dim_;  // on the canvas root, behind the safe area
   std::vector<engine::Ref<MapBoardTile>> tiles_;
   bool resumeOnClose_ = false;  // the game was in play when the map opened
   int shownStars_ = -1;         // what the watch bar says, to write it only on a change
