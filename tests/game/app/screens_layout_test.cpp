@@ -225,8 +225,20 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"editor",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor::current->Open();
-         return Root(BoardEditor::current->ControlRect("Try")->gameObject());
+         BoardEditor* editor = BoardEditor::current.get();
+         editor->Open();
+         // Every station's chip on the plan is a fingertip across at least.
+         const engine::RectTransform* button = editor->ControlRect("Try");
+         const float pixelsPerUnit = button->screenRect().height / button->rect().height;
+         for (const auto& e : editor->draft().elements()) {
+           if (e.kind != editor::ElementKind::Station) continue;
+           const engine::RectTransform* chip = editor->ChipRect(e.id);
+           EXPECT_TRUE(chip != nullptr) << e.name;
+           if (!chip) continue;
+           const engine::Rect r = chip->screenRect();
+           EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
+         }
+         return Root(button->gameObject());
        }},
       {"editor, a station picked",
        [](ScreensLayoutTest&, GameSession&) {

@@ -175,6 +175,17 @@ TEST_F(BoardEditorTest, ThePickedBarAndTheLevelRowsChangeTheBoardOneUndoStepEach
   TapControl("Undo");
   EXPECT_EQ(editor->draft().Find(id)->startActive, startedOn);
 
+  // A tap on the bare floor lets the cook go: the bar under the plan holds the guests and the clock.
+  EXPECT_FALSE(editor->ScreenPointOf("Clock+").has_value()) << "hidden while a station is picked";
+  glm::vec2 bare{0.0f, 0.0f};
+  for (const glm::vec2 p : {glm::vec2(-2.5f, 1.0f), glm::vec2(2.5f, -1.0f), glm::vec2(-2.5f, -3.0f), glm::vec2(2.5f, 3.0f)}) {
+    bool free = true;
+    for (const auto& e : editor->draft().elements()) free = free && glm::distance(e.position, p) > 1.2f;
+    if (free) bare = p;
+  }
+  Tap(OnPlan(bare));
+  ASSERT_EQ(editor->selected(), 0);
+
   // The clock steps up from off and never below it.
   TapControl("Clock+");
   EXPECT_EQ(editor->draft().level().timeLimit, 30.0f);
