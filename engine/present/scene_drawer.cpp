@@ -149,6 +149,8 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
     } else if (auto* path = dynamic_cast<PathGenerator*>(c)) {
       const RibbonMesh& ribbon = path->mesh();
       if (ribbon.indices.empty()) continue;
+      if (const RibbonMesh& edge = path->edge(); !edge.indices.empty())
+        list.AddDynamicMesh(edge.positions, edge.normals, edge.indices, path->edgeColor, MeshInstance::kUnlit);
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
       const RibbonMesh& arrows = path->arrows();

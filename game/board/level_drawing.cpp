@@ -22,6 +22,7 @@
 #include "game/board/node_controller.h"
 #include "game/config/properties.h"
 #include "game/feedback/haptic_controller.h"
+#include "game/flow/accessibility_settings.h"
 #include "game/flow/game.h"
 #include "game/service/coin.h"
 #include "game/stations/cook_tower.h"
@@ -110,6 +111,7 @@ void Level::MouseButtonDown() {
       selectedNode = c;
       SoundManager::Play(SoundEffectsEnum::Press);
       c->Hover(true);
+      if (Tower* picked = c->tower.get()) picked->Squash();
       SpawnCurrentLine(c);
     }
   }
@@ -219,6 +221,22 @@ glm::vec3 Level::GetSecondPositionforSpline() {
   return {p.x, h, p.z};
 }
 
+namespace {
+
+// Looks only: the cut answers with a snip of ribbon bits where the finger crossed the line and
+// both its stations give a squash (nothing of it with reduced motion).
+constexpr const char* kCutSnipEffect = "Objects/CutSnip";
+
+void CutFeedback(engine::Scene& scene, const Line& line, const glm::vec3& point) {
+  if (ReducedMotion()) return;
+  for (Tower* end : {line.sendingTower.get(), line.receivingTower.get()})
+    if (end) end->Squash();
+  if (engine::GameObject* fx = engine::TemplateLibrary::Get().Instantiate(scene, kCutSnipEffect, nullptr))
+    fx->transform().SetPosition(point);
+}
+
+}  // namespace
+
 void Level::CutLines() {
   if (!Game::properties) return;
   engine::Ray ray;
@@ -243,12 +261,14 @@ void Level::CutLines() {
                             ? connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                             : nullptr;
     if (named && named != line) return;
+    CutFeedback(scene(), *line, hit->point);
     line->Delete(false, false);
     SoundManager::Play(SoundEffectsEnum::LineCut);
     ++currentTutorialNodeIndex;
     board_hooks::PerformTutorialStep();
     return;
   }
+  CutFeedback(scene(), *line, hit->point);
   line->Delete(false, false);
   SoundManager::Play(SoundEffectsEnum::LineCut);
 }
@@ -308,4 +328,5 @@ void Level::ConnectLine() {
   connectedLines.push_back(line);
   line->Connect(from->tower.get(), to->tower.get());
   SoundManager::Play(SoundEffectsEnum::LineConnect);
+  if (Tower* landed = to->tower.get()) landed->Squash();
 }
