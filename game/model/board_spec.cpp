@@ -3,7 +3,6 @@
 #include "game/model/board_spec.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -271,10 +270,13 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 // A float as the shortest decimal that reads back as it (2.9f is written 2.9, not 2.9000000953674316),
 // so that a board written from the model reads like the file it came from.
 json Decimal(float value) {
+  if (!std::isfinite(value)) return value;
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc()) return value;
-  return std::strtod(std::string(buffer, end).c_str(), nullptr);
+  for (int digits = 1; digits <= 9; ++digits) {  // 9 significant digits always read back exactly
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return std::strtod(buffer, nullptr);
 }
 
 void Append(std::string& out, const char* format, double value) {
