@@ -3,6 +3,7 @@
 #include "game/model/board_spec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -272,11 +273,19 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 json Decimal(float value) {
   if (!std::isfinite(value)) return value;
   char buffer[32];
-  for (int digits = 1; digits <= 9; ++digits) {  // 9 significant digits always read back exactly
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return value;
+  return std::strtod(std::string(buffer, end).c_str(), nullptr);
+#else
+  // The browser's library (clang 14) has no float to_chars: the fewest significant digits that
+  // read back as the same float, which is what to_chars writes.
+  for (int digits = 1; digits <= 9; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+    if (std::strtof(buffer, nullptr) == value) return std::strtod(buffer, nullptr);
   }
-  return std::strtod(buffer, nullptr);
+  return value;
+#endif
 }
 
 void Append(std::string& out, const char* format, double value) {
