@@ -38,7 +38,7 @@ std::map<std::string, json*> Holders(json& board) {
   std::map<std::string, json*> holders;
   if (!board.is_object() || !board.contains("children") || !board["children"].is_array()) return holders;
   for (json& child : board["children"]) {
-    if (!child.is_object() || child.value("name", "") != "Elements" || !child.contains("children") ||
+    if (!child.is_object() || child.value("name", json()) != "Elements" || !child.contains("children") ||
         !child["children"].is_array())
       continue;
     for (json& holder : child["children"])
@@ -51,7 +51,7 @@ std::map<std::string, json*> Holders(json& board) {
 json* LevelFields(json& board) {
   if (!board.is_object() || !board.contains("components") || !board["components"].is_array()) return nullptr;
   for (json& component : board["components"])
-    if (component.is_object() && component.value("type", "") == "Level") {
+    if (component.is_object() && component.value("type", json()) == "Level") {
       if (!component.contains("fields") || !component["fields"].is_object()) component["fields"] = json::object();
       return &component["fields"];
     }
@@ -397,7 +397,7 @@ json BoardSpec::ToTemplate(const json& base, const std::string& name) const {
   if (board.contains("children") && board["children"].is_array()) {
     json& children = board["children"];
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](const json& c) { return c.is_object() && c.value("name", "") == "Tutorial"; }),
+                                  [](const json& c) { return c.is_object() && c.value("name", json()) == "Tutorial"; }),
                    children.end());
   }
   json nodes = json::array(), tables = json::array(), obstacles = json::array();
