@@ -22,7 +22,10 @@
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
-// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// game steps and whole frames in WebAssembly; when measuring (--figures, --figures-only), also a
+// mid-range phone: CPU throttled 4x and a slow 4G network through the build's own compressing
+// server, first visits (start-up, bytes sent until the offline copy is installed) and the
+// stress board. --figures FILE writes them as JSON (brigade-sim
 // bench reads it); --figures-only skips the checks and only measures. The daily kitchen: the
 // milliseconds the page took to make and prove the board of the day (printed), and with the
 // hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
@@ -765,7 +768,8 @@ try {
     await context.setOffline(false);
   }
 
-  const phone = await measurePhone();
+  // The slow phone only when measuring: its throttled starts and stress board take minutes.
+  const phone = figuresOnly || figuresFile ? await measurePhone() : null;
   const figures = {
     phone,
     viewport: `${viewport.width}x${viewport.height}`,
