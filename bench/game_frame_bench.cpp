@@ -16,8 +16,8 @@
 #include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
 #include "engine/input/pointer.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
+#include "game/features/bot/board_bot.h"
+#include "game/runs/board_run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bench/stress_world.h"
 #include "game/board/level.h"
-#include "game/bot/board_planner.h"
+#include "game/planner/board_planner.h"
 
 namespace bench {
 

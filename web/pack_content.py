@@ -134,7 +134,7 @@ PACKED_FROM = "packed_from.txt"
 
 
 def content_version(content):
-    """The simulator's content version of a content folder (game/bot/content_version.cpp): 64-bit
+    """The simulator's content version of a content folder (game/features/bot/content_version.cpp): 64-bit
     FNV-1a over each file's relative path (with a NUL after it) and bytes, files in path order
     (compared part by part), input scripts (scripts/) and notes (*.md) left out; 16 hex digits."""
     files = []

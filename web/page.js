@@ -118,6 +118,14 @@
     send(2, event);
     activePointer = null;
   }
+  // The mouse wheel scrolls the list under it (the day map): a notch is about 100 CSS pixels.
+  canvas.addEventListener("wheel", function (event) {
+    if (!running) return;
+    event.preventDefault();
+    const p = toGame(event);
+    const pixels = event.deltaMode === 1 ? event.deltaY * 33 : event.deltaMode === 2 ? event.deltaY * 800 : event.deltaY;
+    Module._brigade_wheel(p[0], p[1], -pixels / 100);
+  }, {passive: false});
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
   // No scrolling, zooming or long-press menus while dragging lines.
@@ -358,6 +366,18 @@
       if (!navigator.clipboard || !navigator.clipboard.writeText) return byCommand();
       navigator.clipboard.writeText(text).catch(byCommand);
       return true;
+    },
+    // The system's share sheet where the browser has one (phones): 2; the player may still close
+    // it, and a refusal falls back to the clipboard. Elsewhere the link is copied: 1 (0: refused).
+    shareLink: function (url, title) {
+      const data = { title: title, url: url };
+      if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+        navigator.share(data).catch(function (e) {
+          if (!e || e.name !== "AbortError") hooks.copyText(url);
+        });
+        return 2;
+      }
+      return hooks.copyText(url) ? 1 : 0;
     },
     onGameStarted: function (ok) {
       if (!ok) { fail("This browser cannot run the game (WebGL2 is needed)."); return; }

@@ -27,7 +27,7 @@
 #include "engine/save/device_store.h"
 #include "engine/save/sqlite_store.h"
 #include "engine/save/store_path.h"
-#include "game/daily/daily_maker.h"
+#include "game/features/daily/daily_maker.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
 #include "engine/world/audio_service.h"
@@ -111,6 +111,7 @@ void FeedPointer(const engine::PointerSample& sample, glm::vec2& last, engine::S
   if (sample.down) pointer->Press(sample.position);
   if (sample.held && !sample.down && sample.position != last) pointer->Move(sample.position);
   if (sample.up) pointer->Release(sample.position);
+  if (sample.wheel != 0.0f) pointer->Wheel(sample.position, sample.wheel);
   last = sample.position;
 }
 
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
       options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
   // The board of the day is made and proved before the analytics file is known: the proof
   // leaves no records of its own.
-  PrepareBoardOfTheDay(*store);
+  PrepareBoardOfTheDay();
   // The player's analytics file sits beside the save the game plays with.
   Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;

@@ -9,17 +9,19 @@
 #include <string>
 
 #include "engine/save/sqlite_store.h"
-#include "game/bot/campaign_run.h"
+#include "game/runs/campaign_run.h"
+#include "game/runs/simple_runs.h"
 
 int CampaignCommand(int argc, char** argv) {
   CampaignOptions options;
-  bool bot = false, fast = false, speedGiven = false;
+  bool bot = false, fast = false, speedGiven = false, simple = true;
   std::string savePath;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--bot") bot = true;
     else if (arg == "--fast") fast = true;
+    else if (arg == "--no-simple") simple = false;
     else if (arg == "--follow-hints") options.followHints = true;
     else if (arg == "--coins" && hasValue) options.startCoins = std::atoi(argv[++i]);
     else if (arg == "--days" && hasValue) options.days = std::atoi(argv[++i]);
@@ -35,7 +37,7 @@ int CampaignCommand(int argc, char** argv) {
     }
   }
   if (bot == options.followHints || options.speed <= 0) {
-    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--seed N] [--speed X] [--save FILE]\n");
+    std::fprintf(stderr, "usage: brigade-sim campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--seed N] [--speed X] [--save FILE] [--no-simple]\n");
     return 2;
   }
   // The bot plays with a person's hands at the game's own speed; --fast gives it quick hands and
@@ -67,6 +69,12 @@ int CampaignCommand(int argc, char** argv) {
     std::printf("day %d: margin=%.2f min=%.2f hearts=%.2f minHearts=%d boards=%d\n", d.day,
                 static_cast<double>(d.meanMargin), static_cast<double>(d.minMargin), static_cast<double>(d.meanHearts),
                 d.minHearts, d.boards);
+  }
+  // How far the obvious plays get: each simple player on every board, by day range and by day.
+  if (simple) {
+    const std::vector<SimpleBoardResult> results = PlaySimplePlayers(options.days, options.seed);
+    for (const std::string& line : SimpleSummary(results)) std::printf("%s\n", line.c_str());
+    for (const std::string& line : SimpleDays(results)) std::printf("%s\n", line.c_str());
   }
   return report.allWon ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// `brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE] [--link]`: one date
+// `brigade-sim daily [--date YYYY-MM-DD] [--days N] [--write FILE] [--link]`: one date
 // prints its board (and, with --link, the board link that shares it, proof mark included); a run of days prints a line per date and then the figures of the run (all won, all
 // different, the slowest and mean time to make one).
 #include "apps/sim/daily_command.h"
@@ -11,38 +11,30 @@
 #include <set>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/core/log.h"
 #include "game/app/register_game_components.h"
-#include "game/config/levels_scriptable_strings.h"
-#include "engine/assets/asset_database.h"
-#include "game/bot/board_proof.h"
-#include "game/bot/state_hash.h"
+#include "game/runs/board_proof.h"
+#include "game/record/state_hash.h"
 #include "game/boardlink/board_link.h"
-#include "game/daily/daily_date.h"
-#include "game/daily/daily_maker.h"
+#include "game/features/daily/daily_date.h"
+#include "game/features/daily/daily_maker.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brigade-sim daily [--date YYYY-MM-DD] [--days N] [--level L] [--write FILE.json] [--link]\n"
+               "usage: brigade-sim daily [--date YYYY-MM-DD] [--days N] [--write FILE.json] [--link]\n"
                "  --date: the calendar date (default: today, local time); --days: that many dates from it;\n"
-               "  --level: the level index the player has reached (default: the last, every dish met);\n"
                "  --link: also print the link that shares the board\n");
   return 2;
-}
-
-bool ParseCount(const char* text, long& out, long least) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == 0 && out >= least;
 }
 
 }  // namespace
 
 int DailyCommand(int argc, char** argv) {
   DailyDate date = DailyDate::Today();
-  long days = 1, level = -1;
+  long days = 1;
   std::string write;
   bool link = false;
   for (int i = 0; i < argc; ++i) {
@@ -55,9 +47,9 @@ int DailyCommand(int argc, char** argv) {
       }
       date = *parsed;
     } else if (!std::strcmp(argv[i], "--days") && hasValue) {
-      if (!ParseCount(argv[++i], days, 1) || days > 3660) return Usage();
-    } else if (!std::strcmp(argv[i], "--level") && hasValue) {
-      if (!ParseCount(argv[++i], level, 0)) return Usage();
+      const auto n = WholeNumberArgument(argv[++i], 1);
+      if (!n || *n > 3660) return Usage();
+      days = *n;
     } else if (!std::strcmp(argv[i], "--write") && hasValue) {
       write = argv[++i];
     } else if (!std::strcmp(argv[i], "--link")) {
@@ -68,17 +60,13 @@ int DailyCommand(int argc, char** argv) {
   }
   engine::log::SetEcho(false);
   RegisterGameComponents();
-  if (level < 0) {
-    auto levels = engine::AssetDatabase::Get().Load<LevelsScriptableStrings>("Levels");
-    level = levels ? static_cast<long>(levels->Levels.size()) - 1 : 0;
-  }
 
   std::set<uint64_t> hashes;
   long won = 0, inBand = 0, failed = 0;
   double slowest = 0.0, total = 0.0;
   for (long n = 0; n < days; ++n) {
     const DailyDate day = DailyDate::FromDayNumber(date.DayNumber() + n);
-    const DailyBoard board = MakeBoardOfTheDay(day, static_cast<int>(level));
+    const DailyBoard board = MakeBoardOfTheDay(day);
     if (!board.ok()) {
       ++failed;
       std::printf("%s: no board: %s\n", day.Text().c_str(), board.error.c_str());

@@ -4,6 +4,7 @@
 #include "apps/sim/export_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/text_file.h"
@@ -27,7 +28,8 @@ int ExportCommand(int argc, char** argv) {
     return 2;
   }
   if (!boardlink::IsBoardName(name)) {
-    std::fprintf(stderr, "brigade-sim export: a board's name is letters, digits and '_' only, not '%s'\n", name.c_str());
+    std::fprintf(stderr, "brigade-sim export: a board's name is 1 to %zu letters, digits and '_', not '%.100s'\n",
+                 boardlink::kMaxBoardNameChars, name.c_str());
     return 2;
   }
   RegisterGameComponents();
@@ -41,6 +43,12 @@ int ExportCommand(int argc, char** argv) {
   if (out.empty()) {
     std::fputs(text.c_str(), stdout);
     return 0;
+  }
+  // Written beside the target and renamed over it; never through a symbolic link.
+  std::error_code ec;
+  if (std::filesystem::is_symlink(out, ec)) {
+    std::fprintf(stderr, "brigade-sim export: %s is a symbolic link: nothing is written through one\n", out.c_str());
+    return 1;
   }
   if (!engine::WriteFile(out, text)) {
     std::fprintf(stderr, "brigade-sim export: cannot write %s\n", out.c_str());

@@ -10,7 +10,7 @@
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
 #include "game/boardlink/board_link.h"
-#include "game/bot/board_proof.h"
+#include "game/runs/board_proof.h"
 
 int LinkCommand(int argc, char** argv) {
   std::string board;

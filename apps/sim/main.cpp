@@ -16,6 +16,7 @@
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
 #include "apps/sim/link_command.h"
+#include "apps/sim/board_command.h"
 #include "apps/sim/export_command.h"
 #include "apps/sim/daily_command.h"
 
@@ -31,7 +32,7 @@ void PrintHelp() {
       "  run [--frames N | --seconds S] [--save FILE] [--seed N]\n"
       "      run the game headless from the loading scene, with a fresh or a given save;\n"
       "      prints 'scene: NAME' at every scene entered\n"
-      "  play BOARD [--script FILE | --bot | --follow-hints] [--human] [--coins N] [--seed N] [--speed X]\n"
+      "  play BOARD [--script FILE | --bot | --as SIMPLE | --follow-hints] [--human] [--coins N] [--seed N] [--speed X]\n"
       "       [--record FILE] [--max-seconds T] [--watch]\n"
       "  play --link URL [...]  the same for the board a link carries (a damaged link: exit 2)\n"
       "      play one board; last line 'result: won|lost|timeout served=A/B hearts=H coins=C time=T\n"
@@ -39,14 +40,17 @@ void PrintHelp() {
       "      exit 0 won, 1 lost, 3 timeout; --follow-hints: a player who presses the hint button\n"
       "      whenever the board idles and draws what it shows, with 100 coins unless --coins N;\n"
       "      --human: the bot's finger at a person's pace (a drag 0.4 s, 0.3 s between gestures);\n"
-      "      --watch: at the pace of real time, telling each move and each customer served\n"
+      "      --watch: at the pace of real time, telling each move and each customer served;\n"
+      "      --as nothing|chain-once|nearest|one-cook: the bot as that simple player\n"
       "  replay FILE          play a recorded run back and check it gives the same result and hash\n"
-      "  campaign --bot | --follow-hints [--fast] [--coins N] [--days N]\n"
+      "  campaign --bot | --follow-hints [--fast] [--coins N] [--days N] [--no-simple]\n"
       "      play the level catalogue in order from a fresh save, by the bot or by a player who\n"
       "      presses the hint button whenever the board idles and draws what it shows, with a\n"
       "      person's hands at the game's speed (--fast: quick hands, fast-forward held); prints\n"
-      "      a line per board, then per day the patience margin and hearts left\n"
-      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] --out FILE.png\n"
+      "      a line per board, then per day the patience margin and hearts left; then each simple\n"
+      "      player (nothing, chain-once, nearest, one-cook) on every board: 'simple: NAME\n"
+      "      days=A-B won=W/N' per day range and a line per day (--no-simple: not played)\n"
+      "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] [--large-text] --out FILE.png\n"
       "  shot [BOARD] --daily YYYY-MM-DD ... --out FILE.png\n"
       "      the board of the day of a date; with a BOARD, that board with the HUD's Daily button\n"
       "  shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n"
@@ -55,6 +59,7 @@ void PrintHelp() {
       "  link BOARD [--prove]  print the link that carries the board (#board=v1....); --prove: the bot\n"
       "      with a person's hands plays it first, and the link carries its proof mark\n"
       "  export URL --name NAME [--out FILE]  the board of a link as a template file named NAME\n"
+      "  board DESCRIPTION.json --name NAME [--out FILE]  a board described in a few lines as a template file\n"
       "      (letters, digits, '_'), ready for content/templates/_Levels/NAME.json; to standard\n"
       "      output without --out; a bad link or name: exit 2\n"
       "  bench                print the performance figures\n"
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   if (command == "soak") return SoakCommand(rest, args);
   if (command == "link") return LinkCommand(rest, args);
   if (command == "export") return ExportCommand(rest, args);
+  if (command == "board") return BoardCommand(rest, args);
   if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;

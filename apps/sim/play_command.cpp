@@ -7,17 +7,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "apps/sim/watched_input.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "game/app/register_game_components.h"
 #include "game/boardlink/linked_board.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
-#include "game/bot/state_hash.h"
-#include "game/hints/hint_booster.h"
+#include "game/features/bot/board_bot.h"
+#include "game/runs/board_run.h"
+#include "game/record/state_hash.h"
+#include "game/features/hints/hint_booster.h"
 #include "game/service/input_script.h"
 
 namespace {
@@ -46,20 +48,12 @@ class BotInput : public RunInput {
     }
   }
   int hints = 0, paid = 0;  // as the hint button counted them on the board
-
- private:
   BoardBot bot_;
 };
 
 // The balance a player following hints brings to a board played on its own (a fresh save has
 // none, and a board past the first days charges for hints).
 constexpr int kFollowHintsPurse = 100;
-
-bool ParseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end != text && !*end && out >= 0;
-}
 
 }  // namespace
 
@@ -68,21 +62,25 @@ int PlayCommand(int argc, char** argv) {
   std::string script, record, link;
   bool bot = false, followHints = false, human = false;
   bool watch = false;
+  std::string simple;  // --as NAME: a simple player
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     double number = 0;
     auto numberArg = [&](const char* what) {
-      if (!hasValue || !ParseNumber(argv[++i], number)) {
+      const auto parsed = hasValue ? NumberArgument(argv[++i]) : std::nullopt;
+      if (!parsed) {
         std::fprintf(stderr, "brigade-sim play: %s needs a number\n", what);
         return false;
       }
+      number = *parsed;
       return true;
     };
     if (arg == "--script" && hasValue) script = argv[++i];
     else if (arg == "--link" && hasValue) link = argv[++i];
     else if (arg == "--record" && hasValue) record = argv[++i];
     else if (arg == "--bot") bot = true;
+    else if (arg == "--as" && hasValue) simple = argv[++i];
     else if (arg == "--follow-hints") followHints = true;
     else if (arg == "--human") human = true;
     else if (arg == "--coins") { if (!numberArg("--coins")) return 2; options.startCoins = static_cast<int>(number); }
@@ -98,6 +96,7 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
   }
+  bool linkMarked = false;
   if (!link.empty()) {
     if (!options.board.empty()) {
       std::fprintf(stderr, "brigade-sim play: give a board or --link, not both\n");
@@ -111,11 +110,23 @@ int PlayCommand(int argc, char** argv) {
       return 2;
     }
     options.board = boardlink::kLinkedBoard;
-    if (opened->proof)
-      std::printf("link: proven, margin mean=%.2f min=%.2f\n", opened->proof->meanMargin, opened->proof->minMargin);
+    // The mark is its maker's word: this game says "proven" only once its own proof agrees.
+    if (opened->proof) {
+      linkMarked = true;
+      std::printf("link: marked proven by its maker (margin mean=%.2f min=%.2f): not yet proven here\n",
+                  opened->proof->meanMargin, opened->proof->minMargin);
+    }
   }
+  std::optional<SimplePlayer> simplePlayer;
+  for (SimplePlayer p : kSimplePlayers)
+    if (SimplePlayerName(p) == simple) simplePlayer = p;
+  if (!simple.empty() && !simplePlayer) {
+    std::fprintf(stderr, "brigade-sim play: --as takes nothing, chain-once, nearest or one-cook\n");
+    return 2;
+  }
+  if (simplePlayer) bot = true;
   if (options.board.empty() || (bot + followHints + !script.empty()) > 1) {
-    std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --follow-hints] [--human] [--coins N] "
+    std::fprintf(stderr, "usage: brigade-sim play BOARD|--link URL [--script FILE | --bot | --as SIMPLE | --follow-hints] [--human] [--coins N] "
                          "[--seed N] "
                          "[--speed X] [--record FILE] [--max-seconds T] [--hash-every N] [--watch]\n");
     return 2;
@@ -126,6 +137,7 @@ int PlayCommand(int argc, char** argv) {
   if (bot || followHints) {
     auto botInput = std::make_unique<BotInput>(followHints, human ? BotHands::Human() : BotHands::Fast());
     player = botInput.get();
+    if (simplePlayer) botInput->bot_.PlayAs(*simplePlayer);
     input = std::move(botInput);
   } else {
     engine::DataErrors errors;
@@ -156,5 +168,8 @@ int PlayCommand(int argc, char** argv) {
   }
   if (followHints && player) std::printf("hints: shown=%d paid=%d\n", player->hints, player->paid);
   std::printf("%s\n", report.ResultLine().c_str());
+  if (linkMarked && bot && human)
+    std::printf("link: %s\n", report.outcome == RunOutcome::Won ? "proven here, the bot with a person's hands won it"
+                                                                : "the mark does not hold here: the bot with a person's hands lost it");
   return report.ExitCode();
 }

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/bot/board_run.h"
-#include "game/bot/run_record.h"
-#include "game/bot/state_hash.h"
+#include "game/runs/board_run.h"
+#include "game/model/run_record.h"
+#include "game/record/state_hash.h"
 
 int ReplayCommand(int argc, char** argv) {
   std::string file;

@@ -8,22 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/save/key_value_store.h"
 #include "engine/save/sqlite_store.h"
 #include "game/app/game_session.h"
 #include "game/feedback/analytics_manager.h"
-
-namespace {
-
-bool ParseLong(const char* text, long* out) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || *end || v < 0) return false;
-  *out = v;
-  return true;
-}
-
-}  // namespace
 
 int RunCommand(int argc, char** argv) {
   long frames = 600;
@@ -32,25 +21,28 @@ int RunCommand(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--frames") && hasValue) {
-      if (!ParseLong(argv[++i], &frames)) {
+      const auto n = WholeNumberArgument(argv[++i]);
+      if (!n) {
         std::fprintf(stderr, "brigade-sim run: --frames needs a whole number, got '%s'\n", argv[i]);
         return 2;
       }
+      frames = *n;
     } else if (!std::strcmp(argv[i], "--seconds") && hasValue) {
-      char* end = nullptr;
-      const double s = std::strtod(argv[++i], &end);
-      if (end == argv[i] || *end || s < 0) {
+      const auto s = NumberArgument(argv[++i]);
+      if (!s) {
         std::fprintf(stderr, "brigade-sim run: --seconds needs a number, got '%s'\n", argv[i]);
         return 2;
       }
-      frames = static_cast<long>(s / GameSession::kDefaultStep + 0.5);
+      frames = static_cast<long>(*s / GameSession::kDefaultStep + 0.5);
     } else if (!std::strcmp(argv[i], "--save") && hasValue) {
       save = argv[++i];
     } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
-      if (!ParseLong(argv[++i], &seed)) {
+      const auto n = WholeNumberArgument(argv[++i]);
+      if (!n) {
         std::fprintf(stderr, "brigade-sim run: --seed needs a whole number, got '%s'\n", argv[i]);
         return 2;
       }
+      seed = *n;
     } else {
       std::fprintf(stderr, "brigade-sim run: unknown option '%s'\n", argv[i]);
       return 2;

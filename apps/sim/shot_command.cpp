@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/assets/data_errors.h"
 #include "engine/input/pointer.h"
 #include "engine/present/offscreen_shot.h"
@@ -17,10 +18,10 @@
 #include "engine/save/sqlite_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/screen.h"
-#include "game/bot/board_bot.h"
-#include "game/daily/daily_date.h"
-#include "game/daily/daily_button.h"
-#include "game/daily/daily_maker.h"
+#include "game/features/bot/board_bot.h"
+#include "game/features/daily/daily_date.h"
+#include "game/features/daily/daily_button.h"
+#include "game/features/daily/daily_maker.h"
 #include "game/app/game_session.h"
 #include "game/art/icons.h"
 #include "game/art/look.h"
@@ -51,7 +52,8 @@ bool ParseSize(const char* text, glm::ivec2& size) {
 int Usage() {
   std::fprintf(stderr,
                "usage: brigade-sim shot [BOARD] [--daily YYYY-MM-DD] [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome]\n"
-               "                          [--save FILE] --out FILE.png\n"
+               "                          [--save FILE] [--large-text] --out FILE.png\n"
+               "       (--large-text: the settings' Larger text switched on)\n"
                "       (with --save, BOARD \"saved\" is the board the game opens from that save)\n"
                "       brigade-sim shot --scene NAME [--at SECONDS] [--size WxH] --out FILE.png\n");
   return 2;
@@ -76,21 +78,22 @@ int ShotCommand(int argc, char** argv) {
   bool bot = false;
   double at = 3.0;
   bool welcome = false;  // show the welcome card of a new game over the board
+  bool largeText = false;  // the settings' Larger text on
   glm::ivec2 size{1080, 1920};
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--at" && hasValue) {
-      char* end = nullptr;
-      at = std::strtod(argv[++i], &end);
-      if (end == argv[i] || *end || at < 0) return Usage();
+      const auto seconds = NumberArgument(argv[++i]);
+      if (!seconds) return Usage();
+      at = *seconds;
     } else if (arg == "--script" && hasValue) {
       script = argv[++i];
     } else if (arg == "--daily" && hasValue) {
-      // The board of the day of a date, every dish of the level list met.
+      // The board of the day of a date.
       const auto date = DailyDate::Parse(argv[++i]);
       if (!date) return Usage();
-      const DailyBoard daily = MakeBoardOfTheDay(*date, 1 << 20);
+      const DailyBoard daily = MakeBoardOfTheDay(*date);
       if (!daily.ok()) {
         std::fprintf(stderr, "brigade-sim shot: %s\n", daily.error.c_str());
         return 2;
@@ -99,6 +102,8 @@ int ShotCommand(int argc, char** argv) {
       DailyButton::boardDate = *date;
     } else if (arg == "--welcome") {
       welcome = true;
+    } else if (arg == "--large-text") {
+      largeText = true;
     } else if (arg == "--bot") {
       bot = true;
     } else if (arg == "--size" && hasValue) {
@@ -163,6 +168,10 @@ int ShotCommand(int argc, char** argv) {
   if (!game) {
     std::fprintf(stderr, "brigade-sim shot: the game scene has no Game\n");
     return 2;
+  }
+  if (largeText) {  // for this picture only: the save keeps its own setting
+    game->accessibility.largeText = 1;
+    game->accessibility.ApplyTextScale();
   }
   if (!savedBoard && !(showDaily ? game->PlayAsideBoard(board, DailyButton::kTitle) : game->PlayBoard(board))) {
     // The picture is then of the notice the player sees over the board they stay on.

@@ -11,15 +11,17 @@
 #include <sstream>
 #include <string>
 
+#include "apps/sim/number_argument.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
-#include "game/bot/board_bot.h"
-#include "game/daily/board_generator.h"
-#include "game/bot/board_run.h"
+#include "game/features/bot/board_bot.h"
+#include "game/features/daily/board_generator.h"
+#include "game/runs/board_run.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 
@@ -37,12 +39,6 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool ParseCount(const char* text, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == 0 && out > 0;
-}
-
 }  // namespace
 
 int SoakCommand(int argc, char** argv) {
@@ -53,10 +49,12 @@ int SoakCommand(int argc, char** argv) {
                    : !std::strcmp(argv[i], "--seed")  ? &seed
                    : !std::strcmp(argv[i], "--every") ? &every
                                                       : nullptr;
-    if (!target || !hasValue || !ParseCount(argv[++i], *target)) {
+    const auto n = target && hasValue ? WholeNumberArgument(argv[++i], 1) : std::nullopt;
+    if (!n) {
       std::fprintf(stderr, "usage: brigade-sim soak [--boards N] [--seed S] [--every K]\n");
       return 2;
     }
+    *target = *n;
   }
   engine::log::SetEcho(false);
   RegisterGameComponents();
@@ -80,14 +78,8 @@ int SoakCommand(int argc, char** argv) {
     const GeneratedBoard board = GenerateBoard(patient->nodes, baseBoard, name, boardSeed);
     library.Put("_Levels/" + name, board.level);
     Game::properties = patient;
-    RunOptions options;
-    options.board = name;
-    options.seed = boardSeed;
-    options.step = 1.0f / 30.0f;
-    options.speed = 4.0f;
-    options.maxSeconds = 300.0f;
     BotRunInput bot;
-    const RunReport report = PlayBoardRun(options, bot);
+    const RunReport report = PlayBoardRun(PacedRun(name, boardSeed, kGeneratedBoardCheck), bot);
     library.Forget("_Levels/" + name);
     const bool canWin = board.impossible.empty();
     if (report.outcome == RunOutcome::Won) ++won;

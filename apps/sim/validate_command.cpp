@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/config/levels_scriptable_strings.h"
-#include "game/progress/star_rules.h"
+#include "game/model/star_rules.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
@@ -23,7 +23,7 @@
 #include "game/config/content_validation.h"
 #include "game/config/properties.h"
 #include "game/config/sounds_scriptable.h"
-#include "game/progress/star_rules.h"
+#include "game/model/star_rules.h"
 #include "game/service/input_script.h"
 
 int ValidateCommand(int argc, char** argv) {

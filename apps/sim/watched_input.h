@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/bot/board_run.h"
+#include "game/runs/board_run.h"
 
 class WatchedInput : public RunInput {
  public:

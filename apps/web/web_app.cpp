@@ -26,10 +26,10 @@
 #include "game/art/look.h"
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
-#include "game/bot/state_hash.h"
-#include "game/daily/daily_button.h"
-#include "game/daily/daily_date.h"
-#include "game/daily/daily_maker.h"
+#include "game/record/state_hash.h"
+#include "game/features/daily/daily_button.h"
+#include "game/features/daily/daily_date.h"
+#include "game/features/daily/daily_maker.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
@@ -80,11 +80,11 @@ void WebApp::MakeDaily(int dailyDate) {
       engine::log::Warning(std::string("web: ?daily=") + text + " is not a date");
       return;
     }
-    board = MakeBoardOfTheDay(*date, 1 << 20);
+    board = MakeBoardOfTheDay(*date);
     if (board.ok()) DailyButton::boardDate = *date;
   } else {
     date = DailyDate::Today();
-    board = PrepareBoardOfTheDay(*store_);
+    board = PrepareBoardOfTheDay();
   }
   if (!board.ok()) return;
   char json[512];
@@ -182,6 +182,11 @@ void WebApp::SetSafeInsets(float left, float top, float right, float bottom) {
 void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
   if (!session_) return;
   if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
+}
+
+void WebApp::QueueWheel(glm::vec2 position, float notches) {
+  if (!session_) return;
+  if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Wheel(position, notches);
 }
 
 bool WebApp::StressRunning() {

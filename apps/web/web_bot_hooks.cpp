@@ -8,7 +8,7 @@
 #include "apps/web/json_text.h"
 #include "apps/web/web_app.h"
 #include "game/flow/game.h"
-#include "game/proof/live_proof.h"
+#include "game/features/proof/live_proof.h"
 
 extern "C" {
 

@@ -8,7 +8,7 @@
 
 #include "apps/web/json_text.h"
 #include "apps/web/web_app.h"
-#include "game/editor/board_editor.h"
+#include "game/features/editor/board_editor.h"
 
 namespace {
 

@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void brigade_pointer(int kind, float x, float y) {
   TheWebApp().QueuePointer(k, {x, y});
 }
 
+// A mouse wheel or touchpad scroll over the page: notches (positive: scroll up) at a framebuffer
+// pixel, origin bottom-left.
+EMSCRIPTEN_KEEPALIVE void brigade_wheel(float x, float y, float notches) { TheWebApp().QueueWheel({x, y}, notches); }
+
 // Safe-area insets in framebuffer pixels (env(safe-area-inset-*) times the pixel ratio).
 EMSCRIPTEN_KEEPALIVE void brigade_safe_insets(float left, float top, float right, float bottom) {
   TheWebApp().SetSafeInsets(left, top, right, bottom);

@@ -8,10 +8,11 @@
 
 #include "apps/web/json_text.h"
 #include "engine/ui/screen.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
-#include "game/bot/run_record.h"
-#include "game/bot/state_hash.h"
+#include "game/features/bot/board_bot.h"
+#include "game/runs/board_run.h"
+#include "game/model/run_record.h"
+#include "game/record/state_hash.h"
+#include "game/runs/bot_run_input.h"
 
 extern "C" {
 

@@ -23,7 +23,7 @@
 #include "game/flow/game_services.h"
 #include "game/flow/menu_calls.h"
 #include "game/stations/tower.h"
-#include "game/progress/day_map.h"
+#include "game/features/progress/day_map.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {

@@ -215,6 +215,7 @@ AudioClip LoadWavClip(const std::string& path) {
   switch (ReadFileInto(path, bytes)) {
     case FileFault::CannotOpen: return Fail(path, "cannot open the file", nullptr);
     case FileFault::ReadError: return Fail(path, "read error", nullptr);
+    case FileFault::TooLarge: return Fail(path, "larger than any sound the game reads", nullptr);
     case FileFault::None: break;
   }
   return DecodeWav(bytes, path);

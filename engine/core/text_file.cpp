@@ -1,8 +1,18 @@
 // Whole-file reads and writes through std::fopen; see text_file.h for why not streams.
 #include "engine/core/text_file.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
+
+#if defined(_WIN32)
+#include <process.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 namespace {
@@ -31,6 +41,10 @@ FileFault ReadAll(const std::filesystem::path& path, Bytes& out) {
   constexpr std::size_t kBlock = 64 * 1024;
   std::size_t used = 0;
   for (;;) {
+    if (used >= kMaxFileBytes + 1) {
+      out.clear();
+      return FileFault::TooLarge;
+    }
     out.resize(used + kBlock);
     const std::size_t got = std::fread(out.data() + used, 1, kBlock, file.get());
     used += got;
@@ -51,6 +65,14 @@ bool Put(const std::filesystem::path& path, const char* mode, std::string_view b
   return std::fclose(file.release()) == 0 && written;
 }
 
+long ProcessId() {
+#if defined(_WIN32)
+  return static_cast<long>(_getpid());
+#else
+  return static_cast<long>(::getpid());
+#endif
+}
+
 }  // namespace
 
 FileFault ReadFileInto(const std::filesystem::path& path, std::string& out) { return ReadAll(path, out); }
@@ -63,7 +85,42 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text;
 }
 
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes) { return Put(path, "wb", bytes); }
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) return false;
+  // A name no other writer uses: the process and a counter.
+  static std::atomic<unsigned> written{0};
+  std::filesystem::path temp = path;
+  temp += ".part-" + std::to_string(ProcessId()) + "-" + std::to_string(written++);
+#if defined(_WIN32)
+  if (!Put(temp, "wbx", bytes)) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+#else
+  // Created new (never an existing file, never through a link someone left under the name).
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    done += ok ? static_cast<std::size_t>(n) : 0;
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+#endif
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
 
 bool AppendFile(const std::filesystem::path& path, std::string_view bytes) { return Put(path, "ab", bytes); }
 

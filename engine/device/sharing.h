@@ -19,11 +19,20 @@ namespace engine {
 // replaced. True when the file is written.
 bool SaveFileInFolder(const std::string& folder, const std::string& fileName, const std::string& contents);
 
+// How a link was handed on: the system's share sheet opened, or the link went to the clipboard.
+enum class LinkShared { Failed = 0, Copied = 1, SheetOpened = 2 };
+
 class Sharing {
  public:
   virtual ~Sharing() = default;
   // Puts text on the system clipboard; false when the platform refused.
   virtual bool CopyText(const std::string& text) = 0;
+  // Hands a link to the system's share sheet where there is one (a phone's browser), else copies
+  // it; title names what is shared.
+  virtual LinkShared ShareLink(const std::string& url, const std::string& title) {
+    (void)title;
+    return CopyText(url) ? LinkShared::Copied : LinkShared::Failed;
+  }
   // Saves contents as a file called fileName (a plain name, no folders: anything else is
   // refused); where says where it went, for the player ("Downloads", a folder path).
   virtual bool SaveFile(const std::string& fileName, const std::string& contents, std::string& where) = 0;

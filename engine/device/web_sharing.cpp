@@ -8,6 +8,11 @@ EM_JS(int, brigade_page_copy_text, (const char* text), {
   return window.brigade && window.brigade.copyText && window.brigade.copyText(UTF8ToString(text)) ? 1 : 0;
 });
 
+// 2 when the page opened the system's share sheet, 1 when it copied the link instead, 0 when neither.
+EM_JS(int, brigade_page_share_link, (const char* url, const char* title), {
+  return window.brigade && window.brigade.shareLink ? window.brigade.shareLink(UTF8ToString(url), UTF8ToString(title)) : 0;
+});
+
 // 1 when the page started the download of size bytes at data named name.
 EM_JS(int, brigade_page_save_file, (const char* name, const char* data, int size), {
   return window.brigade && window.brigade.saveFile && window.brigade.saveFile(UTF8ToString(name), HEAPU8.slice(data, data + size)) ? 1 : 0;
@@ -30,6 +35,14 @@ std::string WebSharing::PageAddress() const {
 }
 
 bool WebSharing::CopyText(const std::string& text) { return brigade_page_copy_text(text.c_str()) != 0; }
+
+LinkShared WebSharing::ShareLink(const std::string& url, const std::string& title) {
+  switch (brigade_page_share_link(url.c_str(), title.c_str())) {
+    case 2: return LinkShared::SheetOpened;
+    case 1: return LinkShared::Copied;
+    default: return LinkShared::Failed;
+  }
+}
 
 bool WebSharing::SaveFile(const std::string& fileName, const std::string& contents, std::string& where) {
   if (!IsPlainFileName(fileName)) return false;

@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 // The shapes keep the renderer's order of primitives.
-static_assert(static_cast<int>(MeshRenderer::Shape::Ring) == static_cast<int>(PrimitiveMesh::Ring));
+static_assert(static_cast<int>(MeshRenderer::Shape::LowCapsule) == static_cast<int>(PrimitiveMesh::LowCapsule));
 
 // Particles are drawn as spheres of their size.
 constexpr std::uint32_t kParticleFlags = 0;
@@ -63,6 +63,36 @@ Placement Place(const FlatGraphic& g, const FlatCanvas& canvas, bool billboard) 
 
 PixelRect Centred(glm::vec2 centre, glm::vec2 size) {
   return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+// The nine parts of a sliced quad: square corners of border pixels (at most half its shorter side) showing the
+// sprite's corners up to cut of its side, edges and middle stretched between. Each part turns
+// round the whole quad's pivot. Returns how many parts it wrote (those of no size are left out).
+int SliceQuad(const ScreenQuad& quad, float border, float cut, ScreenQuad out[9]) {
+  const PixelRect& r = quad.rect;
+  const float b = std::min({border, r.width * 0.5f, r.height * 0.5f});
+  const float bx = b, by = b;
+  const float xs[4] = {r.x, r.x + bx, r.x + r.width - bx, r.x + r.width};
+  const float ys[4] = {r.y, r.y + by, r.y + r.height - by, r.y + r.height};
+  const float us[4] = {0.0f, cut, 1.0f - cut, 1.0f};
+  const glm::vec2 pivot(r.x + quad.pivot.x * r.width, r.y + quad.pivot.y * r.height);
+  int n = 0;
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const PixelRect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (part.width <= 0.0f || part.height <= 0.0f) continue;
+      ScreenQuad& q = out[n++];
+      q = quad;
+      q.rect = part;
+      q.pivot = {(pivot.x - part.x) / part.width, (pivot.y - part.y) / part.height};
+      if (quad.sprite) {
+        const UvRect& uv = *quad.sprite;
+        q.sprite = UvRect{glm::mix(uv.bottomLeft, uv.topRight, glm::vec2(us[i], us[j])),
+                          glm::mix(uv.bottomLeft, uv.topRight, glm::vec2(us[i + 1], us[j + 1]))};
+      }
+    }
+  }
+  return n;
 }
 
 // A graphic's mask rectangle in the space its quads are placed in (as Place does for the centre).
@@ -119,6 +149,8 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
     } else if (auto* path = dynamic_cast<PathGenerator*>(c)) {
       const RibbonMesh& ribbon = path->mesh();
       if (ribbon.indices.empty()) continue;
+      if (const RibbonMesh& edge = path->edge(); !edge.indices.empty())
+        list.AddDynamicMesh(edge.positions, edge.normals, edge.indices, path->edgeColor, MeshInstance::kUnlit);
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
       const RibbonMesh& arrows = path->arrows();
@@ -189,11 +221,18 @@ void SceneDrawer::AddImage(const FlatGraphic& g, const FlatCanvas& canvas, DrawL
   quad.rotation = g.rotation;
   quad.clip = ClipOf(g, canvas, billboard);
   const auto add = [&](const ScreenQuad& q) {
-    if (billboard) {
-      list.AddBillboardQuad(q);
-    } else {
-      list.AddQuad(q);
-    }
+    const auto one = [&](const ScreenQuad& part) {
+      if (billboard) {
+        list.AddBillboardQuad(part);
+      } else {
+        list.AddQuad(part);
+      }
+    };
+    // A sliced image needs its sprite: without one (not in the atlas) it is a plain rectangle.
+    if (g.slice <= 0.0f || !q.sprite || q.fill != FillMethod::None) return one(q);
+    ScreenQuad parts[9];
+    const int n = SliceQuad(q, g.slice * at.scale, g.sliceCut, parts);
+    for (int i = 0; i < n; ++i) one(parts[i]);
   };
   if (g.outlined) {
     // Four offset copies in the outline colour behind the image.

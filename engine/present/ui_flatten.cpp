@@ -83,6 +83,10 @@ void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const
     g.fillClockwise = image->fillClockwise;
     g.fillAmount = image->fillAmount();
     g.preserveAspect = image->preserveAspect;
+    if (image->type == ImageType::Sliced && !image->sprite.empty()) {
+      g.slice = std::max(0.0f, image->sliceBorder) * std::min(scaleX, scaleY);
+      g.sliceCut = std::clamp(image->sliceCut, 0.0f, 0.5f);
+    }
     if (g.fill != FlatGraphic::Fill::None && g.fillAmount <= 0.0f) return;
   } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     if (text->text.empty()) return;

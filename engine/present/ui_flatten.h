@@ -46,6 +46,8 @@ struct FlatGraphic {
   bool fillClockwise = true;
   float fillAmount = 1.0f;
   bool preserveAspect = false;
+  float slice = 0.0f;            // sliced in nine: the corners' size in canvas units (0: not sliced)
+  float sliceCut = 0.4f;         // where the sprite is cut, a fraction of its side from each edge
 
   // Texts.
   std::string_view text;

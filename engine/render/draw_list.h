@@ -111,6 +111,20 @@ struct Billboard {
   std::uint32_t itemCount = 0;
 };
 
+// A tiled floor on the ground plane (DrawList::groundHeight) under everything: a checker of two
+// colours parted by thin grout lines, brightest round a point and shaded toward the edges.
+struct GroundTiles {
+  float tileSize = 0.0f;              // world units per tile; 0 draws no floor
+  float extent = 40.0f;               // half the side of the floored square round the origin
+  glm::vec4 colourA{0.9f, 0.86f, 0.78f, 1.0f};
+  glm::vec4 colourB{0.87f, 0.82f, 0.74f, 1.0f};
+  glm::vec4 grout{0.8f, 0.74f, 0.64f, 1.0f};
+  float groutWidth = 0.03f;           // world units
+  glm::vec2 lightCentre{0.0f};        // x, z of the brightest spot
+  float lightRadius = 12.0f;          // world units over which the floor shades down to edgeShade
+  float edgeShade = 0.88f;            // brightness at and beyond lightRadius (1 none)
+};
+
 struct DrawList {
   // Camera.
   glm::mat4 view{1.0f};
@@ -127,6 +141,7 @@ struct DrawList {
   float rimStrength = 0.22f;    // brightening of silhouettes, 0 for none
   float shadowOpacity = 0.32f;  // darkness of blob shadows at their centre
   float groundHeight = 0.0f;    // world y of the plane blob shadows lie on
+  GroundTiles ground;           // the floor, drawn first (none while its tileSize is 0)
 
   std::vector<MeshInstance> instances;
 

@@ -15,18 +15,29 @@ MeshLibrary::~MeshLibrary() {
   }
 }
 
+MeshData PrimitiveMeshData(PrimitiveMesh primitive) {
+  switch (primitive) {
+    case PrimitiveMesh::Box: return primitives::Box();
+    case PrimitiveMesh::RoundedBox: return primitives::RoundedBox();
+    case PrimitiveMesh::Cylinder: return primitives::Cylinder();
+    case PrimitiveMesh::Cone: return primitives::Cone();
+    case PrimitiveMesh::Sphere: return primitives::Sphere();
+    case PrimitiveMesh::Capsule: return primitives::Capsule();
+    case PrimitiveMesh::Plane: return primitives::Plane();
+    case PrimitiveMesh::Quad: return primitives::Quad();
+    case PrimitiveMesh::Disc: return primitives::Disc();
+    case PrimitiveMesh::Ring: return primitives::Ring();
+    case PrimitiveMesh::LowSphere: return primitives::Sphere(0.5f, 7, 12);
+    case PrimitiveMesh::LowCapsule: return primitives::Capsule(0.25f, 1.0f, 2, 10);
+    case PrimitiveMesh::Count: break;
+  }
+  assert(false && "not a primitive");
+  return {};
+}
+
 void MeshLibrary::UploadPrimitives() {
   assert(meshes_.empty() && "the primitives take the first handles");
-  Add(primitives::Box());
-  Add(primitives::RoundedBox());
-  Add(primitives::Cylinder());
-  Add(primitives::Cone());
-  Add(primitives::Sphere());
-  Add(primitives::Capsule());
-  Add(primitives::Plane());
-  Add(primitives::Quad());
-  Add(primitives::Disc());
-  Add(primitives::Ring());
+  for (int i = 0; i < static_cast<int>(PrimitiveMesh::Count); ++i) Add(PrimitiveMeshData(static_cast<PrimitiveMesh>(i)));
   assert(meshes_.size() == static_cast<std::size_t>(PrimitiveMesh::Count));
 }
 

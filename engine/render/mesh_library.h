@@ -24,8 +24,14 @@ enum class PrimitiveMesh : std::uint16_t {
   Quad,
   Disc,
   Ring,
+  // Coarser sphere and capsule for small parts seen from afar (a character's head, arms, legs).
+  LowSphere,
+  LowCapsule,
   Count
 };
+
+// The mesh of a primitive as the library uploads it (CPU side, for drawing it elsewhere too).
+[[nodiscard]] MeshData PrimitiveMeshData(PrimitiveMesh primitive);
 
 // Names a mesh of a MeshLibrary. A primitive converts to its handle implicitly.
 struct MeshHandle {

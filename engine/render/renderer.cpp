@@ -57,8 +57,8 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
   if (!initialised_) return;
-  const GLuint arrays[] = {dynamicArray_, shadowArray_, screenArray_};
-  glDeleteVertexArrays(3, arrays);
+  const GLuint arrays[] = {dynamicArray_, shadowArray_, groundArray_, screenArray_};
+  glDeleteVertexArrays(4, arrays);
   const GLuint buffers[] = {instanceBuffer_.id,    dynamicVertexBuffer_.id, dynamicIndexBuffer_.id,
                             shadowCornerBuffer_,   shadowBuffer_.id,        screenBuffer_.id};
   glDeleteBuffers(6, buffers);
@@ -70,6 +70,7 @@ bool Renderer::Initialise(const RendererOptions& options) {
   assert(!initialised_);
   if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
       !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+      !groundProgram_.Build("ground", shaders::kGroundVertex, shaders::kGroundFragment) ||
       !screenProgram_.Build("screen", shaders::kScreenVertex, shaders::kScreenFragment)) {
     return false;
   }
@@ -77,6 +78,12 @@ bool Renderer::Initialise(const RendererOptions& options) {
                    meshProgram_.Uniform("uLightColour"),    meshProgram_.Uniform("uAmbient"),
                    meshProgram_.Uniform("uCameraPosition"), meshProgram_.Uniform("uRim")};
   shadowUniforms_ = {shadowProgram_.Uniform("uViewProjection"), shadowProgram_.Uniform("uHeight")};
+  groundUniforms_ = {groundProgram_.Uniform("uViewProjection"), groundProgram_.Uniform("uHeight"),
+                     groundProgram_.Uniform("uExtent"),         groundProgram_.Uniform("uTile"),
+                     groundProgram_.Uniform("uColourA"),        groundProgram_.Uniform("uColourB"),
+                     groundProgram_.Uniform("uGrout"),          groundProgram_.Uniform("uGroutWidth"),
+                     groundProgram_.Uniform("uLightCentre"),    groundProgram_.Uniform("uLightRadius"),
+                     groundProgram_.Uniform("uEdgeShade")};
   screenUniforms_ = {screenProgram_.Uniform("uViewport"), screenProgram_.Uniform("uSprites"),
                      screenProgram_.Uniform("uFont"), screenProgram_.Uniform("uBoldFont")};
   meshes_.UploadPrimitives();
@@ -135,6 +142,13 @@ bool Renderer::Initialise(const RendererOptions& options) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowPlacement), nullptr);
   glVertexAttribDivisor(1, 1);
+
+  // The floor: the same unit square, once.
+  glGenVertexArrays(1, &groundArray_);
+  glBindVertexArray(groundArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowCornerBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
   // The overlay.
   glGenVertexArrays(1, &screenArray_);
@@ -281,6 +295,33 @@ void Renderer::DrawShadows(const DrawList& list, const glm::mat4& viewProjection
   stats_.shadows = static_cast<int>(shadows.size());
 }
 
+void Renderer::DrawGround(const DrawList& list, const glm::mat4& viewProjection) {
+  const GroundTiles& g = list.ground;
+  if (!(g.tileSize > 0.0f) || !(g.extent > 0.0f)) return;
+  glUseProgram(groundProgram_.id());
+  glUniformMatrix4fv(groundUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform1f(groundUniforms_.height, list.groundHeight);
+  glUniform1f(groundUniforms_.extent, g.extent);
+  glUniform1f(groundUniforms_.tile, g.tileSize);
+  glUniform4fv(groundUniforms_.colourA, 1, glm::value_ptr(g.colourA));
+  glUniform4fv(groundUniforms_.colourB, 1, glm::value_ptr(g.colourB));
+  glUniform4fv(groundUniforms_.grout, 1, glm::value_ptr(g.grout));
+  glUniform1f(groundUniforms_.groutWidth, g.groutWidth);
+  glUniform2fv(groundUniforms_.lightCentre, 1, glm::value_ptr(g.lightCentre));
+  glUniform1f(groundUniforms_.lightRadius, std::max(g.lightRadius, 0.01f));
+  glUniform1f(groundUniforms_.edgeShade, g.edgeShade);
+  glBindVertexArray(groundArray_);
+  // Behind whatever lies flat on the floor (rings, lines), which then never fights it for depth.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.0f, 1.0f);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  ++stats_.drawCalls;
+  stats_.triangles += 2;
+}
+
 void Renderer::BuildOverlay(const DrawList& list, const glm::mat4& viewProjection, glm::ivec2 viewportSize) {
   overlay_.Clear();
   const glm::vec2 viewport(viewportSize);
@@ -365,6 +406,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewportSize) {
   glDisable(GL_BLEND);
 
   const glm::mat4 viewProjection = list.projection * list.view;
+  DrawGround(list, viewProjection);
   batcher_.Build(list.instances, meshes_.bounds(), list.groundHeight, list.shadowOpacity);
   const std::vector<InstanceData>& instances = batcher_.instances();
   if (!instances.empty()) {

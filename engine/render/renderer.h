@@ -72,6 +72,7 @@ class Renderer {
   void DrawInstanceBatches(bool blended);
   void DrawDynamicMeshes(const DrawList& list);
   void DrawShadows(const DrawList& list, const glm::mat4& viewProjection);
+  void DrawGround(const DrawList& list, const glm::mat4& viewProjection);
   void BuildOverlay(const DrawList& list, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
   void DrawOverlay(glm::ivec2 viewportSize);
 
@@ -81,6 +82,7 @@ class Renderer {
   Font boldFont_;
   ShaderProgram meshProgram_;
   ShaderProgram shadowProgram_;
+  ShaderProgram groundProgram_;
   ShaderProgram screenProgram_;
   // Uniform locations, looked up once.
   struct {
@@ -89,6 +91,9 @@ class Renderer {
   struct {
     GLint viewProjection, height;
   } shadowUniforms_{};
+  struct {
+    GLint viewProjection, height, extent, tile, colourA, colourB, grout, groutWidth, lightCentre, lightRadius, edgeShade;
+  } groundUniforms_{};
   struct {
     GLint viewport, sprites, font, boldFont;
   } screenUniforms_{};
@@ -109,6 +114,7 @@ class Renderer {
   StreamBuffer dynamicIndexBuffer_;
 
   GLuint shadowArray_ = 0;
+  GLuint groundArray_ = 0;
   GLuint shadowCornerBuffer_ = 0;
   StreamBuffer shadowBuffer_;
 

@@ -37,10 +37,11 @@ class ScreenBatch {
   // Triangles, three vertices each.
   [[nodiscard]] const std::vector<ScreenVertex>& vertices() const { return vertices_; }
 
- private:
   // How much of text.grow the text can take and still fit its rectangle (1 when none), or below
-  // 1 for a shrinking line wider than its rectangle.
+  // 1 for a shrinking line wider than its rectangle: the text is drawn at pixelSize times this.
   float GrownTextScale(const ScreenText& text, std::string_view utf8, const Font& font);
+
+ private:
   // Appends a convex polygon (at most 8 points) as a fan, cut to clip when given.
   void AddPolygon(const ScreenVertex* polygon, int count, const std::optional<PixelRect>& clip, glm::vec2 offset,
                   float scale);

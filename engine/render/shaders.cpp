@@ -88,6 +88,47 @@ void main() {
 }
 )";
 
+// The floor: one square of the ground plane, tiled in the fragment shader.
+const char* const kGroundVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform float uHeight;
+uniform float uExtent;
+out vec2 vGround;
+void main() {
+  vGround = aCorner * uExtent;
+  gl_Position = uViewProjection * vec4(vGround.x, uHeight, vGround.y, 1.0);
+}
+)";
+
+const char* const kGroundFragment = R"(#version 300 es
+precision highp float;
+in vec2 vGround;
+uniform float uTile;
+uniform vec4 uColourA;
+uniform vec4 uColourB;
+uniform vec4 uGrout;
+uniform float uGroutWidth;
+uniform vec2 uLightCentre;
+uniform float uLightRadius;
+uniform float uEdgeShade;
+out vec4 fragColour;
+void main() {
+  vec2 p = vGround / uTile;
+  vec2 cell = floor(p);
+  vec2 f = p - cell;
+  vec3 colour = mod(cell.x + cell.y, 2.0) < 0.5 ? uColourA.rgb : uColourB.rgb;
+  // Grout along the tile edges, anti-aliased over a pixel.
+  vec2 toEdge = min(f, 1.0 - f);
+  float edge = min(toEdge.x, toEdge.y);
+  float pixel = max(fwidth(p.x), fwidth(p.y));
+  float half_ = 0.5 * uGroutWidth / uTile;
+  colour = mix(colour, uGrout.rgb, 1.0 - smoothstep(half_ - pixel, half_ + pixel, edge));
+  float shade = mix(1.0, uEdgeShade, smoothstep(0.0, 1.0, length(vGround - uLightCentre) / uLightRadius));
+  fragColour = vec4(colour * shade, 1.0);
+}
+)";
+
 const char* const kScreenVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

@@ -8,6 +8,8 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+extern const char* const kGroundVertex;
+extern const char* const kGroundFragment;
 extern const char* const kScreenVertex;
 extern const char* const kScreenFragment;
 

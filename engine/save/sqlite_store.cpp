@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -71,6 +74,15 @@ int QueryText(sqlite3* db, const char* sql, std::string* out) {
   return rc;
 }
 
+// A database opened from a file the player (or anyone) may have changed runs none of its own SQL:
+// no triggers, no views, no functions in its schema, no writes to the schema.
+void Defend(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
 // Column names of a table in order, joined with commas ("" when there is no such table).
 int TableColumns(sqlite3* db, const char* table, std::string* out) {
   const std::string sql = std::string("PRAGMA table_info(") + table + ")";
@@ -107,6 +119,26 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path) {
   std::unique_ptr<SqliteStore> store;
   std::string problem;
   OpenOutcome outcome = TryOpen(path, &store, &problem);
+  if (outcome == OpenOutcome::Salvage) {
+    std::vector<Row> rows;
+    int unreadable = 0;
+    const bool read = ReadRows(path, &rows, &unreadable);
+    std::string moveError;
+    const std::string moved = MoveCorruptFileAside(path, &moveError);
+    if (moved.empty()) {
+      problem += "; could not move it aside: " + moveError;
+      outcome = OpenOutcome::Failed;
+    } else {
+      outcome = TryOpen(path, &store, &problem);
+      if (outcome == OpenOutcome::Opened && read && store->WriteRows(rows))
+        log::Warning("save: store file " + path + " is damaged (" + problem + "); moved it to " + moved + ", kept its " +
+                     std::to_string(rows.size()) + " readable rows" +
+                     (unreadable ? " (" + std::to_string(unreadable) + " could not be read and take their defaults)" : ""));
+      else if (outcome == OpenOutcome::Opened)
+        log::Warning("save: store file " + path + " is damaged (" + problem + "); moved it to " + moved +
+                     "; none of its rows could be read, so an empty store starts");
+    }
+  }
   if (outcome == OpenOutcome::BadFile) {
     std::string moveError;
     const std::string moved = MoveCorruptFileAside(path, &moveError);
@@ -150,6 +182,7 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(const std::string& path, std::uniq
   // Until the file passes its checks, closing must not fold a leftover journal into it: a file
   // that is moved aside keeps exactly the bytes it had, journal beside it.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Defend(db.get());
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   if (sqlite3_db_readonly(db.get(), "main") == 1) {
     *problem = "the file cannot be written";
@@ -157,15 +190,17 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(const std::string& path, std::uniq
   }
 
   std::string verdict;
-  if (int rc = QueryText(db.get(), "PRAGMA integrity_check", &verdict); rc != SQLITE_OK) return failed(rc);
-  if (verdict != "ok") {
-    *problem = "damaged: " + verdict;
-    return OpenOutcome::BadFile;
-  }
+  const int integrityRc = QueryText(db.get(), "PRAGMA integrity_check", &verdict);
+  if (integrityRc != SQLITE_OK && (integrityRc & 0xff) != SQLITE_CORRUPT) return failed(integrityRc);
+  if (integrityRc != SQLITE_OK) verdict = sqlite3_errmsg(db.get());
 
   std::string tableCount;
   if (int rc = QueryText(db.get(), "SELECT count(*) FROM sqlite_master", &tableCount); rc != SQLITE_OK)
     return failed(rc);
+  if (verdict != "ok" && tableCount == "0") {
+    *problem = "damaged: " + verdict;
+    return OpenOutcome::BadFile;
+  }
   if (tableCount == "0") {
     if (int rc = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
       return failed(rc);
@@ -176,12 +211,22 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(const std::string& path, std::uniq
       *problem = "not a store of this game (application_id " + applicationId + ")";
       return OpenOutcome::BadFile;
     }
+    // Ours, but damaged or changed: what can be read of it is kept.
     std::string columns;
     if (int rc = TableColumns(db.get(), "kv", &columns); rc != SQLITE_OK) return failed(rc);
-    if (columns != "key,value") {
+    if (columns.rfind("key,value", 0) != 0) {
       *problem = "table kv has columns (" + columns + "), expected (key,value)";
       return OpenOutcome::BadFile;
     }
+    std::string others;
+    if (int rc = QueryText(db.get(), "SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_master WHERE name != 'kv'",
+                           &others);
+        rc != SQLITE_OK)
+      return failed(rc);
+    if (verdict != "ok") *problem = "damaged: " + verdict;
+    else if (columns != "key,value") *problem = "table kv has columns (" + columns + ")";
+    else if (!others.empty()) *problem = "it carries " + others;
+    if (verdict != "ok" || columns != "key,value" || !others.empty()) return OpenOutcome::Salvage;
   }
 
   // WAL: a commit is one append, readers never block the writer. NORMAL sync keeps every commit
@@ -196,6 +241,72 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(const std::string& path, std::uniq
   if (!opened->Prepare(problem)) return OpenOutcome::Failed;
   *store = std::move(opened);
   return OpenOutcome::Opened;
+}
+
+bool SqliteStore::ReadRows(const std::string& path, std::vector<Row>* rows, int* unreadable) {
+  sqlite3* raw = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(raw);
+    return false;
+  }
+  Database db(raw);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Defend(db.get());
+  sqlite3_stmt* keysRaw = nullptr;
+  sqlite3_stmt* valueRaw = nullptr;
+  sqlite3_prepare_v2(db.get(), "SELECT key FROM kv ORDER BY key", -1, &keysRaw, nullptr);
+  sqlite3_prepare_v2(db.get(), "SELECT value FROM kv WHERE key = ?1", -1, &valueRaw, nullptr);
+  Statement keys(keysRaw), value(valueRaw);
+  if (!keys || !value) return false;
+  // Keys first, then each value on its own: a damaged page loses the rows on it, not the rest.
+  std::vector<std::string> found;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(keys.get())) == SQLITE_ROW)
+    if (const unsigned char* text = sqlite3_column_text(keys.get(), 0))
+      found.emplace_back(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(keys.get(), 0)));
+  if (rc != SQLITE_DONE) {
+    ++*unreadable;
+    log::Warning("save: " + path + ": the keys after '" + (found.empty() ? std::string() : found.back()) +
+                 "' could not be read (" + sqlite3_errmsg(db.get()) + "); they take their defaults");
+  }
+  for (const std::string& key : found) {
+    StatementScope scope(value.get());
+    BindText(value.get(), 1, key);
+    if (sqlite3_step(value.get()) != SQLITE_ROW) {
+      ++*unreadable;
+      log::Warning("save: " + path + ": key '" + key + "' could not be read (" + sqlite3_errmsg(db.get()) +
+                   "); it takes its default");
+      continue;
+    }
+    Row row;
+    row.key = key;
+    row.type = sqlite3_column_type(value.get(), 0);
+    if (row.type == SQLITE_NULL) continue;
+    row.integer = sqlite3_column_int64(value.get(), 0);
+    row.real = sqlite3_column_double(value.get(), 0);
+    if (const void* bytes = sqlite3_column_blob(value.get(), 0))
+      row.bytes.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(value.get(), 0)));
+    rows->push_back(std::move(row));
+  }
+  return true;
+}
+
+bool SqliteStore::WriteRows(const std::vector<Row>& rows) {
+  if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  sqlite3_stmt* s = upsert_.get();
+  for (const Row& row : rows) {
+    StatementScope scope(s);
+    BindText(s, 1, row.key);
+    if (row.type == SQLITE_INTEGER) sqlite3_bind_int64(s, 2, row.integer);
+    else if (row.type == SQLITE_FLOAT) sqlite3_bind_double(s, 2, row.real);
+    else if (row.type == SQLITE_TEXT) BindText(s, 2, row.bytes);
+    else sqlite3_bind_blob64(s, 2, row.bytes.data(), row.bytes.size(), SQLITE_STATIC);
+    if (sqlite3_step(s) != SQLITE_DONE) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  return sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool SqliteStore::Prepare(std::string* problem) {
@@ -238,14 +349,34 @@ int32_t SqliteStore::GetInt(const std::string& key, int32_t fallback) const {
   sqlite3_stmt* s = select_.get();
   StatementScope scope(s);
   if (LookUp(s, key) != SQLITE_ROW) return fallback;
-  if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return fallback;
-  const sqlite3_int64 value = sqlite3_column_int64(s, 0);
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-    log::Warning("save: " + path_ + ": key '" + key + "' holds " + std::to_string(value) +
-                 ", outside the 32-bit integer range; using " + std::to_string(fallback));
+  // A whole number written some other way (the text '135', the real 135.0) reads as that number,
+  // and one beyond 32 bits as the nearest that fits, each with a warning; anything else falls back.
+  constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
+  double value = 0.0;
+  const int type = sqlite3_column_type(s, 0);
+  if (type == SQLITE_INTEGER) {
+    const sqlite3_int64 whole = sqlite3_column_int64(s, 0);
+    if (whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max())
+      return static_cast<int32_t>(whole);
+    value = static_cast<double>(whole);
+  } else if (type == SQLITE_FLOAT) {
+    value = sqlite3_column_double(s, 0);
+  } else if (type == SQLITE_TEXT) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    char* end = nullptr;
+    value = text ? std::strtod(text, &end) : 0.0;
+    if (!text || end == text || *end != '\0') return fallback;  // a text value, not a number written as text
+  } else {
     return fallback;
   }
-  return static_cast<int32_t>(value);
+  if (!std::isfinite(value) && !std::isinf(value)) {
+    log::Warning("save: " + path_ + ": key '" + key + "' holds no number; using " + std::to_string(fallback));
+    return fallback;
+  }
+  const int32_t sound = static_cast<int32_t>(std::clamp(std::round(value), kLow, kHigh));
+  log::Warning("save: " + path_ + ": key '" + key + "' holds " + std::string(type == SQLITE_TEXT ? "the text " : "") +
+               std::to_string(value) + ", read as " + std::to_string(sound));
+  return sound;
 }
 
 void SqliteStore::SetInt(const std::string& key, int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/save/key_value_store.h"
 
@@ -16,10 +17,13 @@ namespace engine {
 class SqliteStore final : public KeyValueStore {
  public:
   // Opens (or creates, with its parent folders) the store file at path; the caller owns the result.
-  // A file that is not a usable store (not a database, damaged, another program's schema,
-  // unreadable) is moved aside to "<path>.corrupt-<n>" with a warning naming the moved file, and
-  // a fresh empty store takes its place. When no file can be used at all (folder not writable,
-  // disk full) the error is logged and a MemoryStore is returned: the game runs on defaults.
+  // A store of ours that is damaged or carries more than our one table (a damaged page, an extra
+  // column, a trigger or a view) is moved aside to "<path>.corrupt-<n>" and its readable rows are
+  // written into a fresh store in one transaction; each row that cannot be read is logged and left
+  // to its default. A file that is not a store of ours (not a database, another program's,
+  // unreadable) is moved aside and a fresh empty store takes its place. When no file can be used
+  // at all (folder not writable, disk full) the error is logged and a MemoryStore is returned: the
+  // game runs on defaults. Triggers and views of a file are never run.
   [[nodiscard]] static std::unique_ptr<KeyValueStore> Open(const std::string& path);
 
   ~SqliteStore() override;
@@ -44,7 +48,20 @@ class SqliteStore final : public KeyValueStore {
   };
   using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-  enum class OpenOutcome { Opened, BadFile, Failed };
+  enum class OpenOutcome { Opened, BadFile, Salvage, Failed };
+  // A row of the table as read from a damaged file: its value as SQLite typed it.
+  struct Row {
+    std::string key;
+    int type = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
+    long long integer = 0;
+    double real = 0.0;
+    std::string bytes;
+  };
+  // The rows of path's table kv that can be read, each unreadable one logged; false when the
+  // file cannot be read at all.
+  static bool ReadRows(const std::string& path, std::vector<Row>* rows, int* unreadable);
+  // Writes rows into this (fresh) store in one transaction.
+  bool WriteRows(const std::vector<Row>& rows);
 
   SqliteStore(std::string path, Database db);
   // One attempt on the file as it is: Opened fills *store; BadFile means the file's content or

@@ -44,6 +44,21 @@ struct Builder {
   Scene& scene;
   DataErrors& errors;
   std::vector<PendingFields> pending;
+  size_t objects = 0, components = 0;
+  bool overBudget = false;
+
+  // One tree builds at most TemplateLibrary::kMaxObjects objects and kMaxComponents components:
+  // past them (templates that include each other many times over) the rest is left out, once
+  // reported.
+  bool WithinBudget(const std::string& file, const std::string& path) {
+    if (objects <= TemplateLibrary::kMaxObjects && components <= TemplateLibrary::kMaxComponents) return true;
+    if (!overBudget)
+      errors.Add(file, path, "the tree builds more than " + std::to_string(TemplateLibrary::kMaxObjects) + " objects or " +
+                                 std::to_string(TemplateLibrary::kMaxComponents) +
+                                 " components (do templates include each other many times?); the rest is left out");
+    overBudget = true;
+    return false;
+  }
 
   bool ReadVec3(const json& node, const char* key, const std::string& file, const std::string& path, glm::vec3& out) {
     auto it = node.find(key);
@@ -115,6 +130,9 @@ struct Builder {
       return BuildInstance(node, *t, file, parentPath, parent, ids, depth);
 
     const std::string path = ChildPath(parentPath, NameOf(node));
+    ++objects;
+    if (auto cs = node.find("components"); cs != node.end() && cs->is_array()) components += cs->size();
+    if (!WithinBudget(file, path)) return nullptr;
     CheckKeys(node, file, path,
               {"name", "tag", "layer", "active", "position", "rotation", "scale", "id", "components", "children"});
     GameObject* o = scene.CreateObject("GameObject", parent);
@@ -309,7 +327,7 @@ const json* TemplateLibrary::Load(const std::string& name, DataErrors& errors) {
 
 GameObject* TemplateLibrary::InstantiateJson(Scene& scene, const json& root, const std::string& file,
                                              GameObject* parent, DataErrors& errors) {
-  Builder b{*this, scene, errors, {}};
+  Builder b{*this, scene, errors, {}, 0, 0, false};
   scene.BeginConstruction();
   GameObject* o = b.Build(root, file, "", "", parent, std::make_shared<TemplateIds>(), 0);
   b.LoadFields();

@@ -30,6 +30,10 @@ class TemplateLibrary {
   // Templates are read from <contentRoot>/templates/.
   explicit TemplateLibrary(std::string contentRoot = "content");
 
+  // The most objects and components one Instantiate builds (the game's whole scene is a few
+  // hundred of each): a tree past them is cut there, with a fault.
+  static constexpr size_t kMaxObjects = 10000, kMaxComponents = 20000;
+
   // The process-wide library the game uses (content root from BRIGADE_CONTENT or "content").
   static TemplateLibrary& Get();
   void SetContentRoot(std::string root);

@@ -14,6 +14,8 @@ void Image::VisitFields(FieldVisitor& v) {
   Visit(v, "fillAmount", fillAmount_);
   BRIGADE_FIELD(v, fillClockwise);
   BRIGADE_FIELD(v, preserveAspect);
+  BRIGADE_FIELD(v, sliceBorder);
+  BRIGADE_FIELD(v, sliceCut);
 }
 
 float Image::fillAmount() const {

@@ -1,5 +1,7 @@
 // A picture or a plain coloured rectangle, optionally filled only in part (timers, progress
-// bars, radial cooldowns). Sprites are named; the renderer looks the name up in its atlas.
+// bars, radial cooldowns), or sliced in nine: the sprite's corners kept at one size on the
+// screen and its edges and middle stretched between them (rounded panels of any proportion).
+// Sprites are named; the renderer looks the name up in its atlas.
 #pragma once
 
 #include <string>
@@ -10,12 +12,12 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 template <>
 struct EnumNames<ImageType> {
-  static std::vector<std::string_view> names() { return {"Simple", "Filled"}; }
+  static std::vector<std::string_view> names() { return {"Simple", "Filled", "Sliced"}; }
 };
 template <>
 struct EnumNames<FillMethod> {
@@ -32,6 +34,10 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;  // draw the sprite at its own aspect ratio inside the rectangle
+  // Sliced: the corners' size in canvas units (at most half the rectangle's side), and where the
+  // sprite is cut, as a fraction of its side from each edge (0..0.5).
+  float sliceBorder = 40.0f;
+  float sliceCut = 0.4f;
 
   [[nodiscard]] std::string_view TypeName() const override { return "Image"; }
   void VisitFields(FieldVisitor& v) override;

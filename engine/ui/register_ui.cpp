@@ -9,6 +9,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
   r.Register<Image>("Image");
   r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  r.Register<Modal>("Modal");
   r.Register<Outline>("Outline");
   r.Register<RectMask>("RectMask");
   r.Register<RectTransform>("RectTransform");

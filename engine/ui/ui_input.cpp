@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/selectable.h"
 
@@ -85,6 +86,37 @@ Graphic* UiInput::Raycast(glm::vec2 screenPoint) {
   return nullptr;
 }
 
+void UiInput::CancelPress() {
+  if (Selectable* s = pressed_.get()) s->SetPressed(false);
+  pressed_.reset();
+}
+
+void UiInput::AddModal(Modal& modal) {
+  RemoveModal(modal);
+  modals_.emplace_back(&modal);
+}
+
+void UiInput::RemoveModal(const Modal& modal) {
+  std::erase_if(modals_, [&modal](const Ref<Modal>& m) { return !m || m.get() == &modal; });
+}
+
+bool UiInput::modalShown() const {
+  for (const Ref<Modal>& m : modals_)
+    if (const Modal* modal = m.get(); modal && modal->isActiveAndEnabled()) return true;
+  return false;
+}
+
+bool UiInput::MayPress(const Selectable& selectable) const {
+  bool anyShown = false;
+  for (const Ref<Modal>& m : modals_) {
+    const Modal* modal = m.get();
+    if (!modal || !modal->isActiveAndEnabled()) continue;
+    anyShown = true;
+    if (selectable.transform().IsChildOf(modal->transform())) return modal->armed();
+  }
+  return !anyShown;
+}
+
 UiInput& UiInput::Install(Scene& scene, const Pointer& pointer) {
   UiInput& input = scene.AddService(std::make_unique<UiInput>(scene));
   scene.AddHook(Scene::Phase::Input, [&input, &pointer] { input.Dispatch(pointer.state()); });
@@ -98,8 +130,9 @@ void UiInput::Dispatch(const PointerState& pointer) {
 
   if (pointer.down) {
     pressStartedOverUi_ = overBlocking_;
+    pressStartedOn_ = hit;
     if (Selectable* old = pressed_.get()) old->SetPressed(false);
-    pressed_ = under && under->IsInteractable() ? under : nullptr;
+    pressed_ = under && under->IsInteractable() && MayPress(*under) ? under : nullptr;
   }
   Selectable* pressed = pressed_.get();
   if (pressed) pressed->SetPressed(under == pressed);

@@ -4,7 +4,8 @@
 // and later children (drawn on top) before earlier ones. Inactive objects, disabled graphics and
 // subtrees under a CanvasGroup that lets raycasts through are passed over; world canvases take
 // part only when flagged and given a screen ray. A press released over the same interactable
-// selectable clicks it. The board asks pressStartedOverUi() to leave presses on the HUD alone.
+// selectable clicks it. While a Modal is shown only selectables inside a shown, armed modal take
+// presses (modal.h). The board asks pressStartedOverUi() to leave presses on the HUD alone.
 #pragma once
 
 #include <functional>
@@ -15,12 +16,13 @@
 #include "engine/camera/ray.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 class Canvas;
-class Graphic;
+class Modal;
 class Scene;
 class Selectable;
 
@@ -52,6 +54,20 @@ class UiInput {
   [[nodiscard]] bool pressStartedOverUi() const { return pressStartedOverUi_; }
   // The interactable selectable a held press began on, or null.
   [[nodiscard]] Selectable* pressedSelectable() const;
+  // Lets go of the held press: the selectable it began on is no longer pressed and its release
+  // clicks nothing (a scroll view that took the press over as a drag).
+  void CancelPress();
+  // The raycast target the latest press began on (kept until the next press), or null.
+  [[nodiscard]] Graphic* pressStartedOn() const { return pressStartedOn_.get(); }
+
+  // --- modals (modal.h): they register as they show and hide ---
+  void AddModal(Modal& modal);
+  void RemoveModal(const Modal& modal);
+  // Whether any modal is shown.
+  [[nodiscard]] bool modalShown() const;
+  // Whether a press may take this selectable: no modal is shown, or it lies inside a shown,
+  // armed one.
+  [[nodiscard]] bool MayPress(const Selectable& selectable) const;
 
  private:
   // The last-drawn raycast target at a canvas point in a subtree, given its parent's frame.
@@ -61,6 +77,8 @@ class UiInput {
   std::function<Ray(glm::vec2)> screenRay_;
   std::vector<Canvas*> order_;  // root canvases in draw order, reused each frame
   Ref<Selectable> pressed_;
+  Ref<Graphic> pressStartedOn_;
+  std::vector<Ref<Modal>> modals_;  // shown modals, in the order they showed
   bool overBlocking_ = false;
   bool pressStartedOverUi_ = false;
 };

@@ -15,7 +15,7 @@ namespace engine {
 class MeshRenderer final : public Component {
  public:
   BRIGADE_COMPONENT(MeshRenderer)
-  enum class Shape { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Plane, Quad, Disc, Ring };
+  enum class Shape { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Plane, Quad, Disc, Ring, LowSphere, LowCapsule };
   Shape mesh = Shape::Box;
   glm::vec3 size{1.0f};     // multiplies the object's scale
   glm::vec3 offset{0.0f};   // local offset of the shape's centre
@@ -29,7 +29,7 @@ class MeshRenderer final : public Component {
 template <>
 struct EnumNames<MeshRenderer::Shape> {
   static std::vector<std::string_view> names() {
-    return {"Box", "RoundedBox", "Cylinder", "Cone", "Sphere", "Capsule", "Plane", "Quad", "Disc", "Ring"};
+    return {"Box", "RoundedBox", "Cylinder", "Cone", "Sphere", "Capsule", "Plane", "Quad", "Disc", "Ring", "LowSphere", "LowCapsule"};
   }
 };
 

@@ -4,13 +4,16 @@
 #include "engine/templates/template_library.h"
 #include "engine/world/world.h"
 #include "game/board/component_bounds.h"
+#include "game/characters/register.h"
+#include "game/features/bot/board_bot.h"
 #include "game/feedback/register.h"
+#include "game/flow/feature_hooks.h"
 #include "game/flow/register.h"
-#include "game/hints/register.h"
-#include "game/daily/register.h"
-#include "game/editor/register.h"
-#include "game/progress/register.h"
-#include "game/proof/register.h"
+#include "game/features/hints/register.h"
+#include "game/features/daily/register.h"
+#include "game/features/editor/register.h"
+#include "game/features/progress/register.h"
+#include "game/features/proof/register.h"
 #include "game/startup/register.h"
 #include "game/board/register.h"
 #include "game/stations/register.h"
@@ -21,6 +24,10 @@
 #include "game/util/register.h"
 
 void RegisterGameComponents() {
+  // The bot has no components: the assembled game hands it to the features that play with it.
+  LiveFeatureHooks().humanBot = []() -> std::unique_ptr<BoardPlayer> {
+    return std::make_unique<BoardBot>(false, BotHands::Human());
+  };
   engine::RegisterWorldComponents();
   RegisterFlowComponents();
   RegisterFeedbackComponents();
@@ -32,6 +39,7 @@ void RegisterGameComponents() {
   RegisterUiComponents();
   RegisterTutorialComponents();
   RegisterUtilComponents();
+  RegisterCharacterComponents();
   RegisterHintsComponents();
   RegisterDailyComponents();
   RegisterEditorComponents();

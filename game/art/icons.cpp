@@ -1,7 +1,9 @@
 // Icon drawings. Each ingredient has a skin and a flesh colour and a raw drawing; its processed
 // forms are drawn from those colours in shapes shared by every ingredient (slices, cubes, fried
 // pieces, grill marks, a pot of water), so a form reads the same whatever it is made from.
-// Every icon gets a dark sticker rim so it reads on any background.
+// Every icon gets a dark sticker rim so it reads on any background. The tools and obstacles are
+// drawn from the very models the board shows (model_icon.h), so the editor, the cookbook and
+// the board show one object.
 #include "game/art/icons.h"
 
 #include <algorithm>
@@ -16,6 +18,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/bake_cache.h"
+#include "game/art/model_icon.h"
+#include "game/art/model_parts.h"
 
 namespace art {
 namespace {
@@ -812,10 +816,28 @@ const std::vector<std::string>& SpriteNames() {
   return names;
 }
 
+namespace {
+
+// The template a model icon is drawn from, or null for an icon drawn by hand.
+const std::string* ModelOf(std::string_view name) {
+  for (const auto& [icon, model] : ModelIcons())
+    if (icon == name) return &model;
+  return nullptr;
+}
+
+}  // namespace
+
 bool DrawSprite(std::string_view name, Bitmap& out) {
   for (const Entry& e : Entries()) {
     if (e.name != name) continue;
-    e.draw(out);
+    // A tool or obstacle is drawn from the model the board shows; by hand when the model cannot
+    // be read (its faults are the content check's to report).
+    std::vector<ModelPart> parts;
+    engine::DataErrors errors;
+    if (const std::string* model = ModelOf(name); model && LoadModelParts(*model, parts, errors) && !parts.empty())
+      DrawModelIcon(parts, out);
+    else
+      e.draw(out);
     if (e.rim) out.Outline(kRim, kInk);
     return true;
   }
@@ -839,6 +861,20 @@ std::uint64_t IconBakeKey() {
   std::uint64_t key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
   for (const Entry& e : Entries())
     key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(e.name.data()), e.name.size()), key);
+  // The icons drawn from models are as fresh as the models' parts.
+  std::vector<ModelPart> parts;
+  for (const auto& [icon, model] : ModelIcons()) {
+    engine::DataErrors errors;
+    if (!LoadModelParts(model, parts, errors)) continue;
+    for (const ModelPart& part : parts) {
+      float facts[21];
+      facts[0] = static_cast<float>(part.shape);
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) facts[1 + c * 4 + r] = part.model[c][r];
+      for (int i = 0; i < 4; ++i) facts[17 + i] = part.colour[i];
+      key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts), key);
+    }
+  }
   return key == 0 ? 1 : key;
 }
 

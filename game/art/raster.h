@@ -51,6 +51,9 @@ class Bitmap {
   }
   void StrokeCircle(vec2 centre, float radius, float width, const vec4& colour);
 
+  // Composites colour over one pixel (x right, y down; asserted in range).
+  void Put(int x, int y, const vec4& colour) { Blend(x, y, colour, 1.0f); }
+
   // Puts a rim of colour, radius pixels wide, under everything drawn so far (a sticker outline).
   void Outline(float radius, const vec4& colour);
 

@@ -1,10 +1,12 @@
 // Board checks: the parts the set-up looks for and the values it reads, against the catalogue.
 #include "game/board/board_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "engine/templates/template_library.h"
+#include "game/board/board_idea.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
 #include "game/board/mechanics.h"
@@ -53,11 +55,14 @@ class BoardChecker {
       Dish(at + ".forcedOrderIndexes[" + std::to_string(i) + "]", level.forcedOrderIndexes[i]);
     for (size_t i = 0; i < level.possibleOrderIndexes.size(); ++i)
       Dish(at + ".possibleOrderIndexes[" + std::to_string(i) + "]", level.possibleOrderIndexes[i]);
-    // Customers past the forced ones draw their dish from this list.
-    if (level.possibleOrderIndexes.empty() && level.customerCount > static_cast<int>(level.forcedOrderIndexes.size()))
+    // Customers past the forced ones draw their dish from this list (up to the first wave).
+    const int forced = static_cast<int>(level.forcedOrderIndexes.size());
+    const int drawnFromIt = std::min(level.customerCount, level.orderWaves.empty() ? level.customerCount
+                                                                                   : level.orderWaves.front().atCustomer) - forced;
+    if (level.fixedOrders.empty() && level.possibleOrderIndexes.empty() && drawnFromIt > 0)
       Fault(at + ".possibleOrderIndexes",
-            "empty, but " + std::to_string(level.customerCount - static_cast<int>(level.forcedOrderIndexes.size())) +
-                " customers after the forced ones draw their dish from it");
+            "empty, but " + std::to_string(drawnFromIt) + " customers after the forced ones draw their dish from it");
+    PuzzleFields(level, at);
     if (level.unlockedFoodIndex != -1) Dish(at + ".unlockedFoodIndex", level.unlockedFoodIndex);
     for (size_t i = 0; i < level.tutorialNodes.size(); ++i) {
       const TutorialNodePair& pair = level.tutorialNodes[i];
@@ -67,6 +72,46 @@ class BoardChecker {
         Fault(p + ".deleteLineIndex", std::to_string(pair.deleteLineIndex) + " is outside -1..999");
       if (!pair.startNode && pair.deleteLineIndex == -1)
         Fault(p, "neither a startNode to drag from nor a deleteLineIndex to cut: the tutorial would wait for ever");
+      // A drag from startNode counts for the step only when it ends at endNode.
+      if (pair.startNode && !pair.endNode && pair.deleteLineIndex == -1)
+        Fault(p + ".endNode", "empty: a drag from the startNode never counts for this step, so the tutorial would wait for ever");
+    }
+  }
+
+  // The fields a puzzle board may add; each is off by default.
+  void PuzzleFields(const Level& level, const std::string& at) {
+    for (size_t i = 0; i < level.fixedOrders.size(); ++i)
+      Dish(at + ".fixedOrders[" + std::to_string(i) + "]", level.fixedOrders[i]);
+    if (!level.fixedOrders.empty() && static_cast<int>(level.fixedOrders.size()) != level.customerCount)
+      Fault(at + ".fixedOrders", std::to_string(level.fixedOrders.size()) + " dishes, but customerCount is " +
+                                     std::to_string(level.customerCount) + ": one dish per customer");
+    if (!(level.prepTime >= 0.0f && level.prepTime <= kMaxPrepTime))
+      Fault(at + ".prepTime", std::to_string(level.prepTime) + " is outside 0.." +
+                                  std::to_string(static_cast<int>(kMaxPrepTime)) + " s");
+    if (!level.fixedOrders.empty() && !level.orderWaves.empty())
+      Fault(at + ".orderWaves", "fixedOrders names every dish, so no customer would draw from a wave");
+    int previous = -1;
+    for (size_t i = 0; i < level.orderWaves.size(); ++i) {
+      const OrderWave& wave = level.orderWaves[i];
+      const std::string w = at + ".orderWaves[" + std::to_string(i) + "]";
+      if (wave.atCustomer < 0 || wave.atCustomer >= level.customerCount)
+        Fault(w + ".atCustomer", std::to_string(wave.atCustomer) + " is outside 0.." + std::to_string(level.customerCount - 1) +
+                                     " (customers are counted from 0)");
+      else if (wave.atCustomer <= previous)
+        Fault(w + ".atCustomer", std::to_string(wave.atCustomer) + " does not come after the previous wave's " +
+                                     std::to_string(previous));
+      previous = std::max(previous, wave.atCustomer);
+      if (wave.possibleOrderIndexes.empty()) Fault(w + ".possibleOrderIndexes", "empty: the wave's customers draw from it");
+      for (size_t d = 0; d < wave.possibleOrderIndexes.size(); ++d)
+        Dish(w + ".possibleOrderIndexes[" + std::to_string(d) + "]", wave.possibleOrderIndexes[d]);
+    }
+    if (level.linePar < 0 || level.linePar > kMaxLinePar)
+      Fault(at + ".linePar", std::to_string(level.linePar) + " is outside 0.." + std::to_string(kMaxLinePar) + " (0: no par)");
+    for (const std::string& part : board_idea::Parts(level.idea)) {
+      if (board_idea::Known(part)) continue;
+      std::string names;
+      for (std::string_view n : board_idea::Names()) names += (names.empty() ? "" : ", ") + std::string(n);
+      Fault(at + ".idea", "\"" + part + "\" is not an idea (one of " + names + ", joined by +)");
     }
   }
 
@@ -139,6 +184,24 @@ void CheckBoard(engine::GameObject& root, const Properties* properties, const st
                 engine::DataErrors& errors) {
   BoardChecker c(properties, file, errors);
   const std::string rootPath = PathOf(root);
+  size_t objects = 0;
+  std::vector<const engine::Transform*> open{&root.transform()};
+  while (!open.empty() && objects <= kMaxBoardObjects) {
+    const engine::Transform* t = open.back();
+    open.pop_back();
+    ++objects;
+    for (const engine::Transform* child : t->children()) open.push_back(child);
+  }
+  if (objects > kMaxBoardObjects) {
+    c.Fault(rootPath, "the board has more than " + std::to_string(kMaxBoardObjects) + " objects");
+    return;
+  }
+  const size_t stations = root.GetComponentsInChildren<NodeController>(true).size();
+  if (stations > kMaxStations) {
+    c.Fault(rootPath, "the board has " + std::to_string(stations) + " stations and tables (at most " +
+                          std::to_string(kMaxStations) + ")");
+    return;
+  }
   const Level* level = root.GetComponent<Level>();
   if (!level) {
     c.Fault(rootPath, "a board needs a Level component on its root");

@@ -18,6 +18,14 @@ namespace board {
 constexpr int kMaxCustomers = 500;
 // Longest time limit of one board, seconds (0 means none).
 constexpr float kMaxTimeLimit = 3600.0f;
+// Longest preparation time before a board's first guest, seconds.
+constexpr float kMaxPrepTime = 60.0f;
+// Largest line par of a board's third star (0 means none).
+constexpr int kMaxLinePar = 999;
+// Objects of one built board (the largest shipped board builds under 200), and its stations and
+// tables (the largest has under 20): a board past them is refused before anything else of it is read.
+constexpr size_t kMaxBoardObjects = 1500;
+constexpr size_t kMaxStations = 60;
 // Customers' patience on a board: a tenth to ten times their dish's waitTime.
 constexpr float kMinPatienceScale = 0.1f, kMaxPatienceScale = 10.0f;
 

@@ -159,6 +159,11 @@ void CheckComponentValues(engine::GameObject& root, const std::string& file, eng
     c->VisitFields(visitor);
     // The walking grid: one cell per cellSize square of the walkable rectangle.
     if (auto* surface = dynamic_cast<engine::NavMeshSurface*>(c); surface && surface->cellSize >= 0.05f) {
+      // An empty or inside-out rectangle is a data fault, read as the cell square at min.
+      if (!(surface->max.x > surface->min.x && surface->max.y > surface->min.y)) {
+        errors.Add(file, at + ".max", "the walkable rectangle's max must be above its min on both axes (read as one cell at min)");
+        surface->max = glm::max(surface->max, surface->min + glm::vec2(surface->cellSize));
+      }
       const glm::vec2 extent = surface->max - surface->min;
       const double cells = std::fabs(static_cast<double>(extent.x) * extent.y) /
                            (static_cast<double>(surface->cellSize) * surface->cellSize);

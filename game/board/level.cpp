@@ -2,10 +2,11 @@
 // line drawing lives in level_drawing.cpp; the customer side in game/service/level_customers.cpp.
 #include "game/board/level.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/time/clock.h"
-#include "engine/ui/ui_input.h"
 #include "engine/world/camera_component.h"
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
@@ -16,6 +17,7 @@
 #include "game/flow/game.h"
 #include "game/stations/table_tower.h"
 #include "game/stations/tower.h"
+#include "game/ui/press_owner.h"
 #include "game/workers/cook.h"
 #include "game/workers/cook_pool.h"
 
@@ -40,6 +42,7 @@ void Level::InitLevel() {
   Game* game = Game::Instance.get();
   if (game && game->onLevelStarted) game->onLevelStarted->TriggerEvent();
   ready = true;
+  prepLeft = prepTime;
   HapticController::PlayDirect(engine::HapticPreset::LightImpact);
   InitNodes();
   SpawnCustomers();
@@ -112,10 +115,13 @@ void Level::PlayTime() {
 
 void Level::Update() {
   if (Game::state != GameState::play) return;
+  // The moment to look starts once the lesson lets go of the board.
+  if (Preparing() && !board_hooks::TutorialHoldsTheBoard(*this)) prepLeft = std::max(0.0f, prepLeft - engine::clock().deltaTime());
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
   if (!pointer) return;
-  // A press that began on the HUD belongs to the HUD for its whole length.
-  if (const engine::UiInput* ui = scene().GetService<engine::UiInput>(); ui && ui->pressStartedOverUi()) return;
+  // A press that began on the HUD belongs to the HUD for its whole length, and an overlay keeps
+  // every press while it is shown.
+  if (!press_owner::BoardOwnsPress(scene())) return;
   if (pointer->GetDown()) MouseButtonDown();
   if (pointer->GetHeld()) MouseButton();
   if (pointer->GetUp()) MouseButtonUp();
@@ -143,4 +149,9 @@ void Level::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, unlockedFoodIndex);
   BRIGADE_FIELD(v, timeLimit);
   BRIGADE_FIELD(v, patienceScale);
+  BRIGADE_FIELD(v, fixedOrders);
+  BRIGADE_FIELD(v, prepTime);
+  BRIGADE_FIELD(v, orderWaves);
+  BRIGADE_FIELD(v, linePar);
+  BRIGADE_FIELD(v, idea);
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/templates/component_registry.h"
+#include "game/board/order_wave.h"
 #include "game/board/tutorial_node_pair.h"
 
 namespace engine {
@@ -62,6 +63,13 @@ class Level : public engine::Component {
   int unlockedFoodIndex = -1;                   // template: dish marked new in the cookbook
   float timeLimit = 0.0f;  // template: seconds to serve everyone in; 0 means no time limit
   float patienceScale = 1.0f;  // template: customers wait this many times their dish's waitTime
+  // Puzzle fields, each off unless the board sets it (content/README.md).
+  std::vector<int> fixedOrders;         // template: one dish per customer, in spawn order; none: drawn
+  float prepTime = 0.0f;                // template: seconds to look before the first guest is seated
+  std::vector<OrderWave> orderWaves;    // template: the dishes drawn from change at these customers
+  int linePar = 0;                      // template: the third star's most lines connected; 0: no par
+  std::string idea;                     // template: the decision the board asks for ("shared-tool")
+  float prepLeft = 0.0f;  // seconds of preparation still to come; the clock stands and nobody is seated
   std::vector<engine::Ref<NodeController>> nodes;  // tables first, then the others, child order
   std::vector<engine::Ref<NodeController>> workerNodes;
   std::vector<engine::Ref<NodeController>> indgredientNodes;
@@ -73,6 +81,7 @@ class Level : public engine::Component {
   std::vector<glm::vec3> splinePoints;   // control points of the line being drawn (start, end)
   int currentHeartsCount = 0;
   std::vector<engine::Ref<Coin>> coins;  // coins lying on the board
+  int coinsPaid = 0;  // coins its customers paid, counted as they pay (they reach the counter later)
   // Every line connected here, in the order they were connected; a cut one reads empty. A
   // tutorial pair's deleteLineIndex names its line in this list, so taps and drags that were
   // discarded never shift it.
@@ -117,6 +126,13 @@ class Level : public engine::Component {
   std::string GetRandomCustomer();
   // A dish index drawn uniformly from possibleOrderIndexes.
   int GetRandomFoodIndex();
+  // The dish of the customer spawned k-th (0-based): the fixed list, else the forced one, else a
+  // draw from the wave in force at k (possibleOrderIndexes before the first wave).
+  int DishOfCustomer(int k);
+  // The list customer k draws from when nothing fixes its dish.
+  [[nodiscard]] const std::vector<int>& DrawListAt(int k) const;
+  // True while the board's preparation time runs (after the lesson, before the first guest).
+  [[nodiscard]] bool Preparing() const { return prepLeft > 0.0f; }
   void CheckEmptySeatsForCustomers();
   engine::Routine CheckEmptySeatsForCustomersEnum();
   engine::Routine ReorderCustomersInLineEnum();

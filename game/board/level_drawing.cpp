@@ -13,6 +13,7 @@
 #include "engine/world/camera_component.h"
 #include "engine/world/physics_scene.h"
 #include "game/feedback/sound_manager.h"
+#include "game/board/line_path.h"
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
@@ -21,6 +22,7 @@
 #include "game/board/node_controller.h"
 #include "game/config/properties.h"
 #include "game/feedback/haptic_controller.h"
+#include "game/flow/accessibility_settings.h"
 #include "game/flow/game.h"
 #include "game/service/coin.h"
 #include "game/stations/cook_tower.h"
@@ -109,6 +111,7 @@ void Level::MouseButtonDown() {
       selectedNode = c;
       SoundManager::Play(SoundEffectsEnum::Press);
       c->Hover(true);
+      if (Tower* picked = c->tower.get()) picked->Squash();
       SpawnCurrentLine(c);
     }
   }
@@ -210,23 +213,29 @@ glm::vec3 Level::GetSecondPositionforSpline() {
 
   Line* line = currentLine.get();
   if (line && !splinePoints.empty() && Game::properties) {
-    const glm::vec3 o = splinePoints[0];
-    const float length = glm::length(p - o);
-    bool blocked = false;
-    if (length > kZeroDirection) {
-      const glm::vec3 dir = (p - o) / length;
-      auto hit = engine::PhysicsScene::Of(scene()).Raycast(o, dir, length, Game::properties->obstacleLayerMask);
-      if (hit) {
-        const engine::GameObject* hitObject = &hit->gameObject();
-        const NodeController* start = selectedNode.get();
-        const NodeController* hovered = hoveredNode.get();
-        blocked = !(start && hitObject == &start->gameObject()) && !(hovered && hitObject == &hovered->gameObject());
-      }
-    }
-    line->Blocked(blocked);
+    const NodeController* start = selectedNode.get();
+    const NodeController* hovered = hoveredNode.get();
+    line->Blocked(!LinePathClear(scene(), splinePoints[0], p, Game::properties->obstacleLayerMask,
+                                 start ? &start->gameObject() : nullptr, hovered ? &hovered->gameObject() : nullptr));
   }
   return {p.x, h, p.z};
 }
+
+namespace {
+
+// Looks only: the cut answers with a snip of ribbon bits where the finger crossed the line and
+// both its stations give a squash (nothing of it with reduced motion).
+constexpr const char* kCutSnipEffect = "Objects/CutSnip";
+
+void CutFeedback(engine::Scene& scene, const Line& line, const glm::vec3& point) {
+  if (ReducedMotion()) return;
+  for (Tower* end : {line.sendingTower.get(), line.receivingTower.get()})
+    if (end) end->Squash();
+  if (engine::GameObject* fx = engine::TemplateLibrary::Get().Instantiate(scene, kCutSnipEffect, nullptr))
+    fx->transform().SetPosition(point);
+}
+
+}  // namespace
 
 void Level::CutLines() {
   if (!Game::properties) return;
@@ -252,12 +261,14 @@ void Level::CutLines() {
                             ? connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                             : nullptr;
     if (named && named != line) return;
+    CutFeedback(scene(), *line, hit->point);
     line->Delete(false, false);
     SoundManager::Play(SoundEffectsEnum::LineCut);
     ++currentTutorialNodeIndex;
     board_hooks::PerformTutorialStep();
     return;
   }
+  CutFeedback(scene(), *line, hit->point);
   line->Delete(false, false);
   SoundManager::Play(SoundEffectsEnum::LineCut);
 }
@@ -317,4 +328,5 @@ void Level::ConnectLine() {
   connectedLines.push_back(line);
   line->Connect(from->tower.get(), to->tower.get());
   SoundManager::Play(SoundEffectsEnum::LineConnect);
+  if (Tower* landed = to->tower.get()) landed->Squash();
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/world/nav_components.h"
-#include "game/board/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/board/node_canvas.h"
 #include "game/board/tutorial_node_pair.h"
 #include "game/config/properties.h"
@@ -36,7 +36,7 @@ void NodeController::Init() {
 
 void NodeController::SetNode() {
   const std::string who = "node " + gameObject().name;
-  const Node* record = board::StationRecord(type, productIndex, who);
+  const Node* record = catalogue::StationRecord(type, productIndex, who);
   if (!record) return;
   // Waiters and customers walk up to plates and tables, so those nodes do not block the floor.
   if ((type == NodeType::Plate || type == NodeType::Table) && navMeshObstacle)

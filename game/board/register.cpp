@@ -11,6 +11,7 @@
 #include "game/board/node_canvas.h"
 #include "game/board/node_controller.h"
 #include "game/stations/tower.h"
+#include "game/ui/ui_action.h"
 
 void RegisterBoardComponents() {
   auto& registry = engine::ComponentRegistry::Get();
@@ -23,4 +24,12 @@ void RegisterBoardComponents() {
   registry.Register<Line>("Line");
   registry.Register<LevelTester>("LevelTester");
   registry.Register<Tower>("Tower");
+  // What scene wiring may ask of the board: hold its clock and its play, and let them go.
+  ui_actions::Register("Level.PauseTime", [](engine::Component& c, const std::string&) {
+    if (auto* level = dynamic_cast<Level*>(&c)) level->PauseTime();
+  });
+  ui_actions::Register("Level.PlayTime", [](engine::Component& c, const std::string&) {
+    if (auto* level = dynamic_cast<Level*>(&c)) level->PlayTime();
+  });
+  ui_actions::RegisterInstance("Level", [] { return static_cast<engine::Component*>(Level::current.get()); });
 }

@@ -24,7 +24,7 @@ constexpr std::string_view kKeyOrder[] = {
     "template", "name", "_doc", "id", "tag", "layer", "active", "position", "rotation", "scale",
     // the board's Level
     "customerCount", "forcedOrderIndexes", "possibleOrderIndexes", "unlockedFoodIndex", "timeLimit", "patienceScale",
-    "tutorialNodes",
+    "tutorialNodes", "fixedOrders", "prepTime", "orderWaves", "atCustomer", "linePar", "idea",
     // a station
     "productIndex", "startActive", "startPower",
     // tutorial pairs and steps, speech bubbles
@@ -61,7 +61,7 @@ ordered_json Ordered(const json& value) {
 }  // namespace
 
 bool IsBoardName(std::string_view name) {
-  if (name.empty()) return false;
+  if (name.empty() || name.size() > kMaxBoardNameChars) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });

@@ -10,7 +10,10 @@
 
 namespace boardlink {
 
-// True for a name a board template can carry: one or more letters, digits and '_' ("Day3_2").
+// The longest board name (a file name of the platform's, with ".json" after it).
+constexpr size_t kMaxBoardNameChars = 80;
+
+// True for a name a board template can carry: 1 to kMaxBoardNameChars letters, digits and '_' ("Day3_2").
 [[nodiscard]] bool IsBoardName(std::string_view name);
 
 // The file text of board (a template as in content/templates/_Levels/) under the name name

@@ -78,6 +78,20 @@ std::optional<BoardLink> ReadVersion1(const std::string& bytes, std::string& err
       error = kDamaged;
       return std::nullopt;
     }
+    if (proof.contains("board")) {
+      if (!proof["board"].is_string() || proof["board"].get<std::string>().size() != 16) {
+        error = kDamaged;
+        return std::nullopt;
+      }
+      mark.boardHash = proof["board"].get<std::string>();
+    }
+    if (proof.contains("rules")) {
+      if (!proof["rules"].is_number_integer() || proof["rules"].get<int64_t>() < 0 || proof["rules"].get<int64_t>() > 1000000) {
+        error = kDamaged;
+        return std::nullopt;
+      }
+      mark.rules = proof["rules"].get<int>();
+    }
     link.proof = mark;
   }
   return link;
@@ -105,7 +119,11 @@ bool Blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 std::string WriteBoardLink(const BoardLink& link) {
   json envelope = json::object();
   envelope["board"] = link.board;
-  if (link.proof) envelope["proof"] = {{"mean", link.proof->meanMargin}, {"min", link.proof->minMargin}};
+  if (link.proof)
+    envelope["proof"] = {{"mean", link.proof->meanMargin},
+                         {"min", link.proof->minMargin},
+                         {"board", model::BoardHash(model::BoardSpec::FromTemplate(link.board))},
+                         {"rules", model::kRulesVersion}};
   const std::vector<std::uint8_t> compact = json::to_msgpack(envelope);
   const std::string stream =
       engine::codec::ZlibCompress(std::string_view(reinterpret_cast<const char*>(compact.data()), compact.size()));

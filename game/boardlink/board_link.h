@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/model/board_spec.h"
+
 namespace boardlink {
 
 // The format this game writes.
@@ -24,9 +26,18 @@ constexpr size_t kMaxBoardBytes = 1024 * 1024;
 constexpr int kMaxDepth = 64;
 
 // What the human-limited bot's proof of a board found: it won, with this much patience left.
+// The mark names the board it was made on (its model hash) and the rules it was made under, both
+// written by WriteBoardLink; a mark is a claim of the link's maker, so the game says "proven"
+// only after its own proof agrees.
 struct BoardProof {
   float meanMargin = 0.0f;  // mean fraction (0..1) of patience the served customers had left
   float minMargin = 0.0f;   // the smallest such fraction
+  std::string boardHash;    // model::BoardHash of the proven board ("" in marks written before it)
+  int rules = 0;            // model::kRulesVersion it was proven under
+  // True when the mark was made on this board under this game's rules.
+  [[nodiscard]] bool IsFor(const model::BoardSpec& spec) const {
+    return rules == model::kRulesVersion && boardHash == model::BoardHash(spec);
+  }
   bool operator==(const BoardProof&) const = default;
 };
 
@@ -35,7 +46,7 @@ struct BoardLink {
   std::optional<BoardProof> proof;    // present when the board was proven before it was shared
 };
 
-// "#board=v1.<data>" for the board (and its proof mark).
+// "#board=v1.<data>" for the board (and its proof mark, bound to the board and the rules here).
 std::string WriteBoardLink(const BoardLink& link);
 
 // The board of a link: a whole URL ("https://host/page#board=v1..."), a fragment ("#board=...")

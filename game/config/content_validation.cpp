@@ -5,7 +5,9 @@
 #include <set>
 #include <string_view>
 
+#include "engine/audio/wav_reader.h"
 #include "engine/core/number_text.h"
+#include "engine/core/text_file.h"
 #include "game/config/coins_stats_scriptable.h"
 
 namespace {
@@ -212,6 +214,11 @@ void ValidateProperties(const Properties& properties, const std::string& file, c
   if (properties.nodeLayerMask == 0) c.Fault("nodeLayerMask", "no layer: the pointer could never pick a station");
   if (properties.cutLayer == 0) c.Fault("cutLayer", "no layer: a swipe could never cut a line");
   if (properties.coinLayer == 0) c.Fault("coinLayer", "no layer: a tap could never collect a coin");
+  // A link for other people: a web address the board's fragment can follow.
+  const std::string& address = properties.shareAddress;
+  const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+  if (!address.empty() && (!web || address.find_first_of("#? \t\n") != std::string::npos))
+    c.Fault("shareAddress", "\"" + address + "\" is no web address a board link can follow (http:// or https://, no '#', '?' or spaces)");
 }
 
 void ValidateCatalogue(const Properties& properties, engine::DataErrors& errors, const std::string& file,
@@ -271,8 +278,21 @@ void ValidateSoundFiles(const SoundsScriptable& sounds, const std::string& conte
   auto check = [&](const std::string& path, const engine::ClipRef& clip) {
     std::error_code ec;
     const std::string wav = contentRoot + "/" + clip.name + ".wav";
-    if (!clip.empty() && (clip.name.find("..") != std::string::npos || !std::filesystem::is_regular_file(wav, ec)))
+    if (clip.empty()) return;
+    if (clip.name.find("..") != std::string::npos || !std::filesystem::exists(wav, ec)) {
       errors.Add(file, path, "no sound file " + wav);
+      return;
+    }
+    if (!std::filesystem::is_regular_file(wav, ec)) {  // a device, a folder: never read
+      errors.Add(wav, "sound", "is not a plain file (" + path + " of " + file + ")");
+      return;
+    }
+    // Read as the game reads it (with the size cap of every file read), and decoded.
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (engine::ReadFileInto(wav, bytes) != engine::FileFault::None) reason = "it cannot be read whole";
+    else if (engine::DecodeWav(bytes, wav, &reason).empty() && reason.empty()) reason = "it holds no sound";
+    if (!reason.empty()) errors.Add(wav, "sound", "does not decode: " + reason + " (" + path + " of " + file + ")");
   };
   check("progressSound", sounds.progressSound);
   for (size_t i = 0; i < sounds.soundEffects.size(); ++i) check(Item("soundEffects", i) + ".clip", sounds.soundEffects[i].clip);

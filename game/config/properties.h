@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -40,6 +41,7 @@ struct Properties {
   int32_t maxFastForwardMultiplier = 8;             // for authors only
   engine::TemplateRef fx_FoodServedCoins;           // screen burst from a collected coin to the display
   engine::TemplateRef fx_IngredientDestroy;         // burst where a tool throws a product away
+  std::string shareAddress;                         // the browser game's address, for links shared off the page
 
   void VisitFields(engine::FieldVisitor& v) {
     BRIGADE_FIELD(v, nodes);
@@ -69,5 +71,6 @@ struct Properties {
     BRIGADE_FIELD(v, maxFastForwardMultiplier);
     BRIGADE_FIELD(v, fx_FoodServedCoins);
     BRIGADE_FIELD(v, fx_IngredientDestroy);
+    BRIGADE_FIELD(v, shareAddress);
   }
 };

@@ -1,12 +1,36 @@
 // BalanceAside (see balance_aside.h).
 #include "game/flow/balance_aside.h"
 
+#include <set>
+
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
 
-void BalanceAside::Keep(int32_t balance) const { DataManager::store().SetInt(key_, balance); }
+namespace {
+// The keys kept aside in this run (a key left from a closed game is given back at start).
+std::set<std::string>& Held() {
+  static std::set<std::string> held;
+  return held;
+}
+}  // namespace
+
+void BalanceAside::Keep(int32_t balance) const {
+  DataManager::store().SetInt(key_, balance);
+  Held().insert(key_);
+}
+
+bool BalanceAside::Kept() const { return DataManager::store().HasKey(key_); }
+
+bool BalanceAside::PaysNothing() {
+  // Only a key still in the store counts: a store swapped since (a new session) holds none.
+  const engine::KeyValueStore& store = DataManager::store();
+  for (const std::string& key : Held())
+    if (store.HasKey(key)) return true;
+  return false;
+}
 
 bool BalanceAside::GiveBack(Game* game, bool asBoardStart) const {
+  Held().erase(key_);
   engine::KeyValueStore& store = DataManager::store();
   if (!store.HasKey(key_)) return false;
   if (game) {

@@ -1,6 +1,8 @@
 // The player's balance put aside while the game plays a board that pays them nothing (a best run
 // watched, the bot's proof, a made board tried): it is kept in the save under a key of that use's
 // own, and given back when the board is left, or at the next start when the game closed first.
+// While any use holds a balance aside, the board in play pays the player nothing (PaysNothing):
+// its reward is not offered and its coins count in no statistics.
 // Relies on Game (coins) and the save store.
 #pragma once
 
@@ -19,6 +21,12 @@ class BalanceAside {
   // Gives the kept balance back to game, also as the board's start balance when asBoardStart,
   // and forgets it (even without a game). False when nothing was kept.
   bool GiveBack(Game* game, bool asBoardStart = false) const;
+
+  // A balance is kept under this use's key.
+  [[nodiscard]] bool Kept() const;
+
+  // Some balance is put aside in this run: the board in play pays nothing.
+  [[nodiscard]] static bool PaysNothing();
 
  private:
   std::string key_;

@@ -50,4 +50,6 @@ class DataManager {
   // The running day counter (sub-levels advanced), shown as "Day " + value + 1.
   static void SetUILevelText(int32_t index);
   static int32_t GetUILevelText();
+  // The largest day number index read back (a million days of play).
+  static constexpr int32_t kMaxUILevelText = 1000000;
 };

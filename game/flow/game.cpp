@@ -2,6 +2,7 @@
 #include "game/flow/game.h"
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
@@ -57,16 +58,27 @@ void Game::Start() {
   accessibility.ApplyTextScale();
   SetCoins(playerConfiguration.coins);
   currentLevelIndex = playerConfiguration.levelIndex;
-  // A content update may have removed levels since the index was saved: play the last level
-  // that still exists rather than walking off the catalogue.
+  furthestBoard = DataManager::LoadInt(DataManager::kFurthestBoardKey, -1);
+  // A saved level index is read as the nearest sound one: not below the first level, not past
+  // the catalogue (a content update may have removed levels), and not past the furthest board
+  // the player has reached, where that is on record (saves from before the record have none).
   const int32_t levels = LevelCount();
-  if (levels > 0 && (currentLevelIndex < 0 || currentLevelIndex >= levels)) {
-    engine::log::Warning("game: saved levelIndex " + std::to_string(currentLevelIndex) + " is outside the catalogue (" +
-                         std::to_string(levels) + " levels); starting level " + std::to_string(levels - 1));
-    currentLevelIndex = levels - 1;
+  if (levels > 0) {
+    int32_t highest = levels - 1;
+    if (furthestBoard >= 0) {
+      highest = 0;
+      for (int32_t l = 0; l < levels; ++l)
+        if (BoardOrder(l, 0) >= 0 && BoardOrder(l, 0) <= furthestBoard) highest = l;
+    }
+    const int32_t sound = std::clamp(currentLevelIndex, 0, highest);
+    if (sound != currentLevelIndex) {
+      engine::log::Warning("game: saved levelIndex " + std::to_string(currentLevelIndex) + " is outside the levels reached (0.." +
+                           std::to_string(highest) + " of " + std::to_string(levels) + "); starting level " +
+                           std::to_string(sound));
+      currentLevelIndex = sound;
+    }
   }
   SetAnalyticsLevelId();
-  furthestBoard = DataManager::LoadInt(DataManager::kFurthestBoardKey, -1);
   if (useSceneLevel) return;
   const std::string first = _NextSubLevel();
   if (BoardOpens(first, false)) CreateBoard(first);
@@ -79,9 +91,35 @@ void Game::Start() {
 // --- saved properties ------------------------------------------------------------------------
 
 void Game::SetCoins(int32_t value) {
+  if (value < 0) {
+    engine::log::Warning("game: a balance of " + std::to_string(value) + " coins is kept as 0");
+    value = 0;
+  }
   playerConfiguration.coins = value;
   playerConfiguration.Save();
   OnCoinsChanged.Invoke();
+}
+
+void Game::AddCoins(int32_t delta) {
+  int32_t value = engine::SaturatingAdd(Coins(), delta);
+  if (delta > 0 && !asideBoard_.empty()) {
+    const int32_t ceiling = engine::SaturatingAdd(boardStartCoins, BoardPayCeiling());
+    if (value > ceiling) {
+      engine::log::Warning("game: board " + boardName + " pays no more than its guests can (" +
+                           std::to_string(BoardPayCeiling()) + " coins)");
+      value = std::max(Coins(), ceiling);
+    }
+  }
+  SetCoins(std::max(value, 0));
+}
+
+int32_t Game::BoardPayCeiling() const {
+  int32_t dearest = 0;
+  if (properties)
+    for (const FoodData& food : properties->nodes.foods) dearest = std::max(dearest, food.price);
+  const int32_t customers = currentLevel ? std::max(currentLevel->customerCount, 0) : 0;
+  const int32_t reward = properties ? std::max(properties->constantReward, 0) : 0;
+  return engine::SaturatingAdd(engine::SaturatingMultiply(customers, dearest), reward);
 }
 
 void Game::SetLevelIndex(int32_t value) {
@@ -190,6 +228,16 @@ bool Game::BoardOpens(const std::string& templateName, bool canStay) {
 }
 
 bool Game::MoveToBoard(const std::string& templateName) {
+  // A board that opens a board again as it starts (its own start events calling a restart) would
+  // go round for ever: the same board made again within its first frames is let through a few
+  // times in a row, then left as it is.
+  const bool quick = currentBoard_.get() && engine::clock().frameCount() - boardStartFrame <= kQuickRestartFrames;
+  quickRestarts_ = quick ? quickRestarts_ + 1 : 0;
+  if (quickRestarts_ > kMaxQuickRestarts) {
+    engine::log::Error("game: board \"" + templateName + "\" was opened again " + std::to_string(quickRestarts_) +
+                       " times as it started; the board stays as it is");
+    return false;
+  }
   if (!BoardOpens(templateName, currentBoard_.get() != nullptr)) return false;
   DestroyCurrentLevel();
   CreateBoard(templateName);
@@ -417,5 +465,15 @@ void Game::GameFail() {
 void Game::PreGameFail() {
   if (state == GameState::pause) return;
   state = GameState::pause;
+  // The customers wait with the clock: at any speed nothing is served or lost under the card.
+  engine::clock().SetTimeScale(0);
   menu_calls::ShowTimesUpPanel();
+}
+
+void Game::ContinueAfterTimeOut() {
+  Level* level = Level::current.get();
+  if (!level || level->currentHeartsCount <= 0 || lastResult == BoardResult::Won) return;
+  lastResult = BoardResult::None;
+  menu_calls::HideResultPanels();
+  Play();
 }

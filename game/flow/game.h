@@ -90,7 +90,14 @@ class Game : public Singleton<Game> {
 
   // --- properties: every write saves all four configuration values ---
   [[nodiscard]] int32_t Coins() const { return playerConfiguration.coins; }
-  void SetCoins(int32_t value);  // saves, then raises OnCoinsChanged
+  void SetCoins(int32_t value);  // saves, then raises OnCoinsChanged; a negative value is 0 (logged)
+  // Adds delta (negative: spends) without wrapping and never below 0. On a board played aside
+  // (a link's, the editor's, the daily kitchen's) the balance rises at most by what the board's
+  // guests can pay (BoardPayCeiling) over what it started with.
+  void AddCoins(int32_t delta);
+  // The most a board's guests can pay: each customer the dearest dish of the catalogue, and the
+  // board's reward.
+  [[nodiscard]] int32_t BoardPayCeiling() const;
   [[nodiscard]] int32_t LevelIndex() const { return playerConfiguration.levelIndex; }
   void SetLevelIndex(int32_t value);
   [[nodiscard]] int32_t EnableSound() const { return playerConfiguration.enableSound; }
@@ -125,8 +132,13 @@ class Game : public Singleton<Game> {
   void GameWin();
   // Shows the failed panel at once; ignored unless playing.
   void GameFail();
-  // Shows the time's-up panel; ignored unless playing.
+  // Shows the time's-up panel and holds the board still under it (the card runs in real time);
+  // ignored unless playing.
   void PreGameFail();
+  // A board that ran out of time goes on (extra time given): its result is cleared, the result
+  // panels close and play resumes. Nothing happens unless the board ended on its clock with
+  // hearts left.
+  void ContinueAfterTimeOut();
 
   // Replaces the current board with "_Levels/" + subLevelName and applies the new-board
   // settings; the catalogue indexes and the saved level stay as they are (simulator, tools).
@@ -194,5 +206,9 @@ class Game : public Singleton<Game> {
   engine::Ref<engine::GameObject> currentBoard_;
   bool walkBehind_ = false;
   std::string asideBoard_, asideTitle_;
+  // Boards made again within kQuickRestartFrames of the last one, in a row (MoveToBoard).
+  static constexpr int64_t kQuickRestartFrames = 2;
+  static constexpr int kMaxQuickRestarts = 8;
+  int quickRestarts_ = 0;
   engine::DataErrors refusedBoard_;
 };

@@ -1,6 +1,6 @@
 // Coin: free-spot search, jump arc and collection.
 #include "game/feedback/sound_manager.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/coin.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void Coin::Set(int _amount) {
   FindAPlaceAndJump();
   if (collected_) return;
   if (Level* level = Level::current.get()) level->coins.push_back(this);
-  Invoke("Collect", service_catalogue::properties().coinAutoCollectDuration, [this] { Collect(); });
+  Invoke("Collect", catalogue::properties().coinAutoCollectDuration, [this] { Collect(); });
 }
 
 void Coin::FindAPlaceAndJump() {

@@ -15,7 +15,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/coin.h"
 #include "game/service/ui_customer_ingredient.h"
 #include "game/stations/table_tower.h"
@@ -57,7 +57,7 @@ void Customer::Init(int _foodIndex, const glm::vec3& _leavePosition) {
   leavePosition = _leavePosition;
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
   foodIndex = _foodIndex;
-  const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
+  const FoodData* dish = catalogue::Dish(foodIndex, "Customer.foodIndex");
   const Level* level = Level::current.get();
   totalTime = (dish ? dish->waitTime : 0.0f) * (level ? level->patienceScale : 1.0f);
   SetSpeechBubble();
@@ -66,7 +66,7 @@ void Customer::Init(int _foodIndex, const glm::vec3& _leavePosition) {
 }
 
 void Customer::SetSpeechBubble() {
-  const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
+  const FoodData* dish = catalogue::Dish(foodIndex, "Customer.foodIndex");
   if (foodImage && dish) foodImage->sprite = dish->sprite.name;
   ClearInredientsUI();
   if (dish && ingredientsGrid && !ui_IngredientPrefab.empty()) {
@@ -75,7 +75,7 @@ void Customer::SetSpeechBubble() {
           engine::TemplateLibrary::Get().Instantiate(scene(), ui_IngredientPrefab, ingredientsGrid.get());
       auto* ui = icon ? icon->GetComponent<UI_CustomerIngredient>() : nullptr;
       if (ui && ui->ingredientImage)
-        ui->ingredientImage->sprite = service_catalogue::FormSprite(entry.ingredientIndex, entry.formIndex);
+        ui->ingredientImage->sprite = catalogue::FormSprite(entry.ingredientIndex, entry.formIndex);
     }
   }
   for (const auto& image : foodColorImages)
@@ -145,7 +145,7 @@ void Customer::Sit() {
 }
 
 void Customer::StartTime() {
-  remainingTime = service_catalogue::properties().customerWaitTime;
+  remainingTime = catalogue::properties().customerWaitTime;
   if (timeFillImage) timeFillImage->SetFillAmount(1.0f);
   StartRoutine(TimePassEnum());
 }
@@ -170,7 +170,7 @@ engine::Routine Customer::TimePassEnum() {
       const float t = elapsed / totalTime;
       if (timeFillImage) timeFillImage->SetFillAmount(1.0f - std::clamp(t, 0.0f, 1.0f));
       const bool alarmShowing = alarmImage && alarmImage->gameObject().activeSelf();
-      if (totalTime - elapsed <= service_catalogue::properties().customerAlarmStartSeconds && !alarmShowing) SwitchAlarm(true);
+      if (totalTime - elapsed <= catalogue::properties().customerAlarmStartSeconds && !alarmShowing) SwitchAlarm(true);
       if (timeFillImage) timeFillImage->color = PatienceColor(t);
       remainingTime = totalTime - elapsed;
       co_await engine::NextFrame();
@@ -209,7 +209,7 @@ engine::Routine Customer::LostAndLeaveEnum() {
 }
 
 void Customer::PayMoney() {
-  const FoodData* dish = service_catalogue::Dish(foodIndex, "Customer.foodIndex");
+  const FoodData* dish = catalogue::Dish(foodIndex, "Customer.foodIndex");
   if (coinPrefab.empty()) return;
   engine::GameObject* object = engine::TemplateLibrary::Get().Instantiate(scene(), coinPrefab, nullptr);
   Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
@@ -220,7 +220,9 @@ void Customer::PayMoney() {
   }
   object->transform().SetPosition(transform().position());
   object->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  coin->Set(dish ? dish->price : 0);
+  const int price = dish ? dish->price : 0;
+  if (Level* level = Level::current.get()) level->coinsPaid += price;
+  coin->Set(price);
 }
 
 void Customer::Wait() {

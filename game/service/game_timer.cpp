@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
+#include "game/board/board_hooks.h"
 #include "game/board/level.h"
 #include "game/config/sound_effect.h"
 #include "game/feedback/sound_manager.h"
@@ -37,7 +38,14 @@ engine::Routine GameTimer::StartEnum() {
 }
 
 void GameTimer::Update() {
+  if (ShowPreparation()) return;
   if (timerLocked || Game::state != GameState::play) return;
+  if (const Level* level = Level::current.get()) {
+    // The lesson keeps the customers at the door: their time has not begun.
+    if (board_hooks::TutorialHoldsTheBoard(*level)) return;
+    // Every guest served: the board is won as the last one stands up, whatever the clock says.
+    if (level->customerCount > 0 && level->completedCustomersCount >= level->customerCount) return;
+  }
   TimeCounter();
   ShowTime(timer);
   if (!ranOut_) WarnInLastSeconds();
@@ -60,10 +68,14 @@ void GameTimer::TimeCounter() {
 }
 
 void GameTimer::AddExtraTime(float addValue) {
+  const bool wasOut = ranOut_;
   service_hud::SetPanelFailed(false);
   timerLocked = false;
   ranOut_ = false;
   timer += addValue;
+  // Given after the time ran out, the extra time plays on the board that ended on its clock.
+  if (wasOut)
+    if (Game* game = Game::Instance.get()) game->ContinueAfterTimeOut();
 }
 
 void GameTimer::StartLevelClock() {
@@ -86,6 +98,22 @@ void GameTimer::WarnInLastSeconds() {
   if (second == lastTickSecond_) return;
   lastTickSecond_ = second;
   if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::TimerTick);
+}
+
+bool GameTimer::ShowPreparation() {
+  const Level* level = Level::current.get();
+  const bool preparing = level && level->Preparing();
+  if (preparing) {
+    const int seconds = static_cast<int>(std::ceil(level->prepLeft));
+    service_hud::SetTimerShown(true);
+    service_hud::SetTimerCaption("Get ready " + std::to_string(seconds));
+  } else if (preparingShown_) {
+    // The moment is over: the clock as the board set it.
+    service_hud::SetTimerShown(levelTime > 0.0f);
+    ShowTime(timer);
+  }
+  preparingShown_ = preparing;
+  return preparing;
 }
 
 void GameTimer::ShowTime(float t) { service_hud::SetTimerText(FormatTime(t)); }

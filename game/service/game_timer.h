@@ -1,10 +1,11 @@
 // The sub-level's count-down shown on the HUD as minutes and seconds. Starts locked; counts only
-// while unlocked and while the game is in play; reaching zero opens the failed panel, or hands
+// while unlocked, while the game is in play and while no lesson holds the board; reaching zero opens the failed panel, or hands
 // over to the timer's onTimeUp wiring when the scene sets one (the shipped game scene calls the
 // controller's PreGameFail there: the time's-up card, then the failed panel).
 // A board opts into a time limit with its Level's timeLimit; StartLevelClock arms the timer for
 // the board that just started (the scene calls it on the level-start event). In the last seconds
-// the clock turns red and ticks once a second.
+// the clock turns red and ticks once a second. During a board's preparation time the clock stands
+// and its plate counts the preparation down.
 #pragma once
 
 #include <string>
@@ -28,7 +29,8 @@ class GameTimer : public engine::Component {
 
   void SetLevelTime(float _levelTime) { levelTime = _levelTime; }
   void SetTimerLocked(bool _timerLocked) { timerLocked = _timerLocked; }
-  // Closes the failed panel, unlocks and adds addValue seconds.
+  // Closes the failed panel, unlocks and adds addValue seconds; after the time ran out, the board
+  // goes on (Game::ContinueAfterTimeOut).
   void AddExtraTime(float addValue);
   // Counts one frame down; at zero opens the failed panel (or runs onTimeUp) and locks.
   void TimeCounter();
@@ -51,9 +53,13 @@ class GameTimer : public engine::Component {
  private:
   engine::Routine StartEnum();
   void ShowTime(float t);
+  // While the board's preparation time runs, the clock stands and its plate counts it down
+  // ("Get ready 3"); true then.
+  bool ShowPreparation();
   // The red clock and the tick of each whole second inside lastSeconds.
   void WarnInLastSeconds();
 
   bool ranOut_ = false;
+  bool preparingShown_ = false;  // the plate shows the preparation count
   int lastTickSecond_ = -1;  // the whole second last ticked, -1 before the final stretch
 };

@@ -49,8 +49,35 @@ int CoinsNotYetCounted() {
   return coins;
 }
 
+namespace {
+
+// The label showing a caption, and its own font size to go back to.
+engine::Ref<engine::Text> captioned;
+float captionedNormalSize = 0.0f;
+constexpr float kCaptionScale = 0.5f;
+
+void EndCaption() {
+  if (engine::Text* label = captioned.get()) label->fontSize = captionedNormalSize;
+  captioned.reset();
+}
+
+}  // namespace
+
 void SetTimerText(const std::string& text) {
+  EndCaption();
   if (engine::Text* label = TimerLabel()) label->text = text;
+}
+
+void SetTimerCaption(const std::string& text) {
+  engine::Text* label = TimerLabel();
+  if (!label) return;
+  if (captioned.get() != label) {
+    EndCaption();
+    captioned = label;
+    captionedNormalSize = label->fontSize;
+    label->fontSize = captionedNormalSize * kCaptionScale;
+  }
+  label->text = text;
 }
 
 void SetTimerShown(bool shown) {

@@ -22,6 +22,8 @@ void SpawnFoodServedParticle(engine::Transform& coin, int amount);
 [[nodiscard]] int CoinsNotYetCounted();
 // The timer label.
 void SetTimerText(const std::string& text);
+// Words on the timer's plate in a smaller size ("Get ready 3"), until the next SetTimerText.
+void SetTimerCaption(const std::string& text);
 // Shows or hides the timer's plate (hidden on boards without a time limit).
 void SetTimerShown(bool shown);
 // The label in the warning colour (the last seconds) or in its normal one.

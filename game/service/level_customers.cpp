@@ -12,7 +12,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/coin.h"
 #include "game/service/customer.h"
 #include "game/service/hud_calls.h"
@@ -45,7 +45,7 @@ void Remove(std::vector<engine::Ref<Customer>>& list, Customer* customer) {
 // The queue place `index` counted from the front.
 glm::vec3 QueuePlace(const Level& level, int index) {
   glm::vec3 start = level.mechanics ? WorldPositionOf(level.mechanics->customerLineStartPosition) : glm::vec3(0.0f);
-  return start + glm::vec3(service_catalogue::properties().customerLineOffsetX * static_cast<float>(index), 0.0f, 0.0f);
+  return start + glm::vec3(catalogue::properties().customerLineOffsetX * static_cast<float>(index), 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Level::SpawnCustomers() {
 }
 
 void Level::SpawnNewCustomer() {
-  const Properties& properties = service_catalogue::properties();
+  const Properties& properties = catalogue::properties();
   const glm::vec3 place = QueuePlace(*this, static_cast<int>(customersInLine.size()));
   const float turn = Game::random.Range(120.0f, 180.0f);
   const glm::vec3 own = transform().localEulerAngles();
@@ -77,11 +77,7 @@ void Level::SpawnNewCustomer() {
   object->transform().SetPosition(place);
   object->transform().SetEulerAngles(angles);
 
-  int dish = 0;
-  if (currentForcedIndex >= 0 && currentForcedIndex < static_cast<int>(forcedOrderIndexes.size()))
-    dish = forcedOrderIndexes[static_cast<size_t>(currentForcedIndex)];
-  else
-    dish = GetRandomFoodIndex();
+  const int dish = DishOfCustomer(currentForcedIndex);
   const glm::vec3 exit = mechanics ? WorldPositionOf(mechanics->customerLineLeavePosition) : glm::vec3(0.0f);
   customer->Init(dish, exit);
   (void)properties;
@@ -93,27 +89,46 @@ void Level::SpawnNewCustomer() {
 }
 
 std::string Level::GetRandomCustomer() {
-  const auto& prefabs = service_catalogue::properties().customerPrefabs;
+  const auto& prefabs = catalogue::properties().customerPrefabs;
   if (prefabs.empty()) return {};
   const int i = Game::random.Range(0, static_cast<int>(prefabs.size()));
   return prefabs[static_cast<size_t>(i)].name;
 }
 
 int Level::GetRandomFoodIndex() {
-  if (possibleOrderIndexes.empty()) {
-    engine::log::Warning("level: possibleOrderIndexes is empty; the customer orders dish 0");
+  const std::vector<int>& list = DrawListAt(currentForcedIndex);
+  if (list.empty()) {
+    engine::log::Warning("level: no dish to draw from; the customer orders dish 0");
     return 0;
   }
-  const int i = Game::random.Range(0, static_cast<int>(possibleOrderIndexes.size()));
-  return possibleOrderIndexes[static_cast<size_t>(i)];
+  const int i = Game::random.Range(0, static_cast<int>(list.size()));
+  return list[static_cast<size_t>(i)];
+}
+
+const std::vector<int>& Level::DrawListAt(int k) const {
+  const std::vector<int>* list = &possibleOrderIndexes;
+  for (const OrderWave& wave : orderWaves)
+    if (k >= wave.atCustomer) list = &wave.possibleOrderIndexes;
+  return *list;
+}
+
+int Level::DishOfCustomer(int k) {
+  if (!fixedOrders.empty()) {
+    if (k >= 0 && k < static_cast<int>(fixedOrders.size())) return fixedOrders[static_cast<size_t>(k)];
+    engine::log::Warning("level: fixedOrders has no dish for customer " + std::to_string(k) + "; the customer orders dish 0");
+    return 0;
+  }
+  if (k >= 0 && k < static_cast<int>(forcedOrderIndexes.size())) return forcedOrderIndexes[static_cast<size_t>(k)];
+  return GetRandomFoodIndex();
 }
 
 void Level::CheckEmptySeatsForCustomers() { StartRoutine(CheckEmptySeatsForCustomersEnum()); }
 
 engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
   // The first board's lesson first: a customer seated now would wait (and lose patience) for a
-  // player who is still reading, or be served before the lesson is over.
-  while (board_hooks::TutorialHoldsTheBoard(*this)) co_await engine::NextFrame();
+  // player who is still reading, or be served before the lesson is over. Then the board's moment
+  // to look, if it has one.
+  while (board_hooks::TutorialHoldsTheBoard(*this) || Preparing()) co_await engine::NextFrame();
   const size_t n = customersInLine.size();
   for (size_t step = 0; step < n; ++step) {
     DropDestroyed(customersInLine);
@@ -128,14 +143,14 @@ engine::Routine Level::CheckEmptySeatsForCustomersEnum() {
     front->ConnectToTableAndSeat(table, seat);
     customersAtTable.push_back(front);
     customersInLine.erase(customersInLine.begin());
-    co_await engine::WaitSeconds(service_catalogue::properties().durationBetweenCustomersToSeat);
+    co_await engine::WaitSeconds(catalogue::properties().durationBetweenCustomersToSeat);
   }
 }
 
 engine::Routine Level::ReorderCustomersInLineEnum() {
   for (size_t i = 0; i < customersInLine.size(); ++i) {
     if (Customer* c = customersInLine[i].get()) c->MoveTo(QueuePlace(*this, static_cast<int>(i)));
-    co_await engine::WaitSeconds(service_catalogue::properties().durationBetweenCustomersInLine);
+    co_await engine::WaitSeconds(catalogue::properties().durationBetweenCustomersInLine);
   }
 }
 
@@ -181,11 +196,13 @@ void Level::CheckTablesFor_WaitingWaiters() {
 }
 
 void Level::SetHearts() {
-  currentHeartsCount = service_catalogue::properties().heartsCount;
+  currentHeartsCount = catalogue::properties().heartsCount;
   service_hud::ResetHearts(currentHeartsCount);
 }
 
 void Level::LoseHeart() {
+  // The board ended with its last heart: nothing more to lose.
+  if (currentHeartsCount <= 0) return;
   --currentHeartsCount;
   SoundManager::Play(SoundEffectsEnum::HeartLost);
   service_hud::UpdateHearts(currentHeartsCount);

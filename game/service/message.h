@@ -1,4 +1,4 @@
-// A floating text over the board ("No Order!", "Not Ready"). Its show animation, authored in the
+// A floating text over the board ("Not Ready", the waiter's calm note). Its show animation, authored in the
 // template, ends by calling DestroyObject(), which removes the message after `delay` seconds.
 #pragma once
 

@@ -15,6 +15,8 @@
 #include "engine/ui/screen.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
+#include "game/board/node_controller.h"
+#include "game/stations/station_badge.h"
 #include "game/service/customer.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_game.h"
@@ -48,6 +50,13 @@ bool SameRect(const engine::Rect& a, const engine::Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+bool SameRects(const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SameRect(a[i], b[i])) return false;
+  return true;
+}
+
 bool SameBoxes(const std::vector<OrderBubbleLayout::Box>& a, const std::vector<OrderBubbleLayout::Box>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -57,24 +66,32 @@ bool SameBoxes(const std::vector<OrderBubbleLayout::Box>& a, const std::vector<O
 
 }  // namespace
 
-std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area) {
+std::vector<glm::vec2> OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area,
+                                                  const std::vector<engine::Rect>& keepClear) {
   std::vector<glm::vec2> out, candidates;
-  Arrange(boxes, area, out, candidates);
+  Arrange(boxes, area, keepClear, out, candidates);
   return out;
 }
 
-void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area, std::vector<glm::vec2>& at,
+void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rect& area,
+                                const std::vector<engine::Rect>& keepClear, std::vector<glm::vec2>& at,
                                 std::vector<glm::vec2>& candidates) {
   // Greedy, in the order given (the order the guests sat down): each box takes the free place
   // nearest its home among its home and the places beside, above and below the boxes already
-  // placed, so a bubble that appears never moves the ones before it.
+  // placed and the stations to keep clear, so a bubble that appears never moves the ones before it.
   at.clear();
-  const auto fits = [&](glm::vec2 centre, glm::vec2 size) {
+  const auto clearOfBoxes = [&](glm::vec2 centre, glm::vec2 size) {
     for (size_t j = 0; j < at.size(); ++j) {
       const glm::vec2 reach = (size + boxes[j].size) * 0.5f + glm::vec2(kGapPixels);
       const glm::vec2 d = glm::abs(centre - at[j]);
       if (d.x < reach.x - 1e-3f && d.y < reach.y - 1e-3f) return false;
     }
+    return true;
+  };
+  const auto clearOfStations = [&](glm::vec2 centre, glm::vec2 size) {
+    const glm::vec2 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
+    for (const engine::Rect& r : keepClear)
+      if (lo.x < r.x + r.width && r.x < hi.x && lo.y < r.y + r.height && r.y < hi.y) return false;
     return true;
   };
   for (const Box& box : boxes) {
@@ -91,12 +108,22 @@ void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rec
         candidates.push_back({x, at[j].y + reach.y});
       }
     }
+    const glm::vec2 half = box.size * 0.5f + glm::vec2(kGapPixels);
+    const glm::vec2 reach = box.size * kClearSearchReach;
+    for (const engine::Rect& r : keepClear) {
+      if (std::fabs(r.x + r.width * 0.5f - box.home.x) > reach.x || std::fabs(r.y + r.height * 0.5f - box.home.y) > reach.y)
+        continue;
+      candidates.push_back({r.x - half.x, box.home.y});
+      candidates.push_back({r.x + r.width + half.x, box.home.y});
+      candidates.push_back({box.home.x, r.y - half.y});
+      candidates.push_back({box.home.x, r.y + r.height + half.y});
+    }
     bool placed = false;
     glm::vec2 best{0.0f};
     float bestDistance = 0.0f;
-    const auto consider = [&](glm::vec2 c) {
+    const auto consider = [&](glm::vec2 c, bool keepStationsClear) {
       c = Inside(c, box.size, area);
-      if (!fits(c, box.size)) return;
+      if (!clearOfBoxes(c, box.size) || (keepStationsClear && !clearOfStations(c, box.size))) return;
       const float distance = glm::length(c - box.home);
       if (!placed || distance < bestDistance - 1e-4f) {
         placed = true;
@@ -104,10 +131,22 @@ void OrderBubbleLayout::Arrange(const std::vector<Box>& boxes, const engine::Rec
         bestDistance = distance;
       }
     };
-    for (const glm::vec2 c : candidates) consider(c);
-    // Crowded: any free spot of the area, row by row from the top, nearest the home.
+    for (const glm::vec2 c : candidates) consider(c, true);
+    // Near home, any spot clear of the stations, row by row from the top.
+    if (!placed && !keepClear.empty()) {
+      const engine::Rect near{box.home - reach, reach * 2.0f};
+      for (float y = near.y; y <= near.y + near.height; y += kScanPixels)
+        for (float x = near.x; x <= near.x + near.width; x += kScanPixels) consider({x, y}, true);
+      // Farther off: the nearest spot of the whole area that is clear.
+      if (!placed)
+        for (float y = area.y; y <= area.y + area.height; y += kScanPixels)
+          for (float x = area.x; x <= area.x + area.width; x += kScanPixels) consider({x, y}, true);
+    }
+    // Crowded: the nearest place that covers no other bubble, then any free spot of the area.
+    if (!placed)
+      for (const glm::vec2 c : candidates) consider(c, false);
     for (float y = area.y + area.height; !placed && y >= area.y; y -= kScanPixels)
-      for (float x = area.x; x <= area.x + area.width; x += kScanPixels) consider({x, y});
+      for (float x = area.x; x <= area.x + area.width; x += kScanPixels) consider({x, y}, false);
     at.push_back(placed ? best : Inside(box.home, box.size, area));  // no room left: it has to overlap
   }
 }
@@ -172,6 +211,8 @@ void OrderBubbleLayout::Awake() {
   places_.reserve(kRoom);
   arrangedBoxes_.reserve(kRoom);
   candidates_.reserve(kRoom * 8);
+  keepClear_.reserve(kRoom);
+  arrangedKeepClear_.reserve(kRoom);
 }
 
 void OrderBubbleLayout::LateUpdate() {
@@ -210,11 +251,28 @@ void OrderBubbleLayout::LateUpdate() {
   for (auto it = homes_.begin(); it != homes_.end();) it = it->second.seen == frame_ ? std::next(it) : homes_.erase(it);
   if (boxes_.empty()) return;
 
+  // What the bubbles keep clear of: every station's core and every badge that shows.
+  if (badgesForNodes_ != level->nodes.size()) {
+    badgesForNodes_ = level->nodes.size();
+    badges_.clear();
+    for (StationBadge* badge : level->gameObject().GetComponentsInChildren<StationBadge>(true)) badges_.emplace_back(badge);
+    keepClear_.reserve(level->nodes.size() + badges_.size());
+    arrangedKeepClear_.reserve(keepClear_.capacity());
+  }
+  keepClear_.clear();
+  for (const auto& ref : level->nodes)
+    if (const NodeController* node = ref.get()) keepClear_.push_back(station_badges::CoreRect(camera, node->transform().position()));
+  engine::Rect shown;
+  for (const auto& ref : badges_)
+    if (const StationBadge* badge = ref.get(); badge && station_badges::ShownRect(*badge, camera, shown)) keepClear_.push_back(shown);
+
   const engine::Rect area = FreeArea(scene());
-  if (!arranged_ || !SameBoxes(boxes_, arrangedBoxes_) || !SameRect(area, arrangedArea_)) {
-    Arrange(boxes_, area, places_, candidates_);
+  if (!arranged_ || !SameBoxes(boxes_, arrangedBoxes_) || !SameRect(area, arrangedArea_) ||
+      !SameRects(keepClear_, arrangedKeepClear_)) {
+    Arrange(boxes_, area, keepClear_, places_, candidates_);
     arrangedBoxes_ = boxes_;  // keeps its room: no allocation once warm
     arrangedArea_ = area;
+    arrangedKeepClear_ = keepClear_;
     arranged_ = true;
   }
   for (size_t i = 0; i < canvases_.size(); ++i)

@@ -16,12 +16,14 @@
 
 #include "engine/core/block_pool.h"
 #include "engine/scene/component.h"
+#include "engine/scene/fields.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
 class Transform;
 }
+class StationBadge;
 
 class OrderBubbleLayout : public engine::Component {
  public:
@@ -36,12 +38,17 @@ class OrderBubbleLayout : public engine::Component {
     glm::vec2 size{0.0f};
   };
   // Where the boxes go (centres, pixels, in the order given): one by one, each at the free place
-  // nearest its home inside `area` (the screen between the HUD's bands), so a later box never
-  // moves an earlier one. Boxes overlap only when the area has no room left. Deterministic.
-  [[nodiscard]] static std::vector<glm::vec2> Arrange(const std::vector<Box>& boxes, const engine::Rect& area);
+  // nearest its home inside `area` (the screen between the HUD's bands) that covers neither an
+  // earlier box nor any of `keepClear` (the stations' cores and badges), so a later box never
+  // moves an earlier one. With no such place near enough, a box may cover what it should keep
+  // clear, and with no room left at all, another box. Deterministic.
+  [[nodiscard]] static std::vector<glm::vec2> Arrange(const std::vector<Box>& boxes, const engine::Rect& area,
+                                                      const std::vector<engine::Rect>& keepClear = {});
   // The same into out, with candidates as scratch (both keep their capacity: no allocation once warm).
-  static void Arrange(const std::vector<Box>& boxes, const engine::Rect& area, std::vector<glm::vec2>& out,
-                      std::vector<glm::vec2>& candidates);
+  static void Arrange(const std::vector<Box>& boxes, const engine::Rect& area, const std::vector<engine::Rect>& keepClear,
+                      std::vector<glm::vec2>& out, std::vector<glm::vec2>& candidates);
+  // How far from its home a box looks for a place clear of stations, in its own sizes.
+  static constexpr float kClearSearchReach = 3.0f;
 
   // The part of the screen the bubbles may use: below the lowest HUD widget of the top band and
   // above the highest of the bottom band (pixels). The whole screen without a HUD.
@@ -65,10 +72,15 @@ class OrderBubbleLayout : public engine::Component {
   std::vector<engine::Transform*> canvases_;
   std::vector<float> depths_;
   std::vector<Box> boxes_;
+  std::vector<engine::Rect> keepClear_;
+  // The badges of the board's stations, found again when the board's station count changes.
+  std::vector<engine::Ref<StationBadge>> badges_;
+  size_t badgesForNodes_ = static_cast<size_t>(-1);
   std::vector<glm::vec2> places_, candidates_;
   // The boxes and area that places_ was arranged for: a frame that asks the same again (guests
   // sitting still under a still camera) keeps the places instead of searching again.
   std::vector<Box> arrangedBoxes_;
   engine::Rect arrangedArea_{};
+  std::vector<engine::Rect> arrangedKeepClear_;
   bool arranged_ = false;
 };

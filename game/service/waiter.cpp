@@ -10,7 +10,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/customer.h"
 #include "game/service/food.h"
 #include "game/service/hud_calls.h"
@@ -38,6 +38,7 @@ void Waiter::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, notInOrdersAnimationSwings);
   BRIGADE_FIELD(v, state);
   BRIGADE_FIELD(v, messagePrefab);
+  BRIGADE_FIELD(v, notePrefab);
 }
 
 void Waiter::Init(PlateTower* _plateTower) {
@@ -82,7 +83,7 @@ void Waiter::GetFood(const FoodData* foodData) {
 void Waiter::CheckTable() {
   Food* food = currentFood.get();
   if (!food || !food->foodData || food->foodData->foodIngredients.empty()) return;
-  const int dish = service_catalogue::DishIndexOf(food->foodData);
+  const int dish = catalogue::DishIndexOf(food->foodData);
   Level* level = Level::current.get();
   Customer* customer = level ? level->GetAvailableTableForFood(dish) : nullptr;
   if (!customer) {
@@ -151,13 +152,15 @@ void Waiter::NotInOrdersAnimation() {
   if (inNotInOrderAnimation) return;
   // Nobody has ordered yet because the lesson holds the customers at the door: no refusal.
   if (const Level* level = Level::current.get(); level && board_hooks::TutorialHoldsTheBoard(*level)) return;
+  // Before any guest sits down there is nobody to wait for: the waiter just stands ready.
+  if (const Level* level = Level::current.get(); level && level->customersAtTable.empty()) return;
   WrongAnimation();
-  SendErrorMessage("No Order!");
+  SendNote(kNotOrderedNote);
 }
 
 void Waiter::WrongAnimation() {
   if (inNotInOrderAnimation) return;
-  if ((Game::Instance ? Game::Instance->LevelIndex() : 0) < service_catalogue::properties().showCookBookHintUntilLevel) service_hud::BounceCookBook();
+  if ((Game::Instance ? Game::Instance->LevelIndex() : 0) < catalogue::properties().showCookBookHintUntilLevel) service_hud::BounceCookBook();
   inNotInOrderAnimation = true;
   // The refusal: the model shakes its head. Its end (or being cut short by the bounce being
   // killed) clears the flag, so the next refusal can play.
@@ -180,12 +183,16 @@ void Waiter::WrongAnimation() {
       });
 }
 
-void Waiter::SendErrorMessage(const std::string& _message) {
-  if (messagePrefab.empty()) return;
-  engine::GameObject* object = engine::TemplateLibrary::Get().Instantiate(scene(), messagePrefab, nullptr);
+void Waiter::SendNote(const std::string& _note) { ShowMessage(notePrefab.empty() ? messagePrefab : notePrefab, _note); }
+
+void Waiter::SendErrorMessage(const std::string& _message) { ShowMessage(messagePrefab, _message); }
+
+void Waiter::ShowMessage(const std::string& prefab, const std::string& _message) {
+  if (prefab.empty()) return;
+  engine::GameObject* object = engine::TemplateLibrary::Get().Instantiate(scene(), prefab, nullptr);
   Message* message = object ? object->GetComponent<Message>() : nullptr;
   if (!message) {
-    engine::log::Warning("waiter: message template \"" + messagePrefab + "\" has no Message");
+    engine::log::Warning("waiter: message template \"" + prefab + "\" has no Message");
     if (object) engine::Destroy(object);
     return;
   }

@@ -1,6 +1,6 @@
 // A plate station's waiter: takes a finished dish from its station, asks the level for the seated
 // customer who should get it, walks it to that table with a bouncing step and walks back. Shows a
-// refusal and a floating "No Order!" when nobody ordered the dish. Walks with an engine
+// refusal and a calm floating note when nobody seated has ordered the dish. Walks with an engine
 // NavMeshAgent; bounces and refusal are tweens of its model.
 #pragma once
 
@@ -35,13 +35,16 @@ class Waiter : public engine::Component {
   int notInOrdersAnimationSwings = 4;
   WaiterState state = WaiterState::waitingForFood;
   std::string messagePrefab;  // template of the floating Message
+  std::string notePrefab;     // template of the calm floating note (a dish nobody ordered yet)
+  // What the waiter says while it holds a dish no seated guest ordered.
+  static constexpr const char* kNotOrderedNote = "Not ordered yet";
   bool inNotInOrderAnimation = false;
 
   // Binds the waiter to its station and moves it under the board's waiters holder.
   void Init(PlateTower* _plateTower);
   // Holds a new dish from the station and looks for its customer.
   void GetFood(const FoodData* foodData);
-  // Looks (again) for the seated customer of the held dish; sets off or shows "No Order!".
+  // Looks (again) for the seated customer of the held dish; sets off or shows its note.
   void CheckTable();
   void MoveToTable(TableTower* table);
   // Hands the dish to the table and walks back.
@@ -57,6 +60,8 @@ class Waiter : public engine::Component {
   void WrongAnimation();
   // A floating message at the waiter's position.
   void SendErrorMessage(const std::string& _message);
+  // The same text in the calm note's look (notePrefab; the message's when it has none).
+  void SendNote(const std::string& _note);
   void NotInOrderAnimationFinished() { inNotInOrderAnimation = false; }
 
   // Whether the navigation agent has reached its destination.
@@ -67,4 +72,8 @@ class Waiter : public engine::Component {
  protected:
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  // A floating text from this template over the waiter.
+  void ShowMessage(const std::string& prefab, const std::string& _message);
 };

@@ -5,6 +5,7 @@
 #include "game/stations/cook_tower.h"
 #include "game/stations/ingredient_tower.h"
 #include "game/stations/plate_tower.h"
+#include "game/stations/station_badge.h"
 #include "game/stations/tool_tower.h"
 #include "game/stations/ui_food_ingredient.h"
 
@@ -16,4 +17,5 @@ void RegisterStationsComponents() {
   registry.Register<ToolTower>("ToolTower");
   registry.Register<PlateTower>("PlateTower");
   registry.Register<UI_FoodIngredient>("UI_FoodIngredient");
+  registry.Register<StationBadge>("StationBadge");
 }

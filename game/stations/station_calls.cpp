@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
-#include "game/board/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
 #include "game/service/hud_calls.h"
@@ -22,7 +22,7 @@ const NodesScriptable* Catalogue() {
   return p ? &p->nodes : nullptr;
 }
 
-const Node* CookKind(int index) { return board::StationRecord(NodeType::Cook, index, "cook"); }
+const Node* CookKind(int index) { return catalogue::StationRecord(NodeType::Cook, index, "cook"); }
 
 int PlayerLevelIndex() {
   Game* game = Game::Instance.get();

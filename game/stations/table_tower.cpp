@@ -3,12 +3,15 @@
 
 #include "engine/core/log.h"
 #include "game/board/level.h"
-#include "game/service/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/service/customer.h"
+#include "game/flow/accessibility_settings.h"
+#include "game/stations/station_calls.h"
 
 void TableTower::VisitFields(engine::FieldVisitor& v) {
   Tower::VisitFields(v);
   BRIGADE_FIELD(v, waiterServePosition);
+  BRIGADE_FIELD(v, servedEffect);
   BRIGADE_FIELD(v, seatPositionsHolder);
   BRIGADE_FIELD(v, receiveCounter);
 }
@@ -41,7 +44,7 @@ void TableTower::ReceiveFood(const FoodData* _foodData) {
 }
 
 void TableTower::CheckSeatsForFood(const FoodData* _foodData) {
-  const int dish = service_catalogue::DishIndexOf(_foodData);
+  const int dish = catalogue::DishIndexOf(_foodData);
   for (size_t i = 0; i < seats.size(); ++i) {
     const Seat& seat = *seats[i];
     Customer* customer = seat.customer.get();
@@ -62,6 +65,8 @@ void TableTower::SeatServed(int index, const FoodData* _foodData) {
   seat.customerSeated = false;
   Customer* customer = seat.customer.get();
   seat.customer = nullptr;
+  // Looks only: a puff over the guest as the dish lands.
+  if (customer && !ReducedMotion()) station_calls::SpawnEffect(scene(), servedEffect, customer->transform().position());
   if (Level* level = Level::current.get()) level->CustomerServed(customer, _foodData);
 }
 

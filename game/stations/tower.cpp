@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/world/tweens.h"
 #include "game/board/line.h"
-#include "game/board/catalogue_lookup.h"
+#include "game/flow/catalogue_lookup.h"
 #include "game/workers/cook.h"
 #include "game/flow/accessibility_settings.h"
 
@@ -28,7 +28,7 @@ void Tower::Set(NodeType _type, int _nodeIndex, bool startActive) {
 }
 
 void Tower::SetNode() {
-  if (const Node* record = board::StationRecord(nodeType, nodeIndex, gameObject().name)) node = record;
+  if (const Node* record = catalogue::StationRecord(nodeType, nodeIndex, gameObject().name)) node = record;
 }
 
 void Tower::Connected(Line* line, bool isOwner) {
@@ -76,13 +76,21 @@ void Tower::ReceiveCook(Cook* cook) {
   if (!active) SwitchActive(true);
   if (cook) {
     cookIndex = cook->nodeIndex;
-    cookNode = board::StationRecord(NodeType::Cook, cookIndex, gameObject().name);
+    cookNode = catalogue::StationRecord(NodeType::Cook, cookIndex, gameObject().name);
   }
   // One bump per arriving cook: an unfinished bump ends at once (back at rest) first. With
   // reduced motion the station stays still.
   engine::Transform& t = transform();
   engine::DOComplete(&t);
   if (!ReducedMotion()) engine::DOScale(t, kPulseScale, kPulseHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void Tower::Squash() {
+  if (ReducedMotion()) return;
+  engine::Transform& t = transform();
+  engine::DOComplete(&t);
+  const glm::vec3 squashed(1.0f + kSquashShare, 1.0f - kSquashShare, 1.0f + kSquashShare);
+  engine::DOScale(t, squashed, kSquashHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void Tower::ClearAllLines(bool isOwner) {

@@ -71,7 +71,7 @@ bool TutorialHandler::BoardIsCurrent() const {
 bool TutorialHandler::HoldsTheBoard() const { return isActiveAndEnabled() && BoardIsCurrent(); }
 
 void TutorialHandler::Update() {
-  const bool covered = tutorial_room::BoardCovered();
+  const bool covered = tutorial_room::BoardCovered(scene());
   if (covered == covered_) return;
   covered_ = covered;
   // The canvas carries the bubbles, the hand and the forced button: switching it off hides them

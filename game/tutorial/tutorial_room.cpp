@@ -13,19 +13,19 @@
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
 #include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_game.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/panel_times_up.h"
+#include "game/ui/press_owner.h"
 #include "game/ui/ui_cook_book.h"
 
 namespace tutorial_room {
 
 namespace {
-
-bool Open(const BasePanel* panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
 // The screen rectangle of a shown widget, or nothing.
 bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
@@ -36,15 +36,19 @@ bool ShownRect(const engine::GameObject* object, engine::Rect& out) {
   return out.width > 0 && out.height > 0;
 }
 
+// Where a widget sits on screen whether shown or not.
+bool PlacedRect(const engine::GameObject& object, engine::Rect& out) {
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  out = rect->screenRect();
+  return out.width > 0 && out.height > 0;
+}
+
 }  // namespace
 
-bool BoardCovered() {
+bool BoardCovered(engine::Scene& scene) {
   if (const Game* game = Game::Instance.get(); game && game->lastResult != BoardResult::None) return true;
-  if (Open(MenuManager::PanelCompleted()) || Open(MenuManager::PanelFailed()) || Open(MenuManager::PanelTimesUp()) ||
-      Open(MenuManager::PanelSettings()))
-    return true;
-  const PanelGame* hud = MenuManager::PanelGame();
-  return hud && hud->cookBook && hud->cookBook->gameObject().activeInHierarchy();
+  return press_owner::OverlayShown(scene);
 }
 
 engine::Rect FreeScreenRect() {
@@ -59,12 +63,15 @@ engine::Rect FreeScreenRect() {
                                        hud->heartsHolder.get(),   widget(hud->timerText)};
   const engine::GameObject* lower[] = {widget(hud->fastSpeedButton), widget(hud->normalSpeedButton),
                                        widget(hud->cookBookButton)};
-  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows.
+  // The tutorial's own "keep your finger down" hint sits over the bottom bar while it shows, and
+  // keeps its place through a step that may show it.
   const TutorialHandler* tutorial = TutorialHandler::current.get();
   const engine::GameObject* hint =
       tutorial && tutorial->handAnimationTransform ? &tutorial->handAnimationTransform->gameObject() : nullptr;
+  const TutorialStep* step = tutorial ? tutorial->activeStep.get() : nullptr;
   engine::Rect r;
-  if (ShownRect(hint, r) && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
+  const bool hintPlace = ShownRect(hint, r) || (hint && step && step->wantsFollowHint() && PlacedRect(*hint, r));
+  if (hintPlace && r.y + r.height < middle) bottom = std::max(bottom, r.y + r.height);
   auto band = [&](const engine::GameObject* o) {
     if (!ShownRect(o, r)) return;
     if (r.y > middle) top = std::min(top, r.y);

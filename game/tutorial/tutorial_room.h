@@ -1,5 +1,5 @@
 // What lies around the tutorial on screen: whether something covers the board (a result panel,
-// the cookbook, the settings, or the board has ended), and the part of the screen that the
+// the cookbook, the settings, the map, or the board has ended), and the part of the screen that the
 // tutorial's bubble may use (the safe area less the HUD's top and bottom bars, so that it never
 // hides the hearts, the counters or the buttons), and where the board's stations are, which the
 // bubble should not hide either. Relies on MenuManager, the HUD's widgets and Level.
@@ -17,9 +17,10 @@ class Scene;
 
 namespace tutorial_room {
 
-// True while the tutorial must stand aside: a result panel, the cookbook or the settings panel
-// is open, or the board has been won or lost (its panel may still be on its way).
-[[nodiscard]] bool BoardCovered();
+// True while the tutorial must stand aside: an overlay is shown (the welcome card, a result
+// panel, the cookbook, the settings, the map: press_owner.h), or the board has been won or lost
+// (its panel may still be on its way).
+[[nodiscard]] bool BoardCovered(engine::Scene& scene);
 
 // The screen rectangle in pixels (origin bottom-left) that a bubble may fill: the safe area,
 // below the lowest widget of the HUD's upper half and above the highest of its lower half (and

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "engine/time/clock.h"
 #include "engine/world/tweens.h"
 #include "game/board/level.h"
 #include "game/flow/game.h"
@@ -15,6 +17,7 @@
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/world_point_to_screen_point_handler.h"
+#include "game/ui/press_owner.h"
 
 void TutorialStep::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, isFirstStep);
@@ -73,32 +76,35 @@ void TutorialStep::OnStepEnter() {
   isCompleted = false;
   isLastStep = !nextStep;
 
-  SpeechBubble* b = Bubble();
-  engine::GameObject* target = b ? b->effector.get() : nullptr;
-  if (TutorialHand* hand = h->hand.get()) {
-    hand->PointEffector(target, true, manualHandPosition);
-    hand->gameObject().SetActive(!dontShowHand);
-  }
-
+  if (TutorialHand* hand = h->hand.get()) hand->gameObject().SetActive(!dontShowHand);
   if (button) {
     // One listener per step even if the step is entered again.
     button->onClick.RemoveListener(ForcedButtonListener());
     button->onClick.AddListener(ForcedButtonListener());
   }
 
-  if (followLine) h->ActivateHandAnimation(followLine);
+  wantsFollowHint_ = followLine;
+  followHintUntil_ = -1.0;
+  LayOut();
 
+  // The player drew this step's line before it was asked for: the step has nothing to teach.
+  if (BoardPairDone()) PerformStep();
+}
+
+void TutorialStep::LayOut() {
+  TutorialHandler* h = handler();
+  if (!h) return;
+  laidOutFor_ = engine::screen().size();
+  SpeechBubble* b = Bubble();
+  engine::GameObject* target = b ? b->effector.get() : nullptr;
+  if (TutorialHand* hand = h->hand.get()) hand->PointEffector(target, true, manualHandPosition);
   if (b) {
     b->SetAnchor();
     b->SetPosition(b->effector.get());
   }
-
-  if (button)
+  if (engine::Button* button = h->forcedButton.get())
     if (auto* follower = button->gameObject().GetComponent<WorldPointToScreenPointHandler>())
       follower->SetEffector(target);
-
-  // The player drew this step's line before it was asked for: the step has nothing to teach.
-  if (BoardPairDone()) PerformStep();
 }
 
 bool TutorialStep::BoardPairDone() const {
@@ -112,22 +118,44 @@ void TutorialStep::Update() {
   if (const TutorialHandler* h = handler(); h && !h->BoardIsCurrent()) return;
   if (Game* game = Game::Instance.get()) game->isTutorialActive = true;
   // A panel over the board (or the board's end) owns the play state and the clock meanwhile.
-  if (tutorial_room::BoardCovered()) return;
+  if (tutorial_room::BoardCovered(scene())) return;
   // A step that needs the forced button holds the board's input; a tap-anywhere step lets it
   // take presses.
   if (!dontPause) Game::state = dontForce ? GameState::play : GameState::pause;
+  // The screen changed its size (a turned phone, a resized window): the hand and the bubble
+  // follow their target to where it is drawn now.
+  if (engine::screen().size() != laidOutFor_ && Bubble() && Bubble()->gameObject().activeInHierarchy()) LayOut();
   if (BoardPairDone()) {
     PerformStep();
     return;
   }
 
   const engine::Pointer* pointer = scene().GetService<engine::Pointer>();
-  if (!pointer || !pointer->GetDown()) return;
+  if (!pointer) return;
+  // A press taken by a button or a card is not a tap on the lesson.
+  const TutorialHandler* h = handler();
+  const bool lessons = press_owner::LessonOwnsPress(scene(), h ? h->gameObject() : gameObject());
+  UpdateFollowHint(lessons && pointer->GetUp());
+  if (!pointer->GetDown() || !lessons) return;
   if (dontForce) {
     PerformStep();
     if (dontForce) return;
   }
   if (manualForce && !dontPause) PerformStep();
+}
+
+void TutorialStep::UpdateFollowHint(bool pressLifted) {
+  TutorialHandler* h = handler();
+  if (!h || !wantsFollowHint_) return;
+  const double now = engine::clock().realtimePrecise();
+  if (pressLifted) {
+    // Lifted without the line this step asks for (a finished line moves the step on first).
+    if (followHintUntil_ < 0.0) h->ActivateHandAnimation(followLine);
+    followHintUntil_ = now + kFollowHintSeconds;
+  } else if (followHintUntil_ >= 0.0 && now >= followHintUntil_) {
+    h->DeactivateHandAnimation(followLine);
+    followHintUntil_ = -1.0;
+  }
 }
 
 void TutorialStep::PerformStep() {

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -34,7 +36,7 @@ class TutorialStep : public engine::Component {
   engine::Ref<TutorialStep> nextStep;  // set by the handler; empty for the last step
   bool dontForce = false;           // any tap performs it (the forced button lets presses through), StepEvent not raised
   bool dontShowHand = false;
-  bool followLine = false;          // show the handler's line-following hand animation
+  bool followLine = false;          // offer the handler's line-following hint (see wantsFollowHint)
   float delay = 0.0f;               // seconds of real time between leaving and the next entry
   bool manualForce = false;         // a tap anywhere performs it (only when dontPause is false)
   bool manualHandPosition = false;  // the hand keeps its laid-out position
@@ -49,6 +51,11 @@ class TutorialStep : public engine::Component {
   // True when this step waits for the board and the board has finished its pair.
   [[nodiscard]] bool BoardPairDone() const;
 
+  // A followLine step offers its hint ("Keep your finger down and slide!") only to a player who
+  // lifted the finger without the line: for kFollowHintSeconds of real time after that press.
+  static constexpr float kFollowHintSeconds = 4.0f;
+  [[nodiscard]] bool wantsFollowHint() const { return wantsFollowHint_; }
+
   // Shows this step: forced button, hand, bubble layout; becomes the handler's activeStep. A
   // step whose board pair is already done is performed at once.
   void OnStepEnter();
@@ -57,6 +64,9 @@ class TutorialStep : public engine::Component {
   void PerformStep();
   // Leaves this step at once and enters the next after `delay` seconds of real time.
   void OnNextStep();
+  // Points the hand, places the bubble and moves the forced button over the target, for the
+  // screen as it is now (entering does it; so does a change of the screen's size).
+  void LayOut();
 
   // The bubble field, found on the own object when the template left it empty.
   SpeechBubble* Bubble();
@@ -75,6 +85,12 @@ class TutorialStep : public engine::Component {
   // The forced button's listener for this step (compares equal to itself for removal).
   engine::Callback<> ForcedButtonListener();
 
+  // Shows the follow hint after a lifted press, hides it once its time is up.
+  void UpdateFollowHint(bool pressLifted);
+
   engine::Ref<TutorialHandler> handler_;
   int boardPairIndex_ = -1;
+  bool wantsFollowHint_ = false;  // entered with followLine
+  glm::vec2 laidOutFor_{0.0f};    // the screen size of the last LayOut
+  double followHintUntil_ = -1.0;  // real time the shown hint goes, -1 while hidden
 };

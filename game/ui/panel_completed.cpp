@@ -8,6 +8,7 @@
 #include "game/config/sounds_scriptable.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/feedback/sound_manager.h"
+#include "game/flow/balance_aside.h"
 #include "game/flow/game.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_game.h"
@@ -22,6 +23,7 @@ void PanelCompleted::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, btnNextLevel);
   BRIGADE_FIELD(v, levelReward);
   BRIGADE_FIELD(v, txtReward);
+  BRIGADE_FIELD(v, rewardRow);
 }
 
 // The click handlers stay for the button's lifetime (lasting listeners): the animated button
@@ -32,7 +34,8 @@ void PanelCompleted::Start() {
 }
 
 void PanelCompleted::OnEnable() {
-  levelReward = Game::properties ? Game::properties->constantReward : 0;
+  levelReward = Game::properties && !BalanceAside::PaysNothing() ? Game::properties->constantReward : 0;
+  if (rewardRow) rewardRow->SetActive(levelReward > 0);
   // What Continue will credit.
   if (txtReward) txtReward->text = "+ " + std::to_string(levelReward);
   if (Game* game = Game::Instance.get(); game && game->onLevelCompleted) game->onLevelCompleted->TriggerEvent();
@@ -61,7 +64,7 @@ void PanelCompleted::OnNextLevelClicked() {
       if (::PanelGame* hud = MenuManager::PanelGame()) hud->RefreshCoinsCounterAnimation();
       PlayCoinFX();
     }
-    game->SetCoins(game->Coins() + levelReward);
+    game->AddCoins(levelReward);
     game->NextLevel(false, false);
   }
   MenuManager::DisableAllMenus();

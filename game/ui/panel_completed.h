@@ -1,6 +1,9 @@
 // The level-complete panel: when shown it takes the reward from the tuning, shows it ("+ 10") and
 // reports the completion; its continue button credits the reward, sends the reward burst to the
-// coin counter while the counter counts up, and moves on to the next sub-level. Relies on game/flow (Game), game/feedback (sound, analytics) and the HUD.
+// coin counter while the counter counts up, and moves on to the next sub-level. A board that pays
+// nothing (the player's balance put aside: a made board tried, a daily board played again) offers
+// no reward and shows none. Relies on game/flow (Game, BalanceAside), game/feedback (sound,
+// analytics) and the HUD.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@ class PanelCompleted : public BasePanel {
   engine::Ref<engine::Button> btnNextLevel;
   int32_t levelReward = 0;  // set when shown
   engine::Ref<engine::Text> txtReward;  // shows "+ " and levelReward; optional
+  engine::Ref<engine::GameObject> rewardRow;  // the coin and txtReward, hidden when nothing is paid
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -47,7 +47,7 @@ void PanelDebug::OnNextLevelButtonPressed() {
 }
 
 void PanelDebug::OnAddCoinsButtonPressed() {
-  if (Game* game = Game::Instance.get()) game->SetCoins(game->Coins() + addCoinAmount);
+  if (Game* game = Game::Instance.get()) game->AddCoins(addCoinAmount);
   if (::PanelGame* hud = MenuManager::PanelGame()) hud->RefreshCoins();
 }
 

@@ -129,7 +129,7 @@ void PanelGame::SpawnFoodServedParticle(engine::Transform& customerTransform, in
 }
 
 void PanelGame::AddCoin() {
-  if (Game* game = Game::Instance.get()) game->SetCoins(game->Coins() + 1);
+  if (Game* game = Game::Instance.get()) game->AddCoins(1);
   if (coinImage && !ReducedMotion()) {
     engine::Transform& icon = coinImage->transform();
     engine::DOComplete(&icon);
@@ -148,7 +148,7 @@ int32_t PanelGame::CoinsInFlight() {
 
 void PanelGame::AddSingleCoinWithAnimation(engine::Transform& startTransform) {
   Game* game = Game::Instance.get();
-  if (game) game->SetCoins(game->Coins() + 1);
+  if (game) game->AddCoins(1);
   RefreshCoins();
   if (game && txtCoins) txtCoins->text = std::to_string(game->Coins());
   PanelGame* hud = MenuManager::PanelGame() ? MenuManager::PanelGame() : this;

@@ -39,6 +39,16 @@ void PanelSettings::OnDisable() {
   game->SetEnableHaptics(GetToogleHaptics() ? 1 : 0);
 }
 
+void PanelSettings::Update() {
+  Game* game = Game::Instance.get();
+  if (!game || !btnToggleLargeText) return;
+  // A preview for the eye: the saved value changes only when the panel closes.
+  const int32_t shown = btnToggleLargeText->GetValue() ? 1 : 0;
+  if (game->accessibility.largeText == shown) return;
+  game->accessibility.largeText = shown;
+  game->accessibility.ApplyTextScale();
+}
+
 bool PanelSettings::GetToogleSound() const { return btnToggleSound && btnToggleSound->GetValue(); }
 bool PanelSettings::GetToogleHaptics() const { return btnToggleHaptics && btnToggleHaptics->GetValue(); }
 void PanelSettings::SetToogleSound(bool on) {

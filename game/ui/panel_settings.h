@@ -1,6 +1,7 @@
 // The settings panel with its sound, haptics, reduced-motion and larger-text switches. The
 // switches show the saved values when the panel opens and are written back (and saved) only
-// when it hides, by any means; the last two are optional in the template.
+// when it hides, by any means; the last two are optional in the template. Larger text shows at
+// once, on the open panel itself, so the player sees what the switch does (it is saved on close).
 // Relies on game/flow (Game) and UIToggleButton.
 #pragma once
 
@@ -34,4 +35,5 @@ class PanelSettings : public BasePanel {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 };

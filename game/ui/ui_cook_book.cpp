@@ -7,7 +7,10 @@
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
 #include "game/board/level.h"
+#include "game/flow/data_manager.h"
 #include "game/flow/game.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_game.h"
 #include "game/ui/ui_cook_book_food.h"
 
 void UI_CookBook::VisitFields(engine::FieldVisitor& v) {
@@ -32,8 +35,11 @@ void UI_CookBook::Set() {
       foods.push_back(entry);
     }
   }
-  const int levelIndex = Game::Instance ? Game::Instance->playerConfiguration.levelIndex : 0;
-  if (dayText) dayText->text = "Day " + std::to_string(levelIndex + 1);
+  // The HUD's own label ("Day 7", or the title of a board played aside): one number for the day
+  // on every screen, the boards played, whatever the level list's index.
+  const ::PanelGame* hud = MenuManager::PanelGame();
+  if (dayText)
+    dayText->text = hud && hud->txtLevel ? hud->txtLevel->text : "Day " + std::to_string(DataManager::GetUILevelText() + 1);
 }
 
 void UI_CookBook::ClearCookBook() {

@@ -1,6 +1,7 @@
 // The cookbook page of the HUD: one entry per dish the current board's customers may order, with
-// the day label. Rebuilt by the board at every start; closing it resumes the game.
-// Relies on game/board (Level::current), game/flow (Game) and the entry widgets.
+// the day label (the HUD's, so that both say the same day). Rebuilt by the board at every start;
+// closing it resumes the game. Relies on game/board (Level::current), game/flow (Game), the HUD
+// and the entry widgets.
 #pragma once
 
 #include <string>

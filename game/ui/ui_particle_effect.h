@@ -41,6 +41,9 @@ class UiParticleEffect : public engine::Component {
   bool unscaledTime = false;             // run on the real clock (plays while paused)
   bool playOnAwake = false;
   bool destroyWhenDone = false;          // remove the effect's object once its particles ended
+  // Looks: the homing flight bows upward by this much at its middle (as spread), and a
+  // particle swells a little on the way (0: a straight flight; none with reduced motion).
+  float arcHeight = 0.0f;
 
   // Raised once for every particle whose life ends (run-time listeners).
   engine::Event<> onParticleEnd;

@@ -16,6 +16,7 @@
 namespace widgets {
 namespace {
 constexpr float kSwell = 1.08f, kSwellSeconds = 0.08f;
+constexpr const char* kRoundedSprite = "badge";  // the rounded rectangle every panel and button is cut from
 }  // namespace
 
 glm::vec4 Colour(unsigned rgb, float alpha) {
@@ -54,6 +55,8 @@ engine::Image* Panel(engine::GameObject& parent, const std::string& name, const 
   auto* image = object.AddComponent<engine::Image>();
   image->color = colour;
   image->sprite = sprite;
+  // The house's rounded panel keeps its corners round at any proportion.
+  if (sprite == kRoundedSprite) image->type = engine::ImageType::Sliced;
   image->raycastTarget = blocksTouch;
   return image;
 }

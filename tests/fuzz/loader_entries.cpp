@@ -10,11 +10,13 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/data_errors.h"
 #include "engine/assets/json_parse.h"
+#include "engine/codec/base64url.h"
+#include "engine/codec/zlib_stream.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/save/memory_store.h"
-#include "game/progress/day_map.h"
-#include "game/progress/progress_tracker.h"
+#include "game/features/progress/day_map.h"
+#include "game/features/progress/progress_tracker.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "game/app/game_session.h"
@@ -22,9 +24,9 @@
 #include "game/board/board_check.h"
 #include "game/boardlink/board_link.h"
 #include "game/boardlink/linked_board.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
-#include "game/bot/run_record.h"
+#include "game/features/bot/board_bot.h"
+#include "game/runs/board_run.h"
+#include "game/model/run_record.h"
 #include "game/config/coins_stats_scriptable.h"
 #include "game/config/content_validation.h"
 #include "game/config/levels_scriptable_strings.h"
@@ -32,6 +34,7 @@
 #include "game/config/sounds_scriptable.h"
 #include "game/flow/game.h"
 #include "game/service/input_script.h"
+#include "game/runs/bot_run_input.h"
 
 namespace {
 
@@ -142,13 +145,20 @@ void RunSave(const uint8_t* data, size_t size) {
   }
 }
 
-// A board link: read as the game reads a shared link, and its board checked as before it is played.
+// A board link: read as the game reads a shared link, its board read into the model, built on our
+// base and checked as before it is played. An input that is not link text is the link's compact
+// form (the MessagePack envelope), so that mutations reach the board's structure.
 void RunLink(const uint8_t* data, size_t size) {
   std::string error;
-  if (auto link = boardlink::ReadBoardLink(Text(data, size), error)) {
-    engine::DataErrors errors;
-    auto properties = engine::AssetDatabase::Get().Load<Properties>("Properties", errors);
-    boardlink::CheckBoardJson(link->board, properties.get(), errors);
+  const std::string text = Text(data, size);
+  const bool isText = text.find("board=") != std::string::npos;
+  const std::string link = isText ? text : "#board=v1." + engine::codec::Base64UrlEncode(engine::codec::ZlibCompress(text));
+  if (auto read = boardlink::ReadBoardLink(link, error)) {
+    if (auto spec = boardlink::ReadLinkedSpec(read->board, error)) {
+      engine::DataErrors errors;
+      auto properties = engine::AssetDatabase::Get().Load<Properties>("Properties", errors);
+      boardlink::CheckBoardJson(boardlink::BuildLinkedBoard(*spec), properties.get(), errors);
+    }
   }
 }
 

@@ -1,421 +1,284 @@
 #!/usr/bin/env python3
-"""Writes the boards of days 11 to 30 (content/templates/_Levels/DayN_M.json) and their entries in
-content/Levels.json from the table below, so that a day's layout, dishes and pace read in one place.
+"""Writes the boards of days 3 to 30 (content/templates/_Levels/DayN_M.json) and their entries in
+content/Levels.json from the table below, so that a board's kitchen, orders and pace read in one
+place. Days 1 and 2 (the first lines, the knife, the pan) are written by hand.
 
-Each day brings at most one new idea; the first board of such a day teaches it with a short tutorial
-(a bubble that names the idea, one forced line, a bubble to start). Days without a new idea combine
-what came before. Pace is set by customers, the board's patience share, cooks and the clock, in
-waves: a new idea eases its day, the days after it tighten.
+Every board asks for a decision the obvious drawing gets wrong (its `idea`): a tool shared by two
+dishes, an ingredient feeding two dishes, walls or stations that force crossed routes, a cook with
+one line, a cook that feeds another cook, too few tools for every chain at once. One idea at a
+time: a day's first board teaches it alone with a short lesson that says only what is so, the
+next board tests it, the third twists it with an earlier idea. The orders are fixed lists, so a
+board's difficulty is its plan; the clocks come from the bot's own time (tools/levels/clocks.py).
 
 Run from the repository root: python3 tools/levels/days.py, then brigade-sim validate and
-brigade-sim campaign --bot.
+brigade-sim campaign --bot. tools/levels/reach.py shows which lines of a board walls and stations
+block.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from board_writer import *  # noqa: E402,F401,F403  (the catalogue names and the station helpers)
+import board_writer  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 LEVELS = os.path.join(ROOT, "content", "templates", "_Levels")
+CLOCKS = os.path.join(os.path.dirname(__file__), "clocks.json")
 
-# Catalogue indexes (content/Properties.json, nodes).
-CHEF, RUNNER, APPRENTICE = 0, 1, 2
-TOMATO, MEAT, POTATO, LETTUCE, CHEESE, BREAD, ONION, NOODLES, FISH, EGG = range(10)
-KNIFE, PAN, POT, GRILL, OVEN = range(5)
-(TOMATO_SALAD, FRIES, NOODLE_SOUP, FRESH_TOMATO, BOILED_EGG, SUSHI, ONION_RINGS, CHEESE_BOARD, FRIED_FISH,
- GARDEN_SALAD, BREAKFAST, BURGER, STIR_FRY, ONION_SOUP, CLUB_SANDWICH) = range(15)
-TABLE, LONG_TABLE = 0, 1
-
-INGREDIENT_NAMES = ["Tomato", "Meat", "Potato", "Lettuce", "Cheese", "Bread", "Onion", "Noodles", "Fish", "Egg"]
-TOOL_NAMES = ["Knife", "Pan", "Pot", "Grill", "Oven"]
-COOK_NAMES = ["Chef", "Runner", "Apprentice"]
-
-# The board's grid: columns left to right, rows from the cooks' back row to the plates' front row.
-# Every station stays between the HUD's top band and the tables, where the camera shows it whole.
-COLS = {"L": -3.2, "l": -1.6, "c": 0.0, "r": 1.6, "R": 3.2}
-ROWS = {0: -5.0, 1: -3.0, 2: -1.0, 3: 1.0, 4: 2.9}
-TABLE_X = {1: [0.0], 2: [-2.5, 2.5], 3: [-3.2, 0.0, 3.2]}
-
-
-def at(cell):
-    """A grid cell such as "L2", or a position [x, 0, z] where the grid does not serve."""
-    return list(cell) if not isinstance(cell, str) else [COLS[cell[0]], 0, ROWS[int(cell[1])]]
-
-
-def node(template, name, ident, position, kind, index, power=1, active=False):
-    return {"template": "Nodes/" + template, "name": name, "id": ident, "position": position,
-            "fields": {"NodeController": {"type": kind, "productIndex": index, "startActive": active,
-                                          "startPower": power}}}
-
-
-def crate(name, cell):
-    """A stack of storage crates: lines cannot be drawn across it and cooks walk round it."""
-    return {"template": "Obstacles/Crate", "name": name, "position": at(cell)}
-
-
-def step(name, speech, effector, tap, anchor="center", direction="right"):
-    bubble = {"speech": speech, "effector": "@" + effector, "anchor": anchor, "direction": direction}
-    if tap:
-        # A bubble that names the idea opens away from what it points at.
-        bubble = {"speech": speech, "effector": "@" + effector, "closeDirection": True}
-        return {"template": "Tutorial/Step", "name": name, "fields": {
-            "SpeechBubble": bubble, "TutorialStep": {"dontForce": True, "dontShowHand": True, "delay": 0.2}}}
-    return {"template": "Tutorial/Step", "name": name, "fields": {
-        "SpeechBubble": bubble, "TutorialStep": {"dontPause": True, "followLine": True, "delay": 0.25}}}
-
-
-def board(name, stations, tables, orders, customers, patience=1.0, time_limit=0, lesson=None, crates=(),
-          unlocked=-1):
-    """stations: (kind, catalogue index, cell[, power]) with kind one of cook, food, tool, plate.
-    orders: (forced dishes, possible dishes). lesson: (intro speech, from id, to id, draw speech, start speech)."""
-    nodes, counts = [], {}
-    for s in stations:
-        kind, index, cell = s[0], s[1], s[2]
-        power = s[3] if len(s) > 3 else (3 if kind == "cook" else 1)
-        base = {"cook": COOK_NAMES, "food": INGREDIENT_NAMES, "tool": TOOL_NAMES, "plate": ["Plate", "Bowl"]}[kind][index]
-        counts[base] = counts.get(base, 0) + 1
-        ident = (base + str(counts[base])).lower().replace(" ", "")
-        label = base if counts[base] == 1 else base + " " + "ABCDEF"[counts[base] - 1]
-        template, type_name = {"cook": ("CookNode", "Cook"), "food": ("IngredientNode", "Ingredient"),
-                               "tool": ("ToolNode", "Tool"), "plate": ("PlateNode", "Plate")}[kind]
-        nodes.append(node(template, label, ident, at(cell), type_name, index, power))
-    # A second station of a kind is "Knife B": rename the first one "Knife A" then.
-    for n in nodes:
-        base = n["name"]
-        if counts.get(base, 0) > 1:
-            n["name"] = base + " A"
-    xs = TABLE_X[len(tables)]
-    table_nodes = [node("TableNode", "Table %d" % (i + 1), "table%d" % (i + 1), [xs[i], 0, 6.0], "Table", t)
-                   for i, t in enumerate(tables)]
-    forced, possible = orders
-    fields = {"customerCount": customers, "forcedOrderIndexes": forced, "possibleOrderIndexes": possible,
-              "unlockedFoodIndex": unlocked}
-    if time_limit:
-        fields["timeLimit"] = time_limit
-    if patience != 1.0:
-        fields["patienceScale"] = patience
-    children = [environment(), mechanics(), elements(nodes, table_nodes, [crate("Crates %d" % (i + 1), c) for i, c in enumerate(crates)])]
-    if lesson:
-        intro, src, dst, draw, start = lesson
-        fields["tutorialNodes"] = [{"startNode": "@" + src, "endNode": "@" + dst, "deleteLineIndex": -1}]
-        children.append(tutorial([step("Step New", intro, src, True),
-                                  step("Step Draw", draw, src, False),
-                                  step("Step Play", start, dst, True)]))
-    return {"name": name, "components": [{"type": "Level", "fields": fields}], "children": children}
-
-
-def environment():
-    return {"name": "Environment", "components": [{"type": "Environments", "fields": {"virtualCamera": "@camera"}}],
-            "children": [{"name": "CameraRig", "id": "camera", "tag": "MainCamera", "position": [0, 20.5, -9],
-                          "rotation": [64, 0, 0],
-                          "components": [{"type": "CameraComponent", "fields": {"fieldOfView": 50}}]}]}
-
-
-def mechanics():
-    return {"name": "Mechanics", "components": [{"type": "Mechanics", "fields": {
-        "deleteCircle": "@deleteCircle", "customerLineStartPosition": "@queueStart",
-        "customerLineLeavePosition": "@queueLeave"}}],
-        "children": [{"template": "Objects/DeleteCircle", "name": "DeleteCircle", "id": "deleteCircle", "active": False},
-                     {"name": "CustomerLineStart", "id": "queueStart", "position": [-1.5, 0, 9]},
-                     {"name": "CustomerLineLeave", "id": "queueLeave", "position": [-9, 0, 10]}]}
-
-
-def elements(nodes, tables, crates):
-    return {"name": "Elements", "components": [{"type": "Elements", "fields": {
-        "nodesHolder": "@nodes", "tablesHolder": "@tables", "obstacleHolder": "@obstacles", "linesHolder": "@lines",
-        "customersHolder": "@customers", "waitersHolder": "@waiters"}}],
-        "children": [
-            {"name": "Floor", "layer": 10, "components": [
-                {"type": "NavMeshSurface", "fields": {"min": [-8, -8], "max": [8, 11], "height": 0}},
-                {"type": "BoxCollider", "fields": {"size": [16, 0.1, 19], "center": [0, -0.05, 1.5]}}]},
-            {"name": "Nodes", "id": "nodes", "children": nodes},
-            {"name": "Tables", "id": "tables", "children": tables},
-            {"name": "Obstacles", "id": "obstacles", "children": crates},
-            {"name": "Lines", "id": "lines"}, {"name": "Customers", "id": "customers"},
-            {"name": "Waiters", "id": "waiters"}]}
-
-
-def tutorial(steps):
-    return {"template": "Tutorial/Tutorial", "name": "Tutorial", "id": "tutorial",
-            "fields": {"TutorialHandler": {"stepsHolder": "@tutorialSteps"}},
-            "children": [{"name": "Steps", "id": "tutorialSteps", "components": [{"type": "RectTransform", "fields": {
-                "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}], "children": steps}]}
-
-
-def C(kind, cell, power=3):
-    return ("cook", kind, cell, power)
-
-
-def F(ingredient, cell):
-    return ("food", ingredient, cell)
-
-
-def T(tool, cell):
-    return ("tool", tool, cell)
-
-
-def P(cell):
-    return ("plate", 0, cell)
-
-
-# Stations of one dish laid down a column: the ingredient at the top, its tools in chain order
-# just above the plate (so each chain's last tool is the one nearest its own plate), then the plate.
-def column(col, ingredient, tools, plate=True):
-    first = 4 - len(tools) if plate else 2
-    out = [F(ingredient, col + "1")] + [T(t, col + str(first + i)) for i, t in enumerate(tools)]
-    return out + ([P(col + "4")] if plate else [])
-
-
-def burger_kit():  # Bread, meat and lettuce in a row; oven, grill, cheese and knife under them. The meat
-    # sits off the middle so the left cook's line reaches the cheese.
-    return [F(BREAD, [-3, 0, -3]), F(MEAT, [-0.6, 0, -2.4]), F(LETTUCE, [3, 0, -3]), T(OVEN, [-3, 0, -1]),
-            T(GRILL, [0, 0, -0.6]), F(CHEESE, [3, 0, -1]), T(KNIFE, [3, 0, 1]), P("c4")]
-
-
-def soup_kit(col="L", beside="l"):  # Onion down a side column: knife, pan, then the pot beside the pan.
-    return column(col, ONION, [KNIFE, PAN], False) + [T(POT, beside + "3"), P(beside + "4")]
-
-
-def stir_fry_kit():  # Meat: knife, pan down the left. Noodles: pot, pan down the middle.
-    return column("L", MEAT, [KNIFE, PAN], False) + column("c", NOODLES, [POT, PAN], False) + [P("l4")]
-
-
-def club_kit():  # Bread: oven, knife. Egg: pot, knife. Tomato: grill. Raw onion. Cooks at l0 and r0.
-    return [F(BREAD, "L1"), T(OVEN, "L2"), T(KNIFE, "L3"), F(EGG, "c1"), T(POT, "c2"),
-            T(KNIFE, "c3"), F(TOMATO, "R1"), T(GRILL, "r2"), F(ONION, "R3"), P("c4")]
-
+TS, FR, NS, FT, BE, SU, OR, CB, FF, GS, BR, BU, SF, OS, CL = range(15)  # the dishes, short
 
 DAYS = {
-    # The apprentice: a slow cook who wants his stations close.
+    # A tool sends one line: one knife for two dishes, moved when the orders change.
+    3: [
+        dict(idea="lesson",
+             stations=[cook(CHEF, 0.0, -5.2, 2), food(TOMATO, -2.6, -3.4), food(POTATO, 2.6, -3.4),
+                       tool(KNIFE, 0.0, -1.4), tool(PAN, 2.8, 0.4), plate(-2.4, 2.6), plate(2.6, 2.8)],
+             orders=[TS, TS, FR, FR, TS, FR],
+             lesson=("New: a knife sends one line at a time. Tap to go on.",
+                     [("tomato1", "knife1", "Slice the tomatoes: drag them to the knife!"),
+                      ("knife1", "plate1", "Now the knife to this plate!")],
+                     "Fries: potatoes to the knife, knife to the pan; its old lines go. Tap to play!")),
+        dict(idea="shared-tool+reroute",
+             stations=[cook(CHEF, -3.3, -5.0, 2), food(ONION, -3.6, -2.4), food(TOMATO, -0.6, -4.6),
+                       tool(KNIFE, -0.8, -1.7), tool(PAN, 1.8, -0.2), plate(-2.8, 1.4), plate(3.3, 2.6)],
+             obstacles=[wall(2.2, -3.6, -45)],
+             orders=[OR, OR, OR, TS, TS, TS, OR, OR], patience=1.3, tables=(TABLE,)),
+        dict(idea="shared-tool+reroute",
+             stations=[cook(CHEF, -1.8, -5.4, 2), cook(RUNNER, 1.8, -5.4, 1), food(POTATO, -3.4, -3.0),
+                       food(ONION, 0.0, -3.6), food(TOMATO, 3.4, -3.0), tool(KNIFE, 0.0, -1.2),
+                       tool(PAN, -2.6, 0.6), plate(-3.4, 2.8), plate(0.0, 2.4), plate(3.2, 1.2)],
+             obstacles=[counter(3.2, -0.9, 90), counter(-1.4, 3.2, 0)],
+             orders=[TS, TS, FR, FR, FR, OR, OR, OR, TS], patience=1.3, tables=(TABLE,)),
+    ],
+    # A tool takes one kind of food: lettuce and onion want a knife each, and walls cross the routes.
+    4: [
+        dict(idea="lesson", unlocked=GS,
+             stations=[cook(CHEF, 0.0, -5.0, 2), food(LETTUCE, -3.0, -3.6), food(ONION, 3.0, -3.6),
+                       tool(KNIFE, -2.2, -0.8), tool(KNIFE, 2.2, -0.8), plate(0.0, 2.4)],
+             obstacles=[wall(0.0, -2.0, 90)],
+             orders=[GS, GS, GS, GS],
+             lesson=("New: a knife takes one kind of food at a time. Tap to go on.",
+                     [("lettuce1", "knife1", "Chop the lettuce: drag it to this knife!")],
+                     "The onion needs the other knife, then both to the plate. Tap to play!")),
+        dict(idea="crossing",
+             stations=[cook(CHEF, -2.6, -5.4, 2), cook(RUNNER, 2.8, -5.2, 1), food(LETTUCE, -3.6, -3.2),
+                       food(ONION, -0.8, -3.4), food(TOMATO, 2.6, -3.0), tool(KNIFE, -3.2, -0.6),
+                       tool(KNIFE, -0.2, -0.2), tool(KNIFE, 3.0, -0.4), plate(-2.0, 2.6), plate(2.4, 2.8)],
+             obstacles=[wall(0.6, -2.3, 0), counter(0.6, 1.2, 0)],
+             orders=[GS, GS, TS, TS, GS, GS, TS]),
+        dict(idea="crossing+reroute",
+             stations=[cook(CHEF, 0.0, -5.4, 4), food(LETTUCE, -3.4, -4.2), food(ONION, 3.4, -4.2),
+                       food(POTATO, 0.0, -3.2), tool(KNIFE, -1.8, -1.2), tool(KNIFE, 1.8, -1.2),
+                       tool(PAN, 0.0, 1.4), plate(-3.0, 2.2), plate(3.0, 2.2)],
+             obstacles=[wall(-2.8, -2.4, 0), wall(2.8, -2.4, 0), crate(0.0, 2.8)],
+             orders=[GS, GS, FR, FR, FR, GS, GS], tables=(TABLE,)),
+    ],
+    # A plate holds one dish: a product of another dish makes it start again, losing what it held.
+    5: [
+        dict(idea="lesson",
+             stations=[cook(CHEF, -2.0, -5.0, 2), cook(RUNNER, 2.0, -5.0, 1), food(LETTUCE, -3.4, -3.0),
+                       food(ONION, -0.6, -3.2), food(TOMATO, 3.0, -3.0), tool(KNIFE, -3.4, -0.8),
+                       tool(KNIFE, -0.8, -0.6), tool(KNIFE, 3.0, -0.6), plate(-2.0, 2.4), plate(2.4, 2.4)],
+             obstacles=[counter(1.0, 1.2, 90)],
+             orders=[GS, TS, GS, TS, GS],
+             lesson=("New: a plate holds one dish; another dish's food empties it. Tap to go on.",
+                     [("knife3", "plate2", "Give the tomato salad its own plate: drag the right knife there!")],
+                     "Lettuce and onion go to the other plate. Tap to play!")),
+        dict(idea="plate-switch",
+             stations=[cook(RUNNER, -2.8, -5.2, 2), cook(CHEF, 2.8, -5.2, 2), food(FISH, -3.6, -2.8),
+                       food(CHEESE, 0.4, -3.0), food(LETTUCE, -1.4, -4.4), food(ONION, 3.6, -3.0),
+                       tool(PAN, -3.2, -0.6), tool(KNIFE, -1.2, -1.4), tool(KNIFE, 2.4, -0.8),
+                       plate(-1.2, 2.6), plate(1.8, 2.2)],
+             obstacles=[crate(-3.4, 1.6), crate(3.6, 0.8)],
+             orders=[FF, GS, FF, GS, CB, GS, CB, CB], later=[CB, GS]),
+        dict(idea="plate-switch+shared-tool",
+             stations=[cook(CHEF, -3.4, -5.0, 2), cook(CHEF, 3.4, -5.0, 2), food(LETTUCE, -1.4, -4.4),
+                       food(ONION, 1.4, -4.4), food(TOMATO, -3.6, -2.4), tool(KNIFE, -1.2, -1.6),
+                       tool(KNIFE, 1.4, -1.6), plate(0.4, 2.2)],
+             obstacles=[wall(-2.4, 1.2, 30), crate(3.6, -2.6), crate(3.2, 1.4)], tables=(TABLE,),
+             orders=[TS, TS, TS, GS, GS, GS, GS]),
+    ],
+    # A line cannot pass over a third station: the station in the way sends the line elsewhere.
+    6: [
+        dict(idea="lesson",
+             stations=[cook(RUNNER, 1.2, -5.2, 2), food(NOODLES, -3.0, -3.4), food(EGG, 0.2, -2.2),
+                       tool(POT, 3.0, -1.0), tool(POT, -3.2, 0.2), plate(-1.6, 2.8), plate(2.6, 2.6)],
+             orders=[NS, NS, BE, NS, BE, BE],
+             lesson=("New: a line cannot pass over another station. Tap to go on.",
+                     [("noodles1", "pot2", "The eggs stand in the way of the far pot: boil the noodles in this one!")],
+                     "The eggs take the far pot. Tap to play!")),
+        dict(idea="crossing",
+             stations=[cook(CHEF, -3.2, -5.2, 2), cook(RUNNER, 3.2, -5.2, 1), food(EGG, -1.2, -3.6),
+                       food(NOODLES, 1.4, -3.8), food(FISH, 3.6, -2.6), tool(POT, -3.4, -1.6),
+                       tool(POT, 0.2, -1.2), tool(PAN, 3.0, 0.2), plate(-3.0, 1.4), plate(-0.4, 2.2),
+                       plate(3.0, 2.8)],
+             obstacles=[counter(1.8, -0.8, 60)],
+             orders=[NS, BE, FF, NS, BE, FF, BE, NS], patience=1.2),
+        dict(idea="crossing+shared-tool",
+             stations=[cook(CHEF, 0.0, -5.4, 4), food(NOODLES, -3.4, -3.8), food(EGG, 3.4, -3.8),
+                       food(POTATO, -0.8, -1.4), tool(POT, 1.0, -1.4), tool(KNIFE, -2.4, -1.0),
+                       tool(PAN, -0.6, 0.6), plate(-3.2, 2.4), plate(2.8, 1.6)],
+             obstacles=[wall(3.2, -0.6, 90), crate(-3.6, -0.4)],
+             orders=[NS, NS, FR, FR, BE, BE, FR, BE], later=[BE, FR], patience=1.3),
+    ],
+    # One crate can feed two dishes: after two cooks it sends two lines.
+    7: [
+        dict(idea="lesson",
+             stations=[cook(CHEF, -2.4, -5.2, 2), food(TOMATO, 0.0, -3.2), tool(KNIFE, -3.4, 0.6),
+                       plate(-2.6, 2.4), plate(2.6, 2.0)],
+             obstacles=[counter(2.8, -2.0, 0)],
+             orders=[FT, TS, FT, TS, TS, FT],
+             lesson=("New: a crate sends one line; after two cooks it can send two. Tap to go on.",
+                     [("tomato1", "plate2", "Fresh tomato needs no tool: drag the tomatoes to the plate!")],
+                     "Once they show 2, slice some for salad too. Tap to play!")),
+        dict(idea="shared-ingredient",
+             stations=[cook(RUNNER, 3.2, -5.4, 2), food(ONION, 0.6, -3.2), food(LETTUCE, -3.4, -3.0),
+                       tool(KNIFE, -1.2, -1.6), tool(KNIFE, 2.6, -1.6), tool(PAN, 2.2, 0.8), tool(KNIFE, -3.6, -0.4),
+                       plate(-2.6, 1.6), plate(0.6, 2.8)],
+             obstacles=[wall(-0.4, 1.0, 45)],
+             orders=[OR, OR, GS, GS, OR, GS, OR], later=[OR, GS]),
+        dict(idea="shared-ingredient+shared-tool", tables=(TABLE, TABLE, TABLE),
+             stations=[cook(CHEF, -3.0, -5.4, 2), cook(RUNNER, 3.0, -5.4, 2), food(FISH, 0.0, -4.0),
+                       food(CHEESE, -3.4, -2.6), tool(PAN, 0.0, -1.4), plate(-3.0, 0.8), plate(-0.8, 2.8),
+                       plate(3.0, 1.4)],
+             obstacles=[counter(2.2, -2.6, 45), counter(-1.8, -1.0, -45)],
+             orders=[SU, FF, CB, FF, SU, CB, FF, SU, CB], later=[SU, FF, CB]),
+    ],
+    # Breakfast: toast, fried egg and melted cheese; an oven takes one kind, so it needs two.
+    8: [
+        dict(idea="lesson", unlocked=BR,
+             stations=[cook(CHEF, 1.2, -5.4, 4), food(BREAD, -3.4, -3.6), food(EGG, 0.0, -3.4),
+                       food(CHEESE, 3.4, -3.6), tool(OVEN, -3.0, -1.2), tool(PAN, 0.0, -1.2),
+                       tool(KNIFE, 3.0, -1.4), tool(GRILL, -2.6, 1.2), tool(OVEN, 2.8, 0.8), plate(0.0, 2.6)],
+             orders=[BR, BR, BR],
+             lesson=("New: breakfast is toast, a fried egg and melted cheese. Tap to go on.",
+                     [("bread1", "oven1", "Bake the bread: drag it to the oven!")],
+                     "An oven takes one kind of food: the cheese has its own. Tap to play!")),
+        dict(idea="crossing",
+             stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 2.4, -5.2, 1), food(BREAD, -3.6, -3.2),
+                       food(EGG, -0.8, -3.6), food(CHEESE, 1.6, -3.4), tool(KNIFE, 3.4, -1.2),
+                       tool(OVEN, -3.4, -0.6), tool(PAN, 0.4, -1.4), tool(OVEN, 1.8, 0.8),
+                       tool(GRILL, -1.0, 1.4), plate(-0.2, 3.0)],
+             obstacles=[wall(-2.2, -1.9, 60), wall(3.4, 1.0, 90)],
+             orders=[BR, BR, BR, BR], tables=(TABLE,)),
+        dict(idea="shared-ingredient",
+             stations=[cook(CHEF, 0.0, -5.4, 4), cook(RUNNER, 3.4, -5.2, 1), food(CHEESE, -3.6, -2.4),
+                       food(EGG, 0.0, -3.6), food(BREAD, 3.6, -2.8), tool(POT, -1.6, -1.6),
+                       tool(KNIFE, -2.6, 0.2), tool(PAN, 0.6, -1.4), tool(OVEN, 3.0, -0.4), tool(OVEN, -3.4, 1.8),
+                       tool(GRILL, 1.4, 0.8), plate(0.0, 2.8), plate(-1.8, 2.2)],
+             obstacles=[wall(3.4, 1.6, 60), counter(1.8, 2.8, 0)], tables=(TABLE,),
+             orders=[BR, BE, BR, BE, BR, BE], later=[BR, BE]),
+    ],
+    # A one-line cook: cut its line and draw it again as the orders change.
+    9: [
+        dict(idea="lesson",
+             stations=[cook(CHEF, 0.0, -4.8, 1), food(TOMATO, -3.0, -3.0), food(CHEESE, 3.0, -3.0),
+                       plate(-2.6, 2.2), plate(2.6, 2.2)],
+             obstacles=[counter(0.0, -0.8, 90)],
+             orders=[FT, FT, CB, CB, FT, CB],
+             lesson=("New: this chef has one line only. Cut and redraw it. Tap to go on.",
+                     [("chef1", "tomato1", "Send the chef to the tomatoes first!")],
+                     "When cheese is asked for, move his line. Tap to play!")),
+        dict(idea="one-line-cook+reroute",
+             stations=[cook(CHEF, -1.0, -5.2, 1), cook(RUNNER, 3.2, -4.6, 1), food(POTATO, -3.6, -3.4),
+                       food(FISH, 1.0, -3.2), food(TOMATO, -1.6, -1.4), tool(KNIFE, -3.4, -0.6),
+                       tool(PAN, -1.8, 1.0), plate(-2.8, 2.8), plate(2.8, 1.0), plate(0.8, 3.0)],
+             obstacles=[crate(3.6, -1.6)],
+             orders=[FR, SU, FT, SU, FR, FT, SU, FR], later=[SU, FR, FT]),
+        dict(idea="one-line-cook+shared-tool",
+             stations=[cook(RUNNER, -3.4, -5.2, 1), cook(CHEF, 3.4, -5.2, 1), food(NOODLES, -1.2, -3.2),
+                       food(EGG, 1.2, -3.8), food(FISH, 3.6, -2.6), tool(POT, 0.0, -1.2),
+                       plate(-3.0, 1.2), plate(3.0, 1.4)],
+             obstacles=[wall(-2.6, -1.6, 20), wall(1.6, 0.6, -20), crate(2.2, -4.6)],
+             orders=[NS, NS, SU, SU, BE, BE, SU, BE], later=[SU, BE], patience=1.3),
+    ],
+    # Too few tools for every chain at once: three knife jobs, two knives; follow the orders.
+    10: [
+        dict(idea="few-tools",
+             stations=[cook(CHEF, -2.0, -5.4, 2), cook(RUNNER, 2.0, -5.4, 2), food(TOMATO, -3.6, -3.2),
+                       food(LETTUCE, 0.0, -3.8), food(ONION, 3.6, -3.2), tool(KNIFE, -1.6, -1.0),
+                       tool(KNIFE, 1.6, -1.0), plate(-2.6, 2.2), plate(2.6, 2.2)],
+             obstacles=[counter(0.0, 2.6, 0)], tables=(TABLE,),
+             orders=[TS, TS, GS, GS, GS, TS, TS]),
+        dict(idea="few-tools+shared-tool",
+             stations=[cook(CHEF, 0.0, -5.4, 4), cook(RUNNER, 3.6, -4.6, 1), food(POTATO, -3.4, -3.8),
+                       food(ONION, -1.0, -3.2), food(LETTUCE, 2.6, -3.6), tool(KNIFE, -2.6, -1.0),
+                       tool(KNIFE, 1.2, -1.2), tool(KNIFE, 3.6, -1.6), tool(PAN, -0.6, 1.0),
+                       plate(-3.2, 2.6), plate(2.8, 1.6)],
+             obstacles=[wall(3.4, 1.4, 75)],
+             orders=[FR, FR, GS, GS, OR, OR, GS, FR], later=[GS, FR], tables=(TABLE,)),
+        dict(idea="few-tools+crossing+reroute",
+             stations=[cook(CHEF, -3.4, -5.4, 2), cook(RUNNER, 3.4, -5.4, 2), food(LETTUCE, -3.6, -2.8),
+                       food(ONION, 0.0, -4.0), food(FISH, 3.6, -2.8), tool(KNIFE, -1.4, -1.6),
+                       tool(KNIFE, 1.6, -0.8), tool(PAN, 3.2, 0.6), plate(-3.0, 1.6), plate(0.0, 2.8),
+                       plate(3.2, 2.8)],
+             obstacles=[wall(-1.2, -3.6, 90), counter(-0.6, 0.8, 45)],
+             orders=[GS, GS, OR, OR, FF, FF, GS, OR], later=[GS, OR], tables=(TABLE,), patience=1.3),
+    ],
+    # The burger: four parts, one of them raw; its cheese wants the knife that other dishes use.
     11: [
-        dict(stations=[C(APPRENTICE, "c0", 2)] + column("L", TOMATO, [KNIFE]) + column("R", CHEESE, []),
-             tables=[TABLE, TABLE], orders=([TOMATO_SALAD, CHEESE_BOARD], [TOMATO_SALAD, CHEESE_BOARD]), customers=5,
-             unlocked=-1, lesson=("New: the apprentice! He walks slowly. Tap to go on.",
-                                  "apprentice1", "tomato1", "Drag from the apprentice to the tomatoes!",
-                                  "Keep his stations busy. Tap to play!")),
-        dict(stations=[C(CHEF, "L0"), C(APPRENTICE, "R0", 2)] + column("L", POTATO, [KNIFE, PAN]) +
-             column("R", NOODLES, [POT]), tables=[TABLE, TABLE], orders=([FRIES, NOODLE_SOUP], [FRIES, NOODLE_SOUP]),
-             customers=7),
-        dict(stations=[C(CHEF, "c0"), C(APPRENTICE, "R0", 2)] + column("L", ONION, [KNIFE, PAN]) +
-             column("c", FISH, [PAN]) + column("R", CHEESE, []), tables=[TABLE, TABLE, TABLE],
-             orders=([ONION_RINGS, FRIED_FISH, CHEESE_BOARD], [ONION_RINGS, FRIED_FISH, CHEESE_BOARD]), customers=9),
-    ],
-    # Stir fry: one cook feeds two chains that meet on one plate.
-    12: [
-        dict(stations=[C(CHEF, "r0")] + stir_fry_kit(), tables=[TABLE, TABLE], orders=([STIR_FRY, STIR_FRY], [STIR_FRY]),
-             customers=4, unlocked=STIR_FRY,
-             lesson=("New: stir fry, meat and noodles. Tap to go on.",
-                     "chef1", "meat1", "One chef feeds both chains: drag to the meat!",
-                     "Now send him to the noodles too. Tap to play!")),
-        dict(stations=[C(CHEF, "l0"), C(RUNNER, "R0", 2)] + stir_fry_kit() + column("R", TOMATO, [KNIFE]),
-             tables=[TABLE, TABLE], orders=([STIR_FRY, TOMATO_SALAD], [STIR_FRY, TOMATO_SALAD]), customers=7),
-        dict(stations=[C(CHEF, "l0"), C(APPRENTICE, "R0", 3)] + stir_fry_kit() + column("R", POTATO, [KNIFE, PAN]),
-             tables=[TABLE, TABLE, TABLE], orders=([STIR_FRY, FRIES], [STIR_FRY, FRIES]), customers=8, patience=0.9),
-    ],
-    # Tables of four: a long table seats four customers at once.
-    13: [
-        dict(stations=[C(CHEF, "c0")] + column("L", FISH, []) + column("R", CHEESE, []), tables=[LONG_TABLE],
-             orders=([SUSHI, CHEESE_BOARD], [SUSHI, CHEESE_BOARD]), customers=6,
-             lesson=("New: a long table seats four. Tap to go on.", "chef1", "fish1",
-                     "Send the chef to the fish!", "Keep both plates busy. Tap to play!")),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0", 2)] + column("L", TOMATO, [KNIFE]) + column("c", EGG, [POT]) +
-             column("R", NOODLES, [POT]), tables=[LONG_TABLE, LONG_TABLE],
-             orders=([TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP], [TOMATO_SALAD, BOILED_EGG, NOODLE_SOUP]), customers=10),
-        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
-             [F(LETTUCE, "c1"), T(KNIFE, "c2"), F(ONION, "R1"), T(KNIFE, "R2"), P("R4")],
-             tables=[LONG_TABLE, TABLE, LONG_TABLE], orders=([FRIES, GARDEN_SALAD], [FRIES, GARDEN_SALAD]),
-             customers=10, patience=0.9),
-    ],
-    14: [
-        dict(stations=[C(APPRENTICE, "l0"), C(RUNNER, "R0")] + stir_fry_kit() + column("R", FISH, []),
-             tables=[LONG_TABLE, TABLE], orders=([STIR_FRY, SUSHI], [STIR_FRY, SUSHI]), customers=9, patience=0.85),
-        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 2)] + burger_kit(), tables=[TABLE, LONG_TABLE],
-             orders=([BURGER, BURGER], [BURGER]), customers=6, patience=0.85),
-        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", ONION, [KNIFE, PAN]) + column("c", FISH, [PAN]) +
-             column("R", NOODLES, [POT]), tables=[TABLE, TABLE, TABLE],
-             orders=([ONION_RINGS, FRIED_FISH, NOODLE_SOUP], [ONION_RINGS, FRIED_FISH, NOODLE_SOUP]), customers=10,
-             patience=0.9),
-    ],
-    # Crates: a line cannot cross them, so the chain goes round by another station.
-    15: [
-        dict(stations=[C(CHEF, "c0"), F(POTATO, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "c3"), P("c4")],
-             crates=[[-3.2, 0, -1.9]], tables=[TABLE, TABLE], orders=([FRIES, FRIES], [FRIES]),
-             customers=4,
-             lesson=("New: crates! Lines cannot cross them. Tap to go on.",
-                     "potato1", "knife2", "Go round the crates: drag to the far knife!",
-                     "Then on to the pan and plate. Tap to play!")),
-        dict(stations=[C(CHEF, "c0"), C(RUNNER, "R0", 2), F(ONION, "L1"), T(KNIFE, "L2"), T(KNIFE, "c2"), T(PAN, "L3"),
-                       P("L4"), F(FISH, "R1"), T(PAN, "R2"), P("c4")],
-             crates=[[-3.2, 0, -1.9], [3.2, 0, 1.2]], tables=[TABLE, TABLE],
-             orders=([ONION_RINGS, FRIED_FISH], [ONION_RINGS, FRIED_FISH]), customers=8),
-        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", TOMATO, [KNIFE]) + column("c", POTATO, [KNIFE, PAN]) +
-             column("R", NOODLES, [POT]), crates=[[-1.6, 0, -2.0], [1.6, 0, 0.0]],
-             tables=[TABLE, TABLE, TABLE], orders=([TOMATO_SALAD, FRIES, NOODLE_SOUP], [TOMATO_SALAD, FRIES, NOODLE_SOUP]),
-             customers=10, patience=0.9),
-    ],
-    16: [
-        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0"), F(BREAD, "L1"), F(EGG, "c1"), F(CHEESE, "R1"), T(OVEN, "L2"),
-                       T(PAN, "c2"), T(KNIFE, "R2"), T(GRILL, "L3"), T(OVEN, "R3"), P("c4"), F(FISH, "r0"), P("r3")],
-             tables=[TABLE, TABLE], orders=([BREAKFAST, SUSHI], [BREAKFAST, SUSHI]), customers=7),
-        dict(stations=[C(CHEF, "l0"), C(CHEF, "R0"), C(RUNNER, "r0", 2)] + stir_fry_kit() +
-             column("R", POTATO, [KNIFE, PAN]), tables=[LONG_TABLE, TABLE], orders=([STIR_FRY, FRIES], [STIR_FRY, FRIES]),
-             customers=10, patience=0.8),
-        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit() + [F(FISH, "L3"), P("L4")],
-             tables=[TABLE, TABLE], orders=([BURGER, SUSHI], [BURGER, SUSHI]), customers=8, patience=0.8),
-    ],
-    # Onion soup: one chain of three tools.
-    17: [
-        dict(stations=[C(CHEF, "c0")] + soup_kit(), tables=[TABLE, TABLE], orders=([ONION_SOUP] * 2, [ONION_SOUP]),
-             customers=4, unlocked=ONION_SOUP,
-             lesson=("New: onion soup takes three tools. Tap to go on.",
-                     "onion1", "knife1", "First the knife: drag from the onions!",
-                     "Then pan, pot and plate. Tap to play!")),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, [KNIFE]),
-             tables=[TABLE, TABLE], orders=([ONION_SOUP, TOMATO_SALAD], [ONION_SOUP, TOMATO_SALAD]), customers=7,
-             patience=0.95),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", FISH, []),
-             tables=[TABLE, TABLE, TABLE], orders=([ONION_SOUP, SUSHI], [ONION_SOUP, SUSHI]), customers=8,
-             patience=0.9),
-    ],
-    # A rush: many customers, short of patience.
-    18: [
-        dict(stations=[C(RUNNER, "l0"), C(RUNNER, "r0", 2)] + column("L", TOMATO, []) + column("c", CHEESE, []) +
-             column("R", FISH, []), tables=[LONG_TABLE, LONG_TABLE],
-             orders=([FRESH_TOMATO, CHEESE_BOARD, SUSHI], [FRESH_TOMATO, CHEESE_BOARD, SUSHI]), customers=10,
-             lesson=("A rush! Many customers, little patience. Tap to go on.",
-                     "runner1", "fish1", "Send the runner to the fish first!", "Now cheese and tomatoes. Tap to play!")),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
-             column("c", ONION, [KNIFE, PAN]) + column("R", TOMATO, []), tables=[TABLE, LONG_TABLE, TABLE],
-             orders=([FRIES, ONION_RINGS, FRESH_TOMATO], [FRIES, ONION_RINGS, FRESH_TOMATO]), customers=12, patience=0.85),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", NOODLES, [POT]) + column("c", EGG, [POT]) +
-             column("R", FISH, []), tables=[LONG_TABLE, TABLE, LONG_TABLE],
-             orders=([NOODLE_SOUP, BOILED_EGG, SUSHI], [NOODLE_SOUP, BOILED_EGG, SUSHI]), customers=15, patience=0.75),
-    ],
-    19: [
-        dict(stations=[C(CHEF, "l0"), C(APPRENTICE, "R0")] + stir_fry_kit() + column("R", CHEESE, []),
-             crates=[[1.6, 0, -1.0]], tables=[LONG_TABLE, TABLE],
-             orders=([STIR_FRY, CHEESE_BOARD], [STIR_FRY, CHEESE_BOARD]), customers=10, patience=0.8),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", TOMATO, []),
-             crates=[[1.6, 0, -1.0]], tables=[TABLE, LONG_TABLE],
-             orders=([ONION_SOUP, FRESH_TOMATO], [ONION_SOUP, FRESH_TOMATO]), customers=9, patience=0.85),
-        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit() + [F(TOMATO, "r0"), P("r4")],
-             tables=[TABLE, TABLE, TABLE], orders=([BURGER, FRESH_TOMATO], [BURGER, FRESH_TOMATO]), customers=9,
-             patience=0.85),
-    ],
-    20: [
-        dict(stations=[C(CHEF, "L0"), C(CHEF, "R0")] + column("L", POTATO, [KNIFE, PAN]) +
-             [F(LETTUCE, "c1"), T(KNIFE, "c2"), F(ONION, "R1"), T(KNIFE, "R2"), P("R4")],
-             tables=[TABLE, TABLE, TABLE], orders=([FRIES, GARDEN_SALAD], [FRIES, GARDEN_SALAD]), customers=9,
-             time_limit=120, patience=0.8),
-        dict(stations=[C(CHEF, "L0", 4), C(RUNNER, "R0", 3)] + burger_kit(), tables=[TABLE, TABLE],
-             orders=([BURGER] * 2, [BURGER]), customers=6, time_limit=100, patience=0.8),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + soup_kit() + column("R", FISH, [PAN]),
-             tables=[LONG_TABLE, TABLE], orders=([ONION_SOUP, FRIED_FISH], [ONION_SOUP, FRIED_FISH]), customers=8,
-             time_limit=150, patience=0.85),
+        dict(idea="lesson", unlocked=BU,
+             stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 3.0, -4.4, 1), food(BREAD, -3.6, -3.2),
+                       food(MEAT, -1.2, -3.6), food(LETTUCE, 2.0, -3.8), food(CHEESE, 3.6, -2.6),
+                       tool(OVEN, -3.2, -0.8), tool(GRILL, -0.6, -1.2), tool(KNIFE, 3.0, -0.6), plate(-2.2, 2.6)],
+             obstacles=[counter(2.4, 2.0, -30)],
+             orders=[BU, BU, BU],
+             lesson=("New: a burger: bun, grilled meat, raw lettuce, sliced cheese. Tap to go on.",
+                     [("lettuce1", "plate1", "Lettuce goes raw: drag it straight to the plate!")],
+                     "Bread to the oven, meat to the grill, cheese to the knife. Tap to play!", "plate1", "plate1")),
+        dict(idea="shared-tool+reroute", tables=(TABLE,),
+             stations=[cook(CHEF, -3.4, -5.4, 4), cook(RUNNER, 3.4, -5.4, 2), food(BREAD, -3.6, -2.8),
+                       food(MEAT, -1.2, -4.0), food(LETTUCE, 1.2, -4.0), food(CHEESE, 2.2, -2.6),
+                       food(TOMATO, 3.6, -1.0), tool(OVEN, -3.4, -0.4), tool(GRILL, -1.0, -1.6),
+                       tool(KNIFE, 1.4, -1.2), plate(-1.6, 2.6), plate(2.4, 2.4)],
+             obstacles=[crate(-3.6, 1.4)],
+             orders=[BU, BU, TS, TS, BU, TS], patience=1.2),
+        dict(idea="shared-tool+reroute", tables=(TABLE,),
+             stations=[cook(CHEF, -1.2, -5.6, 4), cook(RUNNER, 2.0, -5.6, 2), food(POTATO, -3.6, -3.4),
+                       food(BREAD, -1.8, -3.6), food(MEAT, 0.0, -3.8), food(CHEESE, 1.8, -3.6),
+                       food(LETTUCE, 3.8, -1.6), tool(PAN, -3.4, -0.4), tool(KNIFE, -1.2, -1.2),
+                       tool(OVEN, 0.6, -0.2), tool(GRILL, 2.0, -1.4), plate(-2.4, 2.6), plate(1.4, 2.4)],
+             obstacles=[wall(3.8, 2.4, -60), crate(-0.6, 3.0)],
+             orders=[FR, FR, BU, BU, FR, BU], patience=1.2),
     ],
 }
 
 
+def load_clocks():
+    """Seconds on each board's clock: about 1.3 times the bot's own time (tools/levels/clocks.py)."""
+    if not os.path.exists(CLOCKS):
+        return {}
+    with open(CLOCKS) as f:
+        return json.load(f)
 
-def harder(day, board, patience, customers=None, **changes):
-    """A board of an earlier day again, shorter of patience (and busier): the later days' squeeze."""
-    spec = {k: v for k, v in DAYS[day][board].items() if k not in ("lesson", "unlocked")}
-    spec["patience"] = patience
-    if customers:
-        spec["customers"] = customers
-    spec.update(changes)
-    return spec
-
-
-DAYS.update({
-    # Club sandwich: four parts, one of them three tools long.
-    21: [
-        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 3)] + club_kit(), tables=[TABLE, TABLE],
-             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=3, unlocked=CLUB_SANDWICH,
-             lesson=("New: club sandwich, in four parts. Tap to go on.", "bread1", "oven1",
-                     "Start the toast: drag from the bread to the oven!",
-                     "Then the egg, tomato and onion. Tap to play!")),
-        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 3)] + club_kit(), tables=[TABLE, TABLE, TABLE],
-             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=5, patience=0.95),
-        dict(stations=[C(CHEF, "l0", 4), C(RUNNER, "r0", 4)] + club_kit(), tables=[LONG_TABLE, TABLE],
-             orders=([CLUB_SANDWICH] * 2, [CLUB_SANDWICH]), customers=6, patience=0.9),
-    ],
-    # One line for two dishes: cut it and draw it again as the orders change.
-    22: [
-        dict(stations=[C(CHEF, "c0", 1)] + column("L", TOMATO, []) + column("R", POTATO, [KNIFE, PAN]),
-             tables=[TABLE, TABLE], orders=([FRESH_TOMATO, FRIES, FRESH_TOMATO, FRIES], [FRESH_TOMATO, FRIES]), customers=6,
-             lesson=("New: one line only! Cut and redraw it. Tap to go on.", "chef1", "tomato1",
-                     "Send the chef to the tomatoes first!",
-                     "When fries are asked for, move his line. Tap to play!")),
-        dict(stations=[C(CHEF, "L0", 2), C(RUNNER, "R0", 1)] + column("L", POTATO, [KNIFE, PAN]) +
-             column("c", TOMATO, [KNIFE]) + column("R", EGG, [POT]), tables=[TABLE, TABLE],
-             orders=([FRIES, BOILED_EGG, TOMATO_SALAD], [FRIES, BOILED_EGG, TOMATO_SALAD]), customers=8, patience=0.6),
-        dict(stations=[C(CHEF, "l0", 1), C(RUNNER, "r0", 1)] + column("L", TOMATO, [KNIFE]) + column("c", NOODLES, [POT]) +
-             column("R", EGG, [POT]), tables=[TABLE, TABLE, TABLE],
-             orders=([TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG], [TOMATO_SALAD, NOODLE_SOUP, BOILED_EGG]), customers=8),
-    ],
-    23: [
-        harder(19, 0, 0.8, 10),
-        harder(16, 2, 0.5, 10),
-        harder(16, 0, 0.85, 8, time_limit=180),
-    ],
-})
-# The last week squeezes the boards of the weeks before, each with the ideas it already combines.
-DAYS.update({
-    24: [
-        harder(21, 2, 0.8, 6),
-        dict(stations=[C(CHEF, "L0"), C(RUNNER, "R0")] + column("L", TOMATO, [KNIFE]) +
-             column("c", POTATO, [KNIFE, PAN]) + column("R", CHEESE, []), tables=[LONG_TABLE, LONG_TABLE],
-             orders=([TOMATO_SALAD, FRIES, CHEESE_BOARD], [TOMATO_SALAD, FRIES, CHEESE_BOARD]), customers=14,
-             patience=0.75),
-        harder(22, 1, 0.55, 8),
-    ],
-    25: [
-        harder(15, 2, 0.7, 11),
-        harder(13, 1, 0.75, 12),
-        harder(18, 2, 0.75, 14),
-    ],
-    26: [
-        harder(12, 2, 0.75, 10),
-        harder(17, 2, 0.75, 9),
-        harder(14, 1, 0.75, 7),
-    ],
-    27: [
-        harder(13, 2, 0.8, 11),
-        harder(20, 0, 0.7, 10, time_limit=120),
-        harder(22, 2, 0.85, 9),
-    ],
-    28: [
-        harder(11, 2, 0.8, 10),
-        harder(17, 1, 0.75, 8),
-        harder(18, 1, 0.7, 14),
-    ],
-    29: [
-        harder(12, 1, 0.5, 9),
-        harder(15, 1, 0.7, 10),
-        harder(21, 2, 0.75, 7),
-    ],
-    30: [
-        harder(14, 2, 0.8, 11),
-        harder(19, 2, 0.45, 10),
-        harder(20, 2, 0.7, 9, time_limit=150),
-        harder(18, 0, 0.7, 14),
-    ],
-})
 
 def main():
+    clocks = load_clocks()
     levels_path = os.path.join(ROOT, "content", "Levels.json")
     with open(levels_path) as f:
         catalogue = json.load(f)
-    levels = catalogue["Levels"][:10]  # days 1 to 10 are written by hand
+    levels = list(catalogue["Levels"])  # days 1 and 2 are written by hand
     for day in sorted(DAYS):
         names = []
         for i, spec in enumerate(DAYS[day]):
             name = "Day%d_%d" % (day, i + 1)
+            row = dict(spec)
+            row.setdefault("clock", clocks.get(name, 0))
             with open(os.path.join(LEVELS, name + ".json"), "w") as f:
-                json.dump(board(name, **spec), f, indent=1)
+                json.dump(board_writer.board(name, **row), f, indent=1)
                 f.write("\n")
             names.append(name)
+        # A board of the day that the table no longer has is gone from the game.
+        for f in os.listdir(LEVELS):
+            if f.startswith("Day%d_" % day) and f[:-5] not in names:
+                os.remove(os.path.join(LEVELS, f))
         base = 10 + 5 * day
-        levels.append({"subLevels": names, "rewards": [base + 5 * i for i in range(len(names))]})
+        entry = {"subLevels": names, "rewards": [base + 5 * i for i in range(len(names))]}
+        if day <= len(levels):
+            levels[day - 1] = entry
+        else:
+            levels.append(entry)
     catalogue["Levels"] = levels
     with open(levels_path, "w") as f:
         f.write("{\n  \"_doc\": %s,\n  \"Levels\": [\n" % json.dumps(catalogue["_doc"]))

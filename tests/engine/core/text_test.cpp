@@ -38,6 +38,19 @@ TEST(TextFile, WritesAppendsAndReadsEveryByteAndNamesWhatWentWrong) {
   EXPECT_FALSE(engine::ReadFile(dir).has_value());
   EXPECT_FALSE(engine::WriteFile(dir / "no" / "such" / "folder.txt", "x"));
   EXPECT_FALSE(engine::AppendFile(dir, "x"));
+
+  // A file that never ends is read up to the cap and refused; a link is never written through.
+  if (fs::exists("/dev/zero")) {
+    fs::create_symlink("/dev/zero", dir / "endless.wav");
+    EXPECT_EQ(engine::ReadFileInto(dir / "endless.wav", out), engine::FileFault::TooLarge);
+    EXPECT_EQ(out, "");
+  }
+  ASSERT_TRUE(engine::WriteFile(dir / "target.txt", "kept"));
+  fs::create_symlink(dir / "target.txt", dir / "link.txt");
+  EXPECT_FALSE(engine::WriteFile(dir / "link.txt", "overwritten"));
+  EXPECT_EQ(engine::ReadFile(dir / "target.txt"), "kept");
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
   fs::remove_all(dir);
 }
 

@@ -116,6 +116,46 @@ TEST_F(SceneDrawerTest, ScreenWidgetsInPixelsAndWorldCanvasesAsBillboards) {
   EXPECT_FLOAT_EQ(faceQuad.rect.y, -20);
 }
 
+// A rounded panel of any proportion: its corners keep one size on the screen and show the sprite's
+// corners, the edges and the middle stretch; a corner larger than half the panel is held to half.
+TEST_F(SceneDrawerTest, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+  Canvas* hud = test_widgets::MakeCanvas(*scene_, false);  // 1 px per unit
+  struct Case {
+    const char* what;
+    glm::vec2 size;
+    float border;
+    size_t parts;
+    float corner;  // drawn corner size, pixels
+  };
+  const Case cases[] = {
+      {"a wide card", {600, 200}, 40, 9, 40},
+      {"a thin bar: corners held to half its height", {600, 50}, 40, 6, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_ = std::make_unique<Scene>();
+    hud = test_widgets::MakeCanvas(*scene_, false);
+    GameObject* card = test_widgets::MakeRect(*scene_, hud->gameObject(), {0, 0}, c.size);
+    test_widgets::AddSlicedImage(*card, "icons/tomato", c.border, 0.25f);
+    drawer_.Fill(*scene_, {1080, 1920}, list_);
+    ASSERT_EQ(list_.screenItems.size(), c.parts);
+    const auto& first = std::get<ScreenQuad>(list_.screenItems[0]);  // bottom-left corner
+    const auto& last = std::get<ScreenQuad>(list_.screenItems[c.parts - 1]);  // top-right
+    EXPECT_FLOAT_EQ(first.rect.x, 540 - c.size.x / 2);
+    EXPECT_FLOAT_EQ(first.rect.width, c.corner);
+    EXPECT_FLOAT_EQ(first.rect.height, c.corner);
+    EXPECT_FLOAT_EQ(last.rect.x + last.rect.width, 540 + c.size.x / 2);
+    EXPECT_FLOAT_EQ(last.rect.y + last.rect.height, 960 + c.size.y / 2);
+    // The corners show the sprite's own corners, a quarter of its side each way.
+    ASSERT_TRUE(first.sprite && last.sprite);
+    const glm::vec2 whole = last.sprite->topRight - first.sprite->bottomLeft;
+    EXPECT_NEAR((first.sprite->topRight - first.sprite->bottomLeft).x / whole.x, 0.25f, 1e-4f);
+    float area = 0;
+    for (const auto& item : list_.screenItems) area += std::get<ScreenQuad>(item).rect.width * std::get<ScreenQuad>(item).rect.height;
+    EXPECT_NEAR(area, c.size.x * c.size.y, 1.0f) << "the parts tile the whole panel";
+  }
+}
+
 TEST_F(SceneDrawerTest, AWarmFrameKeepsEveryBuffer) {
   Camera("MainCamera", {0, 5, -5});
   for (int i = 0; i < 20; ++i) scene_->CreateObject("Box")->AddComponent<MeshRenderer>();

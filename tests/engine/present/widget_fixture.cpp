@@ -43,6 +43,14 @@ void AddImage(GameObject& object, const std::string& sprite, glm::vec4 colour, f
   }
 }
 
+void AddSlicedImage(GameObject& object, const std::string& sprite, float border, float cut) {
+  auto* image = object.AddComponent<Image>();
+  image->sprite = sprite;
+  image->type = ImageType::Sliced;
+  image->sliceBorder = border;
+  image->sliceCut = cut;
+}
+
 void AddText(GameObject& object, const std::string& value, float fontSize, float outline) {
   auto* text = object.AddComponent<Text>();
   text->text = value;

@@ -21,6 +21,8 @@ Canvas* MakeCanvas(Scene& scene, bool world, float worldUnitsPerUnit = 0.01f);
 GameObject* MakeRect(Scene& scene, GameObject& parent, glm::vec2 position, glm::vec2 size);
 // An image on the object; fillRadialFromTop sets a radial fill starting at the top.
 void AddImage(GameObject& object, const std::string& sprite, glm::vec4 colour, float fill = -1.0f);
+// An image sliced in nine: corners of border canvas units showing the sprite up to cut of its side.
+void AddSlicedImage(GameObject& object, const std::string& sprite, float border, float cut);
 // A text on the object, with an outline when outline > 0 (canvas units).
 void AddText(GameObject& object, const std::string& text, float fontSize, float outline = 0.0f);
 

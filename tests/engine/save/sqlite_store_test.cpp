@@ -144,8 +144,111 @@ void WriteDamagedStore(const std::string& path) {
   }
   std::string bytes = ReadBytes(path);
   ASSERT_GT(bytes.size(), 8u * 4096u) << "closing the store should have folded the journal into the file";
-  for (size_t i = 2 * 4096; i < 6 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+  for (size_t i = 2 * 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
   WriteBytes(path, bytes);
+}
+
+// The store of a player some way into the game, written the way the game writes it.
+void WriteOurStore(const std::string& path) {
+  std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+  store->SetInt("coins", 135);
+  store->SetInt("levelIndex", 3);
+  store->SetString("name", "Ada");
+}
+
+// A store of ours whose last value spans overflow pages, one of them damaged on disk.
+void WriteDamagedOverflow(const std::string& path) {
+  WriteOurStore(path);
+  SqliteStore::Open(path)->SetString("zz/draft", std::string(40000, 'd'));
+  std::string bytes = ReadBytes(path);
+  ASSERT_GT(bytes.size(), 10u * 4096u);
+  const size_t page = bytes.size() / 4096 - 3;  // inside the chain of the last value's pages
+  for (size_t i = page * 4096; i < page * 4096 + 16; ++i) bytes[i] = static_cast<char>(0xFF);
+  WriteBytes(path, bytes);
+}
+
+struct SalvageCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* lost;  // a key that cannot be read ("" when every row reads)
+};
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
+
+class SqliteStoreSalvage : public ::testing::TestWithParam<SalvageCase> {};
+
+// A store of ours that is damaged or carries more than our one table: moved aside, and every row
+// that can be read is kept in a fresh store that runs none of the file's own SQL.
+TEST_P(SqliteStoreSalvage, KeepsEveryReadableRowInAFreshStore) {
+  TempFolder folder;
+  const std::string path = folder.File("save.db");
+  GetParam().make(path);
+  const std::string original = ReadBytes(path);
+
+  LogCapture log;
+  log::SetEcho(false);
+  std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+  log::SetEcho(true);
+  EXPECT_TRUE(log.Contains(path + ".corrupt-1, kept its", LogLevel::Warning));
+  EXPECT_EQ(ReadBytes(path + ".corrupt-1"), original) << "the old bytes are kept untouched";
+  EXPECT_EQ(store->GetInt("coins"), 135);
+  EXPECT_EQ(store->GetInt("levelIndex"), 3);
+  EXPECT_EQ(store->GetString("name"), "Ada");
+  if (*GetParam().lost) {
+    EXPECT_FALSE(store->HasKey(GetParam().lost));
+    EXPECT_TRUE(log.Contains(std::string("key '") + GetParam().lost + "' could not be read", LogLevel::Warning));
+  }
+  store->SetInt("coins", 140);  // a trigger of the old file would delete every key here
+  store.reset();
+  LogCapture reopenLog;
+  std::unique_ptr<KeyValueStore> again = SqliteStore::Open(path);
+  EXPECT_EQ(again->GetInt("coins"), 140);
+  EXPECT_EQ(again->GetString("name"), "Ada");
+  EXPECT_TRUE(reopenLog.lines().empty()) << "the fresh store is a sound one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteStoreSalvage,
+    ::testing::Values(
+        SalvageCase{"DamagedOverflowPage", WriteDamagedOverflow, "zz/draft"},
+        SalvageCase{"ExtraColumn",
+                    [](const std::string& p) {
+                      RunSql(p, "PRAGMA application_id = 1112688452;"
+                                "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value, extra) WITHOUT ROWID;"
+                                "INSERT INTO kv VALUES ('coins', 135, 'x'), ('levelIndex', 3, 'y'), ('name', 'Ada', 'z');");
+                    },
+                    ""},
+        SalvageCase{"TriggerDeletingEveryKey",
+                    [](const std::string& p) {
+                      WriteOurStore(p);
+                      RunSql(p, "CREATE TRIGGER wipe AFTER INSERT ON kv BEGIN DELETE FROM kv; END;");
+                    },
+                    ""},
+        SalvageCase{"View",
+                    [](const std::string& p) {
+                      WriteOurStore(p);
+                      RunSql(p, "CREATE VIEW everything AS SELECT * FROM kv;");
+                    },
+                    ""}),
+    [](const ::testing::TestParamInfo<SalvageCase>& info) { return std::string(info.param.name); });
+
+TEST(SqliteStore, NumbersWrittenAnotherWayReadAsTheNearestSoundValue) {
+  TempFolder folder;
+  const std::string path = folder.File("save.db");
+  SqliteStore::Open(path)->SetInt("made", 1);
+  RunSql(path, "INSERT INTO kv VALUES ('text', '135'), ('real', 135.0), ('half', 2.5), ('huge', 99999999999),"
+               "('low', -99999999999), ('words', 'many')");
+  LogCapture log;
+  log::SetEcho(false);
+  std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+  EXPECT_EQ(store->GetInt("text"), 135);
+  EXPECT_EQ(store->GetInt("real"), 135);
+  EXPECT_EQ(store->GetInt("half"), 3);
+  EXPECT_EQ(store->GetInt("huge"), 2147483647);
+  EXPECT_EQ(store->GetInt("low"), -2147483647 - 1);
+  EXPECT_EQ(store->GetInt("words", 7), 7);
+  log::SetEcho(true);
+  EXPECT_TRUE(log.Contains("key 'text' holds the text 135", LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("key 'huge' holds", LogLevel::Warning));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const std::string& p) {
                        RunSql(p, "PRAGMA application_id = 1112688452; CREATE TABLE kv (key TEXT, a, b);");
                      }},
-        UnusableFile{"DamagedPages", WriteDamagedStore}),
+        UnusableFile{"AllPagesDamaged", WriteDamagedStore}),
     [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, MovedFilesAreNumberedWithoutReplacingEarlierOnes) {

@@ -2,6 +2,8 @@
 // copies keep outside links, and malformed files give one line naming file and field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -104,6 +106,17 @@ TEST_P(MalformedTemplates, ReportOneLineWithFileAndField) {
   EXPECT_NE(line.find(std::string("tests/fixtures/templates/Test/")), std::string::npos) << line;
   EXPECT_NE(line.find(c.path), std::string::npos) << line;
   EXPECT_NE(line.find(c.message), std::string::npos) << line;
+  engine::log::SetEcho(true);
+}
+
+TEST_F(Templates, ATemplateIncludingItselfManyTimesIsCutAtTheObjectBudget) {
+  engine::log::SetEcho(false);
+  // Eight of itself at each level: 8^8 objects down to the nesting limit, were it not cut.
+  library.Instantiate(scene, "Test/SelfManyTimes", nullptr, errors);
+  const auto lines = errors.lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("builds more than 10000 objects") != std::string::npos;
+  }));
   engine::log::SetEcho(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -244,3 +245,43 @@ TEST_F(UiInputTest, WhatAMaskHidesCannotBePressed) {
 }
 
 }  // namespace
+
+// A shown modal keeps the pointer: buttons outside it (on its own canvas or on a higher one) take
+// no press, its own take them once it has been shown for its arming time, and a hidden one lets
+// everything go again.
+TEST_F(UiInputTest, AShownModalKeepsThePressesAndArmsAfterItsDelay) {
+  engine::Pointer pointer;
+  scene->AddHook(engine::Scene::Phase::Input, [&] { pointer.BeginFrame(); });
+  engine::UiInput& installed = engine::UiInput::Install(*scene, pointer);
+  Canvas* low = MakeCanvas(0, "Low");
+  Canvas* high = MakeCanvas(5, "High");
+  MakeButton(&low->gameObject(), {300, 300}, "under");
+  MakeButton(&high->gameObject(), {900, 1700}, "beside");
+  engine::RectTransform* panel = MakeRect(&low->gameObject(), {{0, 0}, {540, 960}, {600, 600}}, "Panel");
+  panel->gameObject().SetActive(false);
+  auto* modal = panel->gameObject().AddComponent<engine::Modal>();
+  modal->armSeconds = 0.5f;
+  MakeButton(&panel->gameObject(), {300, 300}, "own");
+  const auto tap = [&](glm::vec2 at) {
+    pointer.Press(at);
+    scene->Step(0.1f);
+    pointer.Release(at);
+    scene->Step(0.1f);
+  };
+
+  panel->gameObject().SetActive(true);
+  EXPECT_TRUE(installed.modalShown());
+  tap({540, 960});   // its own button, too soon after it showed
+  tap({300, 300});   // under it
+  tap({900, 1700});  // on a higher canvas, beside it
+  scene->Step(0.3f);
+  tap({540, 960});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"own"}));
+  EXPECT_EQ(installed.pressStartedOn(), panel->gameObject().transform().children()[0]->gameObject().GetComponent<engine::Image>());
+
+  panel->gameObject().SetActive(false);
+  EXPECT_FALSE(installed.modalShown());
+  tap({300, 300});
+  tap({900, 1700});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"own", "under", "beside"}));
+}

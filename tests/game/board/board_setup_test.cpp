@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/config/properties.h"
+
 #include "engine/core/log.h"
 #include "engine/world/camera_component.h"
 #include "engine/world/nav_components.h"
@@ -328,6 +330,77 @@ TEST(BoardChecks, TimeLimitIsNoneOrUpToAnHourAndPatienceATenthToTenTimes) {
     bool fault = false;
     for (const std::string& line : errors.lines()) fault = fault || line.find(std::string(".") + c.field) != std::string::npos;
     EXPECT_EQ(fault, c.fault);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The puzzle fields are checked like the others, each fault naming its field.
+TEST(BoardChecks, PuzzleFieldsNameTheirFaults) {
+  using nlohmann::json;
+  struct Case {
+    const char* name;
+    json fields;          // on top of two customers drawing dish 0
+    const char* fault;    // the field path's end that must be named, or "" for none
+  };
+  const Case cases[] = {
+      {"none", json::object(), ""},
+      {"fixed fits", {{"fixedOrders", {0, 0}}}, ""},
+      {"fixed too short", {{"fixedOrders", {0}}}, ".fixedOrders"},
+      {"fixed bad dish", {{"fixedOrders", {0, 99}}}, ".fixedOrders[1]"},
+      {"fixed needs no draw list", {{"fixedOrders", {0, 0}}, {"possibleOrderIndexes", json::array()}}, ""},
+      {"prep", {{"prepTime", 3.0}}, ""},
+      {"prep negative", {{"prepTime", -1.0}}, ".prepTime"},
+      {"prep too long", {{"prepTime", 61.0}}, ".prepTime"},
+      {"waves", {{"orderWaves", {{{"atCustomer", 1}, {"possibleOrderIndexes", {0}}}}}}, ""},
+      {"wave past the customers", {{"orderWaves", {{{"atCustomer", 2}, {"possibleOrderIndexes", {0}}}}}}, ".orderWaves[0].atCustomer"},
+      {"waves out of order",
+       {{"orderWaves", {{{"atCustomer", 1}, {"possibleOrderIndexes", {0}}}, {{"atCustomer", 1}, {"possibleOrderIndexes", {0}}}}}},
+       ".orderWaves[1].atCustomer"},
+      {"wave empty", {{"orderWaves", {{{"atCustomer", 1}, {"possibleOrderIndexes", json::array()}}}}}, ".orderWaves[0].possibleOrderIndexes"},
+      {"wave bad dish", {{"orderWaves", {{{"atCustomer", 1}, {"possibleOrderIndexes", {7}}}}}}, ".orderWaves[0].possibleOrderIndexes[0]"},
+      {"waves with a fixed list",
+       {{"fixedOrders", {0, 0}}, {"orderWaves", {{{"atCustomer", 1}, {"possibleOrderIndexes", {0}}}}}}, ".orderWaves"},
+      {"wave from the first customer covers the draws",
+       {{"possibleOrderIndexes", json::array()}, {"orderWaves", {{{"atCustomer", 0}, {"possibleOrderIndexes", {0}}}}}}, ""},
+      {"par", {{"linePar", 6}}, ""},
+      {"par negative", {{"linePar", -1}}, ".linePar"},
+      {"idea", {{"idea", "shared-tool+reroute"}}, ""},
+      {"idea unknown", {{"idea", "shared-tool+speed"}}, ".idea"},
+      {"idea empty part", {{"idea", "lesson+"}}, ".idea"},
+      {"lesson pair", {{"tutorialNodes", {{{"startNode", "@A"}, {"endNode", "@T"}}}}}, ".tutorialNodes"},
+      {"lesson pair without an end", {{"tutorialNodes", {{{"startNode", "@A"}}}}}, ".tutorialNodes[0].endNode"},
+      {"lesson cut", {{"tutorialNodes", {{{"deleteLineIndex", 0}}}}}, ".tutorialNodes"},
+  };
+  // The Level's faults only (the fixture board has no queue points).
+  auto levelFaults = [](const json& extra) {
+    BoardFixture f;
+    Properties withADish = *Game::properties;
+    withADish.nodes.foods.resize(1);
+    json fields = {{"customerCount", 2}, {"possibleOrderIndexes", {0}}};
+    fields.update(extra);
+    const json board = BoardFixture::BoardJson({{"A", NT::Cook, {0, 0, 0}}, {"T", NT::Table, {0, 0, 4}, 0, true}}, fields);
+    engine::DataErrors errors;
+    f.scene.BeginConstruction();
+    engine::GameObject* root = engine::TemplateLibrary::Get().InstantiateJson(f.scene, board, "board", nullptr, errors);
+    f.scene.EndConstruction(nullptr);
+    EXPECT_NE(root, nullptr);
+    if (root) board::CheckBoard(*root, &withADish, "board", errors);
+    std::string all;
+    for (const std::string& line : errors.lines())
+      if (line.find(".Level.") != std::string::npos) all += line + "\n";
+    return all;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string all = levelFaults(c.fields);
+    if (std::string(c.fault).empty()) {
+      EXPECT_EQ(all, "");
+    } else {
+      EXPECT_NE(all.find(std::string("Level") + c.fault + ":"), std::string::npos) << all;
+    }
   }
 }
 

@@ -45,9 +45,9 @@ TEST(ShippedObstacles, TheFingerCannotDrawThroughAWallOrAStation) {
       {"Day4_2", "Onion", "Knife B", false, "the wall stands between them"},
       {"Day4_2", "Tomato", "Knife B", false, "the wall again, from the other side"},
       {"Day4_2", "Onion", "Knife A", true, "around the wall's end"},
-      {"Day10_1", "Chef A", "Potato", false, "the wall splits the kitchen"},
-      {"Day10_1", "Chef B", "Potato", true, "on the chef's own side"},
-      {"Day10_1", "Potato", "Plate C", false, "the knife stands in the way"},
+      {"Day6_1", "Noodles", "Pot A", false, "the eggs stand in the way"},
+      {"Day6_1", "Noodles", "Pot B", true, "the pot on the noodles' own side"},
+      {"Day4_2", "Lettuce", "Plate A", false, "the knife stands in the way"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.board) + ": " + c.from + " -> " + c.to + " (" + c.why + ")");

@@ -95,6 +95,9 @@ TEST(IsBoardName, LettersDigitsAndUnderscoresOnly) {
       {"a-b", false},   {"../x", false},    {"x.json", false},      {"Caf\xc3\xa9", false},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(boardlink::IsBoardName(name), ok) << name;
+  EXPECT_TRUE(boardlink::IsBoardName(std::string(boardlink::kMaxBoardNameChars, 'a')));
+  EXPECT_FALSE(boardlink::IsBoardName(std::string(boardlink::kMaxBoardNameChars + 1, 'a')));
+  EXPECT_FALSE(boardlink::IsBoardName(std::string(5000, 'a')));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,10 @@
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
 #include "game/board/level.h"
+#include "game/model/board_spec.h"
 #include "game/boardlink/linked_board.h"
-#include "game/bot/board_bot.h"
-#include "game/bot/board_run.h"
+#include "game/features/bot/board_bot.h"
+#include "game/runs/board_run.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ class BotInput : public RunInput {
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override { bot.Tick(scene, pointer); }
   BoardBot bot{false, BotHands::Human()};  // a person's hands, as the campaign proves boards
 };
+
+std::string ToBytes(const json& envelope) {
+  const std::vector<std::uint8_t> bytes = json::to_msgpack(envelope);
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // A link whose data is the given compact bytes, as a version-1 writer would wrap them.
 std::string LinkOfBytes(const std::string& bytes) {
@@ -69,7 +76,8 @@ TEST_F(BoardLinkTest, EveryShippedBoardComesBackFromItsLinkTheSameAndTheBotWinsI
     std::string error;
     const auto opened = boardlink::OpenBoardLink("https://brigade.example/play" + link, error);
     ASSERT_TRUE(opened) << error;
-    EXPECT_EQ(opened->board, shipped);
+    // The same board, built on our own base (a lesson does not travel).
+    EXPECT_EQ(model::BoardSpec::FromTemplate(opened->board), model::BoardSpec::FromTemplate(shipped));
     EXPECT_FALSE(opened->proof);
 
     RunOptions options;
@@ -83,19 +91,40 @@ TEST_F(BoardLinkTest, EveryShippedBoardComesBackFromItsLinkTheSameAndTheBotWinsI
   }
 }
 
-TEST_F(BoardLinkTest, TheProofMarkTravelsWithTheBoard) {
+TEST_F(BoardLinkTest, TheProofMarkTravelsWithTheBoardItWasMadeOnAndNoOther) {
   const boardlink::BoardLink proven{Shipped("Day2_1"), boardlink::BoardProof{0.625f, 0.5f}};
   std::string error;
   const auto read = boardlink::ReadBoardLink(boardlink::WriteBoardLink(proven), error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->board, proven.board);
-  EXPECT_EQ(read->proof, proven.proof);
+  ASSERT_TRUE(read->proof);
+  EXPECT_EQ(read->proof->meanMargin, 0.625f);
+  EXPECT_EQ(read->proof->rules, model::kRulesVersion);
+  EXPECT_TRUE(read->proof->IsFor(model::BoardSpec::FromTemplate(proven.board)));
+  const auto opened = boardlink::OpenBoardLink(boardlink::WriteBoardLink(proven), error);
+  ASSERT_TRUE(opened) << error;
+  EXPECT_TRUE(opened->proof);
+
+  // The mark of one board put into the link of another (a board the bot loses, say) is left out.
+  json envelope = json::from_msgpack(*engine::codec::ZlibDecompress(
+      *engine::codec::Base64UrlDecode(boardlink::WriteBoardLink(proven).substr(10)), boardlink::kMaxBoardBytes));
+  envelope["board"] = Shipped("Day3_2");
+  const auto moved = boardlink::OpenBoardLink(LinkOfBytes(ToBytes(envelope)), error);
+  ASSERT_TRUE(moved) << error;
+  EXPECT_FALSE(moved->proof);
+  // So is a mark of the older form, which names no board.
+  envelope["board"] = proven.board;
+  envelope["proof"].erase("board");
+  const auto older = boardlink::OpenBoardLink(LinkOfBytes(ToBytes(envelope)), error);
+  ASSERT_TRUE(older) << error;
+  EXPECT_FALSE(older->proof);
 }
 
 TEST_F(BoardLinkTest, BadLinksAreRefusedWithASentenceAndChangeNothing) {
-  const json held = Shipped("Day1_2");
   std::string error;
-  ASSERT_TRUE(boardlink::OpenBoardLink(boardlink::WriteBoardLink({held, std::nullopt}), error)) << error;
+  const auto first = boardlink::OpenBoardLink(boardlink::WriteBoardLink({Shipped("Day1_2"), std::nullopt}), error);
+  ASSERT_TRUE(first) << error;
+  const json held = first->board;
   const std::string good = boardlink::WriteBoardLink({Shipped("Day3_2"), std::nullopt});
   std::string flipped = good;
   flipped[good.size() / 2] = flipped[good.size() / 2] == 'A' ? 'B' : 'A';
@@ -107,6 +136,8 @@ TEST_F(BoardLinkTest, BadLinksAreRefusedWithASentenceAndChangeNothing) {
   notABoard["children"][2]["children"][1]["children"][0]["template"] = "Nodes/NoSuchNode";
   json badIndex = Shipped("Day2_1");
   badIndex["components"][0]["fields"]["customerCount"] = -4;
+  json badPower = Shipped("Day2_1");  // within the model's bounds, above the kind's maximum
+  badPower["children"][2]["children"][1]["children"][0]["fields"]["NodeController"]["startPower"] = 90;
 
   const std::pair<std::string, std::string> cases[] = {
       {"", "This is not a board link."},
@@ -120,8 +151,9 @@ TEST_F(BoardLinkTest, BadLinksAreRefusedWithASentenceAndChangeNothing) {
       {LinkOfBytes(deep), "damaged"},
       {LinkOfBytes(std::string(1, '\x80')), "damaged"},  // an empty map: no board in it
       {"#board=v1." + std::string(boardlink::kMaxLinkChars, 'A'), "too long"},
-      {boardlink::WriteBoardLink({notABoard, std::nullopt}), "cannot be played: "},
-      {boardlink::WriteBoardLink({badIndex, std::nullopt}), "cannot be played: Day2_1.Level.customerCount: -4 is outside"},
+      {boardlink::WriteBoardLink({notABoard, std::nullopt}), "holds more than a board (Nodes[0].template"},
+      {boardlink::WriteBoardLink({badIndex, std::nullopt}), "holds more than a board (Level.customerCount is out of range)"},
+      {boardlink::WriteBoardLink({badPower, std::nullopt}), "cannot be played: Linked/Elements/Nodes/Chef.NodeController.startPower: 90 is outside"},
   };
   for (const auto& [link, message] : cases) {
     SCOPED_TRACE(link.substr(0, 60));

@@ -29,15 +29,44 @@ TEST_F(GameTest, FreshInstallStartsOnTheFirstBoardWithDefaultsSaved) {
   EXPECT_TRUE(GameServices::Get().screenAwake().keepAwake());
 }
 
-TEST_F(GameTest, SavedLevelIndexOutsideTheCatalogueStartsTheLastLevel) {
-  DataManager::SaveInt("levelIndex", 7);
-  engine::LogCapture log;
+TEST_F(GameTest, ASavedLevelIndexOutOfRangeStartsTheNearestLevelReached) {
+  struct Case {
+    int32_t saved, furthest;  // furthest: the progress record's board, -1 for none (older saves)
+    int32_t want;
+  };
+  // L0 and L1 have two boards each in the fixture's catalogue of three levels.
+  for (const Case& c : {Case{7, -1, 2}, Case{-1, -1, 0}, Case{9999, 2, 1}, Case{2, 0, 0}, Case{1, 3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.saved) + " with the record at " + std::to_string(c.furthest));
+    SetUp();
+    DataManager::SaveInt("levelIndex", c.saved);
+    if (c.furthest >= 0) DataManager::SaveInt(DataManager::kFurthestBoardKey, c.furthest);
+    engine::LogCapture log;
+    MakeGame();
+    Step();
+    EXPECT_EQ(game->currentLevelIndex, c.want);
+    EXPECT_EQ(game->currentSubLevelIndex, 0);
+    EXPECT_EQ(Boards(), std::vector<std::string>{"L" + std::to_string(c.want) + "_0"});
+    EXPECT_EQ(c.saved != c.want, log.Contains("levelIndex " + std::to_string(c.saved) + " is outside the levels reached",
+                                               engine::LogLevel::Warning));
+    TearDown();
+  }
+}
+
+TEST_F(GameTest, TheDayCounterReadsInRangeAndCoinsNeitherWrapNorGoBelowZero) {
+  DataManager::SaveInt("uiLevelText", 2147483647);
+  EXPECT_EQ(DataManager::GetUILevelText(), DataManager::kMaxUILevelText);
+  DataManager::SaveInt("uiLevelText", -5);
+  EXPECT_EQ(DataManager::GetUILevelText(), 0);
   MakeGame();
   Step();
-  EXPECT_EQ(game->currentLevelIndex, 2);
-  EXPECT_EQ(game->currentSubLevelIndex, 0);
-  EXPECT_EQ(Boards(), std::vector<std::string>{"L2_0"});
-  EXPECT_TRUE(log.Contains("levelIndex 7 is outside the catalogue", engine::LogLevel::Warning));
+  game->SetCoins(2147483647);
+  game->AddCoins(2147483647);
+  EXPECT_EQ(game->Coins(), 2147483647);
+  game->SetCoins(777);
+  game->AddCoins(-1000000);
+  EXPECT_EQ(game->Coins(), 0);
+  game->SetCoins(-999223);
+  EXPECT_EQ(game->Coins(), 0);
 }
 
 struct WalkCase {
@@ -118,12 +147,14 @@ TEST_F(GameTest, FailShowsAtOnceAndALaterWinIsIgnored) {
   EXPECT_EQ(Played(), std::vector<std::string>{"tests/game/flow/fixtures/sounds/Lose.wav"});
 }
 
-TEST_F(GameTest, PreGameFailPausesWithoutStoppingTime) {
+// The board stands still under the time's-up card, at any speed: nothing is served or lost there.
+TEST_F(GameTest, PreGameFailPausesAndHoldsTheBoardStill) {
   MakeGame();
   Step();
+  engine::clock().SetTimeScale(8.0f);
   game->PreGameFail();
   EXPECT_EQ(Game::state, GameState::pause);
-  EXPECT_FLOAT_EQ(engine::clock().timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::clock().timeScale(), 0.0f);
 }
 
 TEST_F(GameTest, PlayEndsFastForwardAndPauseStopsTime) {

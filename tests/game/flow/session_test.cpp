@@ -12,6 +12,8 @@
 #include "game/feedback/sound_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "engine/ui/text.h"
 #include "game/board/level.h"
 #include "game/service/game_timer.h"
@@ -34,6 +36,9 @@ TEST(GameSession, TheShippedSceneStartsTheFirstBoardOfAFreshInstall) {
     EXPECT_EQ(session.game()->currentLevelIndex, 0);
     EXPECT_EQ(session.game()->currentSubLevelIndex, 0);
     EXPECT_EQ(session.DayLabel(), "Day 1");
+    EXPECT_EQ(Game::state, GameState::pause) << "the welcome card holds the game";
+    menu_calls::CloseWelcomeCard(session.scene());
+    session.Step();
     EXPECT_EQ(Game::state, GameState::play);
     EXPECT_EQ(session.Summary().rfind("day=Day 1 level=0 sublevel=0 coins=", 0), 0u) << session.Summary();
   }
@@ -144,9 +149,11 @@ TEST(GameSession, ATimedBoardRunsOutIntoTheTimesUpCardThenTheFailedPanel) {
   EXPECT_FALSE(plateShown()) << "an untimed board shows a clock";
   EXPECT_TRUE(timer->timerLocked);
 
-  session.game()->PlayBoard("Day9_1");
-  session.Step(2);
-  ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day9_1 is meant to be timed";
+  session.game()->PlayBoard("Day4_1");
+  session.Step(1);
+  TutorialHandler::current->OnTutorialCompleted();  // the clock stands while the lesson holds the board
+  session.Step(1);
+  ASSERT_GT(session.level()->timeLimit, 0.0f) << "Day4_1 is meant to be timed";
   EXPECT_TRUE(plateShown());
   EXPECT_FALSE(timer->timerLocked);
   EXPECT_EQ(clock->text, GameTimer::FormatTime(session.level()->timeLimit - 1.0f / 30.0f));

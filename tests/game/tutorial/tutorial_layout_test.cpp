@@ -27,6 +27,7 @@
 #include "game/flow/game_services.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_hand.h"
+#include "game/flow/menu_calls.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
@@ -154,9 +155,12 @@ TEST_F(TutorialLayout, EveryStepFitsOnPhoneScreensClearOfTheHud) {
 
 TEST_F(TutorialLayout, HidesUnderTheCookbookAndAResultPanelAndLeavesThePlayStateAlone) {
   GameSession session(nullptr, 1);
-  session.Step(2);  // Day1_1, its welcome step shown
+  session.Step(2);  // Day1_1, its welcome step under the welcome card
   TutorialHandler& handler = *TutorialHandler::current;
   auto* canvas = handler.gameObject().GetComponent<engine::Canvas>();
+  EXPECT_FALSE(canvas->isActiveAndEnabled()) << "hidden under the welcome card";
+  menu_calls::CloseWelcomeCard(session.scene());
+  session.Step(2);
   ASSERT_TRUE(canvas->isActiveAndEnabled());
   PanelGame* hud = MenuManager::PanelGame();
   ASSERT_TRUE(hud && hud->cookBook);

@@ -127,8 +127,16 @@ TEST_F(TutorialTest, EnteringLaysOutHandButtonAndLineAnimation) {
   glm::vec2 buttonAt = button->gameObject().GetComponent<engine::RectTransform>()->position();
   EXPECT_NEAR(buttonAt.x, screen.x, 0.01f);
   EXPECT_NEAR(buttonAt.y, screen.y, 0.01f);
+  // The line-following hint waits for a player who lifts the finger without the line, and goes
+  // again after a few seconds.
+  EXPECT_FALSE(handler->handAnimationTransform->gameObject().activeSelf());
+  TapAnywhere();
   EXPECT_TRUE(handler->handAnimationTransform->gameObject().activeSelf());
   EXPECT_TRUE(steps[0]->followLine);
+  Frames(static_cast<int>(TutorialStep::kFollowHintSeconds / kFrame) + 2);
+  EXPECT_FALSE(handler->handAnimationTransform->gameObject().activeSelf()) << "the hint stays";
+  TapAnywhere();
+  EXPECT_TRUE(handler->handAnimationTransform->gameObject().activeSelf());
 
   button->Click();
   EXPECT_FALSE(handler->handAnimationTransform->gameObject().activeSelf());

@@ -110,7 +110,9 @@ TEST_F(CookBookTest, NewDishMarkerFollowsTheUnlockedDish) {
 }
 
 TEST_F(CookBookTest, RebuildingReplacesTheEntriesAndAnEmptyListKeepsTheDayLabel) {
+  // The HUD's day (boards played), not the level list's index: the two screens agree.
   game->playerConfiguration.levelIndex = 0;
+  hud->InitLevelsUi(6, 3, 0);
   board->possibleOrderIndexes = {0, 1};
   book->Set();
   Step();
@@ -119,7 +121,8 @@ TEST_F(CookBookTest, RebuildingReplacesTheEntriesAndAnEmptyListKeepsTheDayLabel)
   EXPECT_TRUE(book->foods.empty());
   Step();
   EXPECT_EQ(book->foodHolder->transform().childCount(), 0);
-  EXPECT_EQ(book->dayText->text, "Day 1");
+  EXPECT_EQ(book->dayText->text, "Day 7");
+  EXPECT_EQ(book->dayText->text, hud->txtLevel->text);
 }
 
 TEST_F(CookBookTest, BadCatalogueIndexesAreReportedAndSkipped) {

@@ -117,6 +117,7 @@ TEST_F(MenuTest, SafeAreaAnchorsAreTheSafeAreaFractionsOfTheScreen) {
   EXPECT_EQ(safe->rectTransform->anchorMax, safe->maxAnchor);
 }
 
+// Larger text shows on the open panel at once (the player sees what it does); both are saved on close.
 TEST_F(MenuTest, ReadingSwitchesSaveUnderTheirOwnKeysWhenThePanelHides) {
   game->SetEnableSound(0);
   PanelSettings* settings = MenuManager::PanelSettings();
@@ -128,7 +129,9 @@ TEST_F(MenuTest, ReadingSwitchesSaveUnderTheirOwnKeysWhenThePanelHides) {
   settings->btnToggleReduceMotion->button->Click();
   settings->btnToggleLargeText->button->Click();
   EXPECT_FALSE(ReducedMotion()) << "nothing is written while the panel is open";
-  EXPECT_EQ(engine::screen().textScale(), 1.0f);
+  Step();
+  EXPECT_EQ(engine::screen().textScale(), AccessibilitySettings::kLargeTextScale) << "the panel grows at once";
+  EXPECT_NE(DataManager::LoadInt("largeText", -1), 1) << "and is saved only when it closes";
 
   settings->btnClose->Click();
   EXPECT_EQ(DataManager::LoadInt("reduceMotion", -1), 1);

@@ -19,7 +19,7 @@
 #include "game/board/register.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
-#include "game/hints/register.h"
+#include "game/features/hints/register.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
@@ -28,7 +28,7 @@
 #include "game/ui/panel_times_up.h"
 #include "game/tutorial/register.h"
 #include "game/ui/register.h"
-#include "game/daily/register.h"
+#include "game/features/daily/register.h"
 
 namespace ui_test {
 

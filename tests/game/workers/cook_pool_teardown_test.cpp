@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
-#include "game/bot/board_bot.h"
+#include "game/features/bot/board_bot.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"

@@ -1,0 +1,4 @@
+// Registers the characters' components (their motion).
+#pragma once
+
+void RegisterCharacterComponents();

@@ -1,7 +1,0 @@
-// Registration of the hint booster's component type.
-#include "game/hints/register.h"
-
-#include "engine/templates/component_registry.h"
-#include "game/hints/hint_booster.h"
-
-void RegisterHintsComponents() { engine::ComponentRegistry::Get().Register<HintBooster>("HintBooster"); }
