@@ -272,9 +272,19 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 // so that a board written from the model reads like the file it came from.
 json Decimal(float value) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) return value;
   return std::strtod(std::string(buffer, end).c_str(), nullptr);
+#else
+  // The browser build's C++ library has no to_chars for floats: the fewest significant digits
+  // that read back as the float, correctly rounded, which is the decimal to_chars gives.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) return std::strtod(buffer, nullptr);
+  }
+  return value;
+#endif
 }
 
 void Append(std::string& out, const char* format, double value) {
