@@ -76,6 +76,10 @@ class Component : public Object {
   virtual void OnTriggerEnter(Component& /*otherCollider*/) {}
 
  protected:
+  // Makes this component update before every other one of its scene each frame (the others in
+  // scene order after it): for a component that hands the others what the frame holds, such as
+  // pointer events it queues for the board to read. Call it from the constructor or Awake.
+  void UpdateBeforeOthers() { updatesFirst_ = true; }
 
  private:
   friend class GameObject;
@@ -88,6 +92,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool skipsUpdate_ = false;      // Update is the base one (nothing to do)
   bool skipsLateUpdate_ = false;  // LateUpdate is the base one
+  bool updatesFirst_ = false;     // see UpdateBeforeOthers
 };
 
 }  // namespace engine

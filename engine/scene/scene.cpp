@@ -235,12 +235,15 @@ void Scene::Step(float realDelta) {
     pendingStart_.resize(waiting);
   }
 
-  // 3. Update
+  // 3. Update: first the components that asked to update before the others
+  // (Component::UpdateBeforeOthers), then the rest, each pass in scene order.
   {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->live_ && !c->skipsUpdate_) c->Update();
+    for (const bool first : {true, false}) {
+      for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->updatesFirst_ == first && c->started_ && c->live_ && !c->skipsUpdate_) c->Update();
+      }
     }
   }
 

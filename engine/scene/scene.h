@@ -3,7 +3,8 @@
 //   1. Input        hooks of Phase::Input (the primary pointer is sampled)
 //   2. Start        components created since the last frame, in creation order, each before its
 //                   first update; components created during this phase start in it too
-//   3. Update       every started, enabled component of an active object, in creation order;
+//   3. Update       every started, enabled component of an active object, in creation order,
+//                   those that asked to (Component::UpdateBeforeOthers) in a pass before the rest;
 //                   components created during the update are neither started nor updated now
 //   4. Physics      hooks of Phase::Physics (trigger notifications)
 //   5. Routines     routines whose wait is over, then due delayed calls, then Phase::Tweens hooks

@@ -38,7 +38,7 @@ std::map<std::string, json*> Holders(json& board) {
   std::map<std::string, json*> holders;
   if (!board.is_object() || !board.contains("children") || !board["children"].is_array()) return holders;
   for (json& child : board["children"]) {
-    if (!child.is_object() || child.value("name", "") != "Elements" || !child.contains("children") ||
+    if (!child.is_object() || child.value("name", json()) != "Elements" || !child.contains("children") ||
         !child["children"].is_array())
       continue;
     for (json& holder : child["children"])
@@ -51,7 +51,7 @@ std::map<std::string, json*> Holders(json& board) {
 json* LevelFields(json& board) {
   if (!board.is_object() || !board.contains("components") || !board["components"].is_array()) return nullptr;
   for (json& component : board["components"])
-    if (component.is_object() && component.value("type", "") == "Level") {
+    if (component.is_object() && component.value("type", json()) == "Level") {
       if (!component.contains("fields") || !component["fields"].is_object()) component["fields"] = json::object();
       return &component["fields"];
     }
@@ -272,13 +272,13 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 // so that a board written from the model reads like the file it came from.
 json Decimal(float value) {
   char buffer[32];
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) return value;
   return std::strtod(std::string(buffer, end).c_str(), nullptr);
 #else
-  // The browser build's C++ library has no to_chars for floats: the fewest significant digits
-  // that read back as the float, correctly rounded, which is the decimal to_chars gives.
+  // The browser's library (clang 14) has no float to_chars: the fewest significant digits that
+  // read back as the same float, which is what to_chars writes.
   for (int digits = 1; digits <= 9; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
     if (std::strtof(buffer, nullptr) == value) return std::strtod(buffer, nullptr);
@@ -407,7 +407,7 @@ json BoardSpec::ToTemplate(const json& base, const std::string& name) const {
   if (board.contains("children") && board["children"].is_array()) {
     json& children = board["children"];
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](const json& c) { return c.is_object() && c.value("name", "") == "Tutorial"; }),
+                                  [](const json& c) { return c.is_object() && c.value("name", json()) == "Tutorial"; }),
                    children.end());
   }
   json nodes = json::array(), tables = json::array(), obstacles = json::array();

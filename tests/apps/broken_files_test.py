@@ -66,6 +66,19 @@ def inside_out_floor(board):
     raise KeyError("Floor")
 
 
+def set_first_position(position):
+    def edit(board):
+        board_nodes(board)[0]["position"] = position
+    return edit
+
+
+def without_kind(kind):
+    def edit(board):
+        nodes = board_nodes(board)
+        nodes[:] = [n for n in nodes if n["fields"]["NodeController"]["type"] != kind]
+    return edit
+
+
 def set_property(path, value):
     """path like ["nodes", "cooks", 0, "speed"]."""
     def edit(doc):
@@ -117,6 +130,10 @@ CASES = [
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("board of a hundred extra stations", BOARD, many_stations(100),
      r"Day1_2\.json: Day1_2: the board has 10\d stations and tables \(at most 60\)", ["play", "Day1_2", "--bot"], "refused"),
+    ("board dish no chain of its stations can make", "templates/_Levels/Day3_2.json", without_kind("Ingredient"),
+     r"Day3_2\.Level: no chain of the board's stations can make dish \d+", ["play", "Day3_2", "--bot"], "refused"),
+    ("board station outside the camera's view", BOARD, set_first_position([7.5, 0, 0]),
+     r"Day1_2/Elements/Nodes/Chef\.position: outside the camera's view", ["play", "Day1_2", "--bot"], "plays"),
     ("board floor inside out", BOARD, inside_out_floor,
      r"Day1_2/Elements/Floor\.NavMeshSurface\.max: the walkable rectangle's max must be above its min",
      ["play", "Day1_2", "--bot"], "refused"),

@@ -21,6 +21,8 @@
 void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, starsAsset); }
 
 void ProgressTracker::Awake() {
+  // A best run's recorded events are fed to the pointer before the board reads it, in the same frame.
+  UpdateBeforeOthers();
   current = this;
   engine::DataErrors errors;
   rules_ = starsAsset.empty() ? nullptr : engine::AssetDatabase::Get().Load<StarRules>(starsAsset, errors);

@@ -6,7 +6,7 @@
 // a board played under the linked name keeps no best, as another board sits there each time. It also
 // plays a best run back on the board ("watch best run"): the finger is held off the board, the
 // recorded events feed it frame by frame, the balance is put back afterwards.
-// Lives on the game controller's object (before the boards in the frame's update order).
+// Lives on the game controller's object and updates before the other components (UpdateBeforeOthers).
 // Relies on Game (board seed, start frame and balance, lastResult), Level::current, the pointer.
 #pragma once
 

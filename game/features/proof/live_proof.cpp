@@ -25,7 +25,8 @@ int Percent(float fraction) { return static_cast<int>(std::lround(fraction * 100
 
 }  // namespace
 
-LiveProof::LiveProof() = default;
+// The bot's moves are queued on the pointer before the board reads it, in the same frame.
+LiveProof::LiveProof() { UpdateBeforeOthers(); }
 LiveProof::~LiveProof() = default;
 
 void LiveProof::VisitFields(engine::FieldVisitor& v) {

@@ -4,7 +4,7 @@
 // goes back to the player's board with their balance as it was, and the result says whether the
 // bot won and how much patience its customers had left. The board played leaves no records.
 // Lives on the proof bar's canvas (content/templates/UI/ProofBar.json), which the game scene
-// holds; like the game controller's object it updates before the boards, so the bot's moves are
+// holds; it updates before the other components (UpdateBeforeOthers), so the bot's moves are
 // queued before the board reads the pointer.
 // Relies on Game (PlayAsideBoard, spectating, lastResult), the bot (through the feature hooks), ServiceMargin, the pointer.
 #pragma once

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -269,6 +270,54 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   EXPECT_EQ(exported.value("name", ""), "My_board_1");
   engine::DataErrors errors;
   EXPECT_TRUE(boardlink::CheckBoardJson(exported, Game::properties.get(), errors)) << errors.lines().front();
+}
+
+// A board that cannot be won is a fault like the others: the editor says so, marks it and will
+// not try or share it, for its only plate deleted and for a dish offered that none of its
+// stations' chains can make.
+TEST_F(BoardEditorTest, ABoardThatCannotBeWonIsAFaultNotNoFaults) {
+  OpenFromMap();
+  ASSERT_TRUE(editor->faults().ok()) << editor->status();
+  const auto onBoard = [&](NodeType type, int index) {
+    for (const auto& e : editor->draft().elements())
+      if (e.kind == editor::ElementKind::Station && e.type == type && e.productIndex == index) return true;
+    return false;
+  };
+  // A dish with an ingredient the board has no station for.
+  const auto& foods = Game::properties->nodes.foods;
+  int missing = -1;
+  for (int f = 0; f < static_cast<int>(foods.size()) && missing < 0; ++f)
+    for (const auto& part : foods[static_cast<size_t>(f)].foodIngredients)
+      if (!onBoard(NodeType::Ingredient, part.ingredientIndex)) missing = f;
+  ASSERT_GE(missing, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+  };
+  const Case cases[] = {
+      {"its only plate deleted",
+       [&] {
+         const editor::DraftElement* plate = nullptr;
+         for (const auto& e : editor->draft().elements())
+           if (e.kind == editor::ElementKind::Station && e.type == NodeType::Plate) plate = &e;
+         ASSERT_NE(plate, nullptr);
+         Tap(OnPlan(plate->position));
+         ASSERT_EQ(editor->selected(), plate->id);
+         TapControl("Delete");
+       }},
+      {"a dish offered that no chain of its stations makes", [&] { TapControl("Dish" + std::to_string(missing)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.edit();
+    EXPECT_FALSE(editor->faults().ok());
+    EXPECT_NE(editor->status().find("Nothing here can make"), std::string::npos) << editor->status();
+    EXPECT_EQ(editor->status().find("No faults"), std::string::npos) << editor->status();
+    TapControl("Try");
+    EXPECT_TRUE(editor->isOpen()) << "a board that cannot be won is not tried";
+    TapControl("Undo");
+    EXPECT_TRUE(editor->faults().ok()) << editor->status();
+  }
 }
 
 TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {

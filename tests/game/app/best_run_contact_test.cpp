@@ -1,0 +1,98 @@
+// "Best" at first contact: the best run of a lesson board plays to its end on the board (the
+// lesson moves on under the recorded taps), nothing opens over it by itself, and watching it
+// reports no level start.
+#include "tests/game/app/contact_fixture.h"
+
+#include "game/features/bot/board_bot.h"
+#include "game/features/progress/day_map.h"
+#include "game/features/progress/map_board_tile.h"
+#include "game/features/progress/progress_records.h"
+#include "game/features/progress/progress_tracker.h"
+#include "game/flow/game_state.h"
+#include "game/flow/menu_calls.h"
+#include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_step.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/panel_game.h"
+#include "game/ui/ui_cook_book.h"
+
+namespace {
+
+class BestRunContactTest : public ContactTest {
+ protected:
+  // The bot plays on through the result panels until a board is won; its name.
+  std::string WinABoard() {
+    BoardBot bot;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+      Game* game = session().game();
+      if (game && game->lastResult == BoardResult::Won) {
+        const std::string won = game->boardName;
+        Frames(3);  // the tracker closes the run a frame after its result
+        return won;
+      }
+      bot.Tick(scene(), pointer());
+      Frames();
+    }
+    return "";
+  }
+  // Opens the map and taps "Best" on the tile of sub-level s of level l, then lets
+  // the run play until it ends; false when the tile or its button is not there.
+  bool WatchFromTheMap(int32_t l, int32_t s) {
+    if (DayMap::current) DayMap::current->Open();
+    Frames();
+    if (!DayMap::current || !DayMap::current->isOpen()) {
+      ADD_FAILURE() << "the map did not open";
+      return false;
+    }
+    MapBoardTile* tile = nullptr;
+    for (MapBoardTile* t : DayMap::current->tiles())
+      if (t->level() == l && t->subLevel() == s) tile = t;
+    if (!tile || !tile->watchButton || !tile->watchButton->gameObject().activeInHierarchy()) {
+      ADD_FAILURE() << "no Best on the tile";
+      return false;
+    }
+    DayMap::current->ScrollToDay(l);
+    Frames();
+    const engine::Rect r = tile->watchButton->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    TapAt({r.x + r.width / 2, r.y + r.height / 2});
+    ProgressTracker* tracker = ProgressTracker::current.get();
+    if (!tracker || !tracker->watching()) {
+      ADD_FAILURE() << "the run did not start: " << (DayMap::current->notice ? DayMap::current->notice->text : "");
+      return false;
+    }
+    for (int frame = 0; frame < 60 * 90 && !tracker->watchDone(); ++frame) {
+      Frames();
+      if (CookbookShown()) cookbookOverRun = true;
+    }
+    return true;
+  }
+  static bool CookbookShown() {
+    const PanelGame* hud = MenuManager::PanelGame();
+    return hud && hud->cookBook && hud->cookBook->gameObject().activeInHierarchy();
+  }
+  bool cookbookOverRun = false;
+};
+
+TEST_F(BestRunContactTest, ALessonBoardsBestRunPlaysToItsWin) {
+  Start();
+  menu_calls::CloseWelcomeCard(scene());
+  const std::string board = WinABoard();
+  ASSERT_EQ(board, "Day1_1");
+  ASSERT_TRUE(LoadBestRun(board)) << "no best run was kept";
+  Run(2.0f);  // the complete panel, armed
+  ASSERT_TRUE(Tap("PanelCompleted/Card/Continue"));
+  Frames(3);
+  menu_calls::CloseWelcomeCard(scene());
+  engine::LogCapture log;
+  ASSERT_TRUE(WatchFromTheMap(0, 0));
+  const ProgressTracker* tracker = ProgressTracker::current.get();
+  EXPECT_TRUE(tracker->watchDone()) << "the run sits at step "
+                                    << (TutorialHandler::current && TutorialHandler::current->activeStep
+                                            ? TutorialHandler::current->activeStep->gameObject().name
+                                            : "?");
+  EXPECT_EQ(session().game()->lastResult, BoardResult::Won);
+  EXPECT_FALSE(log.Contains("level_started")) << "watching reported a level start";
+  EXPECT_FALSE(cookbookOverRun);
+}
+
+}  // namespace
