@@ -75,6 +75,8 @@ EMSCRIPTEN_KEEPALIVE void brigade_go_on() { TheWebApp().GoOn(); }
 }  // extern "C"
 
 int main() {
+  // The page's console: information (analytics records, progress) as plain lines, not warnings.
+  engine::log::SetInfoOnStdout(true);
   if (brigade_page_replay_mode()) {
     engine::log::Info("web: replay mode, no game started");
     brigade_page_replay_ready();

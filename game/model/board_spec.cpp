@@ -271,6 +271,7 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 // A float as the shortest decimal that reads back as it (2.9f is written 2.9, not 2.9000000953674316),
 // so that a board written from the model reads like the file it came from.
 json Decimal(float value) {
+  if (!std::isfinite(value)) return value;
   char buffer[32];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

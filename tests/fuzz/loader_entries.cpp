@@ -22,7 +22,7 @@
 #include "game/app/game_session.h"
 #include "game/app/register_game_components.h"
 #include "game/board/board_check.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"

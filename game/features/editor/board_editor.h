@@ -23,7 +23,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/templates/component_registry.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/features/editor/board_draft.h"
 #include "game/features/editor/editor_palette.h"
 

@@ -197,3 +197,29 @@ TEST_F(CookbookContactTest, OpensByItselfOnlyForADishNewToThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+using WelcomeCardSaveTest = ContactTest;
+
+// The welcome card shows exactly when the save's day counter equals its level index, read from
+// the save as it is at start (hand-made saves included).
+TEST_F(WelcomeCardSaveTest, FollowsTheSaveItStartsOn) {
+  struct Case {
+    int levelIndex, uiLevelText;
+    bool shown;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{2, 2, true}, Case{2, 0, false}, Case{0, 3, false}}) {
+    SCOPED_TRACE("levelIndex " + std::to_string(c.levelIndex) + ", uiLevelText " + std::to_string(c.uiLevelText));
+    session_.reset();
+    store_.DeleteAll();
+    store_.SetInt("levelIndex", c.levelIndex);
+    store_.SetInt("uiLevelText", c.uiLevelText);
+    store_.SetInt(DataManager::kFurthestBoardKey, 9);
+    Start();
+    Frames(2);
+    EXPECT_EQ(Widget("WelcomeCard/Card") != nullptr, c.shown);
+  }
+}
+
+}  // namespace

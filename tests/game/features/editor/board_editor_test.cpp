@@ -15,7 +15,7 @@
 #include "engine/save/memory_store.h"
 #include "engine/scene/scene.h"
 #include "game/app/game_session.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/planner/screen_targets.h"
