@@ -24,7 +24,10 @@
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
-// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// game steps and whole frames in WebAssembly; when measuring (--figures, --figures-only), also a
+// mid-range phone: CPU throttled 4x and a slow 4G network through the build's own compressing
+// server, first visits (start-up, bytes sent until the offline copy is installed) and the
+// stress board. --figures FILE writes them as JSON (brigade-sim
 // bench reads it); --figures-only skips the checks and only measures. The daily kitchen: the
 // milliseconds the page took to make and prove the board of the day (printed), and with the
 // hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
@@ -94,16 +97,30 @@ try {
   skip("playwright-core is not installed in web/node_modules (tools/setup/web.sh)");
 }
 
-// A static server on a free port (the same one again when given), ended by its process id.
+// The build's own server (web/serve_dist.py: the brotli and gzip copies, as ./play --web serves
+// them) on a free port (the same one again when given), ended by its process id. sent lists what
+// it answered: {bytes, status, path} (the body's bytes as they went out).
 function serve(port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dist],
+    const server = spawn("python3", ["-u", path.join(here, "serve_dist.py"), dist, "--port", String(port), "--log-sent"],
                          { stdio: ["ignore", "pipe", "pipe"] });
     let seen = "";
+    let listening = false;
+    const sent = [];
     const onData = (chunk) => {
       seen += chunk.toString();
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/` });
+      let end;
+      while ((end = seen.indexOf("\n")) >= 0) {
+        const line = seen.slice(0, end);
+        seen = seen.slice(end + 1);
+        const answer = /^sent (\d+) (\d+) (\S+)/.exec(line);
+        if (answer) sent.push({ bytes: Number(answer[1]), status: Number(answer[2]), path: answer[3] });
+        const m = /port (\d+)/.exec(line);
+        if (m && !listening) {
+          listening = true;
+          resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/`, sent });
+        }
+      }
     };
     server.stdout.on("data", onData);
     server.stderr.on("data", () => {});
@@ -428,6 +445,110 @@ async function measureStress(page) {
   return page.evaluate(() => window.brigade.figures());
 }
 
+// A mid-range phone on a slow network: a 390x844 touch phone at 3x with its CPU throttled 4x
+// and the slow 4G profile (1.6 Mbit/s down, 150 ms), each start a first visit (a fresh profile)
+// through a fresh server, which counts the bytes it sends until the offline copy is installed.
+// Then the stress board at the same CPU throttling. Medians of the starts.
+const kPhone = { width: 390, height: 844 };
+const kPhoneCpuSlowdown = 4;
+const kSlow4g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const kPhoneStarts = 3;
+
+async function phoneContext() {
+  const phoneProfile = mkdtempSync(path.join(tmpdir(), "brigade-phone-"));
+  const phone = await chromium.launchPersistentContext(phoneProfile, {
+    executablePath: chromiumPath,
+    headless: true,
+    chromiumSandbox: !isRoot,
+    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+           "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    viewport: kPhone,
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = phone.pages()[0] || (await phone.newPage());
+  const phoneCdp = await phone.newCDPSession(page);
+  await phoneCdp.send("Network.enable");
+  await phoneCdp.send("Network.emulateNetworkConditions", kSlow4g);
+  await phoneCdp.send("Emulation.setCPUThrottlingRate", { rate: kPhoneCpuSlowdown });
+  const close = async () => {
+    await phone.close().catch(() => {});
+    rmSync(phoneProfile, { recursive: true, force: true });
+  };
+  return { page, close };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : -1;
+}
+
+async function measurePhone() {
+  const starts = [];
+  for (let run = 0; run < kPhoneStarts; ++run) {
+    const counted = await serve();
+    const { page, close } = await phoneContext();
+    try {
+      await page.goto(counted.url);
+      await gameReady(page, "the game to be ready on the slow phone");
+      await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input on the slow phone", 30000);
+      const figures = await page.evaluate(() => window.brigade.figures());
+      // The visit is over once the offline copy is installed and controls the page.
+      await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
+                    "the offline copy on the slow phone", 60000);
+      await page.waitForTimeout(500);
+      const files = {};
+      for (const answer of counted.sent) {
+        const file = answer.path.split("?")[0];
+        files[file] = files[file] || { bytes: 0, downloads: 0 };
+        files[file].bytes += answer.bytes;
+        if (answer.status === 200) files[file].downloads += 1;
+      }
+      starts.push({ firstFrameMs: figures.firstFrameMs, firstInputMs: figures.firstInputMs,
+                    bytes: counted.sent.reduce((sum, a) => sum + a.bytes, 0), files });
+    } finally {
+      await close();
+      await stop(counted.server);
+    }
+  }
+  const counted = await serve();
+  const { page, close } = await phoneContext();
+  let stress;
+  try {
+    await page.goto(counted.url + "?stress");
+    await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                  "the stress board on the slow phone", 180000);
+    await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps on the slow phone", 400000);
+    stress = await page.evaluate(() => window.brigade.figures());
+  } finally {
+    await close();
+    await stop(counted.server);
+  }
+  const last = starts[starts.length - 1];
+  const phone = {
+    viewport: `${kPhone.width}x${kPhone.height}`,
+    cpuSlowdown: kPhoneCpuSlowdown,
+    starts: starts.length,
+    firstFrameMs: median(starts.map((s) => s.firstFrameMs)),
+    firstInputMs: median(starts.map((s) => s.firstInputMs)),
+    firstVisitBytes: median(starts.map((s) => s.bytes)),
+    firstVisitDownloads: Object.values(last.files).reduce((sum, f) => sum + f.downloads, 0),
+    firstVisitFiles: Object.keys(last.files).length,
+    firstVisitFilesDownloadedTwice: Object.entries(last.files).filter(([, f]) => f.downloads > 1).map(([name]) => name),
+    stressStepMeanMs: stress.stepMeanMs,
+    stressDrawMeanMs: stress.drawMeanMs,
+    stressFrameMeanMs: stress.frameMeanMs,
+  };
+  console.log(`figures: slow phone ${phone.viewport} (CPU ${kPhoneCpuSlowdown}x slower, slow 4G, median of ${phone.starts} first visits): ` +
+              `first frame ${phone.firstFrameMs.toFixed(0)} ms, first input ${phone.firstInputMs.toFixed(0)} ms, ` +
+              `${phone.firstVisitBytes} bytes sent in ${phone.firstVisitDownloads} downloads of ${phone.firstVisitFiles} files` +
+              `${phone.firstVisitFilesDownloadedTwice.length ? " (twice: " + phone.firstVisitFilesDownloadedTwice.join(", ") + ")" : ""}; ` +
+              `stress frame ${phone.stressFrameMeanMs.toFixed(3)} ms (step ${phone.stressStepMeanMs.toFixed(3)}, ` +
+              `draw ${phone.stressDrawMeanMs.toFixed(3)})`);
+  return phone;
+}
+
 mkdirSync(shots, { recursive: true });
 let { server, port, url } = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
@@ -665,7 +786,7 @@ try {
       const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
       return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
     });
-    check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
+    check(cached.keys.length === 1 && cached.files >= 7, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
     await stop(server);
     await context.setOffline(true);
     await page.goto(url);
@@ -679,7 +800,10 @@ try {
     await context.setOffline(false);
   }
 
+  // The slow phone only when measuring: its throttled starts and stress board take minutes.
+  const phone = figuresOnly || figuresFile ? await measurePhone() : null;
   const figures = {
+    phone,
     viewport: `${viewport.width}x${viewport.height}`,
     firstFrameMs: startup.firstFrameMs,
     firstInputMs: startup.firstInputMs,

@@ -403,34 +403,35 @@
   function showDownload() {
     showProgress(kProgramShare * part(download.program) + (1 - kProgramShare) * part(download.data));
   }
+  // Counts the program's bytes for the bar as they arrive, passing them on unchanged.
+  function counted(response) {
+    // A compressed response gives no length of what it unpacks to: the bar then waits for the data file.
+    const length = response.headers.get("Content-Encoding") ? 0 : parseInt(response.headers.get("Content-Length") || "0", 10);
+    download.program = [0, length];
+    if (!response.body || !length || typeof TransformStream !== "function") return response;
+    const counter = new TransformStream({
+      transform: function (chunk, controller) {
+        download.program[0] += chunk.length;
+        showDownload();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {headers: response.headers});
+  }
   function fetchProgram(imports, receive) {
+    const streaming = typeof WebAssembly.instantiateStreaming === "function";
     fetch("brigade.wasm", {credentials: "same-origin"}).then(function (response) {
       if (!response.ok) throw new Error("HTTP " + response.status);
-      // A compressed response gives no length of what it unpacks to: the bar then waits for the data file.
-      const length = response.headers.get("Content-Encoding") ? 0 : parseInt(response.headers.get("Content-Length") || "0", 10);
-      download.program = [0, length];
-      if (!response.body || !length) {
-        return response.arrayBuffer().then(function (bytes) {
-          download.program = [1, 1];
-          showDownload();
-          return bytes;
-        });
+      // Compiled while it downloads where the browser can (a server must send it as application/wasm).
+      if (streaming && response.headers.get("Content-Type") === "application/wasm") {
+        return WebAssembly.instantiateStreaming(counted(response), imports);
       }
-      const reader = response.body.getReader();
-      const parts = [];
-      const pump = function () {
-        return reader.read().then(function (step) {
-          if (step.done) return new Blob(parts).arrayBuffer();
-          parts.push(step.value);
-          download.program[0] += step.value.length;
-          showDownload();
-          return pump();
-        });
-      };
-      return pump();
-    }).then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
+      return counted(response).arrayBuffer().then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      });
     }).then(function (result) {
+      download.program = [1, 1];
+      showDownload();
       receive(result.instance, result.module);
     }).catch(function (e) {
       fail("The game could not be downloaded (" + e.message + ").");

@@ -141,9 +141,11 @@ std::vector<PlanStation> LiveStations(const Level& level) {
       s.name = node->gameObject().name;
       const Tower* tower = node->tower.get();
       if (auto* c = dynamic_cast<const CookTower*>(tower)) {
-        s.outLimit = c->stage() + 1;
-        // Cooks sent into it raise its power until the last stage.
-        if (c->power < c->maxPower) s.outLimitGrown = std::max(s.outLimit, static_cast<int>(c->stages.size()));
+        // A cook without power sends nobody until another cook's line brings it some; cooks sent
+        // into it raise its power until the last stage.
+        const int lines = c->stage() + 1;
+        s.outLimit = c->power > 0 ? lines : 0;
+        if (c->power < c->maxPower) s.outLimitGrown = std::max(lines, static_cast<int>(c->stages.size()));
       } else if (auto* i = dynamic_cast<const IngredientTower*>(tower)) s.outLimit = i->stage() + 1;
       else if (node->type == NodeType::Tool) s.outLimit = 1;
       else s.outLimit = 0;
