@@ -195,7 +195,7 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   if (!watching_) {
     returnLevel_ = game->currentLevelIndex;
     returnSubLevel_ = game->currentSubLevelIndex;
-    BalanceAside(progress_keys::kWatchCoins).Keep(game->Coins());
+    BalanceAside(progress_keys::kWatchCoins).Keep(*game);
   }
   if (open_) Finish(BoardResult::None);
   SetWatchingBoard(true);

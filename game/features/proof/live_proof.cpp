@@ -90,7 +90,7 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   }
   // Coins still lying on the player's board are theirs: credited before their balance is put aside.
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
-  BalanceAside(kCoinsKey).Keep(game->Coins());
+  BalanceAside(kCoinsKey).Keep(*game);
   // Watched, not played: no result panel, and the records keep nothing of it.
   SetWatchingBoard(true);
   game->nextBoardSeed = kBoardSeed;
