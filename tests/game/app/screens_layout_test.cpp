@@ -110,7 +110,8 @@ class ScreensLayoutTest : public ContactTest {
   }
 
   // Texts under root whose letters reach the rounded edge of the panel or button they sit on
-  // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored).
+  // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored), or run
+  // into an icon beside them on it.
   std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
     constexpr float kPanelMargin = 8.0f;
     engine::UiInput input(scene());
@@ -122,6 +123,18 @@ class ScreensLayoutTest : public ContactTest {
       for (const engine::Transform* p = t->transform().parent(); p && !panel; p = p->parent())
         if (const auto* image = p->gameObject().GetComponent<engine::Image>(); image && image->type == engine::ImageType::Sliced)
           panel = image;
+      if (const engine::Transform* parent = t->transform().parent()) {
+        for (const engine::Transform* sibling : parent->children()) {
+          const auto* icon = sibling->gameObject().GetComponent<engine::Image>();
+          if (!icon || sibling == &t->transform() || !sibling->gameObject().activeInHierarchy() || icon->sprite.empty() ||
+              icon->type == engine::ImageType::Sliced)
+            continue;  // a panel behind the text, not an icon beside it
+          const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+          const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
+          const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
+          if (w > kSlack && h > kSlack) out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+        }
+      }
       if (!panel) continue;
       const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
       const engine::Rect r = rt->screenRect();
