@@ -498,6 +498,10 @@ try {
     }
     await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
     check(true, "the welcome card's button lets the game go");
+    // The same tap is not also a tap on the lesson under the card: its first bubble stays.
+    await page.waitForTimeout(1500);
+    const lesson = await page.evaluate(() => window.brigade.lessonStep());
+    check(lesson === "Step Welcome", `the welcome card's tap leaves the first lesson bubble showing (${lesson || "none"})`);
 
     // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
     {

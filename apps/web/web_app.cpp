@@ -33,6 +33,7 @@
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/ui/welcome_card_query.h"
 #include "game/service/hud_calls.h"
 
 namespace {
@@ -214,7 +215,9 @@ void WebApp::NoteStartup() {
   const double now = emscripten_get_now();  // performance.now(): from the start of the navigation
   if (firstFrameMs_ < 0.0) firstFrameMs_ = now;
   Level* level = session_->level();
-  if (level && !level->nodes.empty() && Game::state == GameState::play) firstInputMs_ = now;
+  // The board takes presses, or the welcome card over it waits for its tap.
+  if (level && !level->nodes.empty() && (Game::state == GameState::play || welcome_card::Holds(session_->scene())))
+    firstInputMs_ = now;
 }
 
 std::string WebApp::FiguresJson() const {

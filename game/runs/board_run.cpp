@@ -12,6 +12,7 @@
 #include "game/board/level.h"
 #include "game/record/content_version.h"
 #include "game/record/state_hash.h"
+#include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_state.h"
 #include "game/service/game_timer.h"
@@ -122,7 +123,13 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     report.error = session.FaultText();
     return report;
   }
-  session.Step(1, options.step);  // the game starts and builds the board the save points at
+  // The game starts and builds the board the save points at, which the run's board replaces
+  // before the player could see it: that first board reports nothing. (It is still built: its
+  // draws belong to the stream every recorded run replays.)
+  Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get();
+  if (analytics) analytics->SetEnabled(false);
+  session.Step(1, options.step);
+  if (analytics) analytics->SetEnabled(true);
   Game* game = session.game();
   if (!game) {
     report.error = "the game scene has no Game";

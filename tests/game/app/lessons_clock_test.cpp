@@ -15,6 +15,8 @@
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/notification_ui.h"
+#include "game/ui/panel_game.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_times_up.h"
 #include "game/ui/ui_action.h"
@@ -213,6 +215,27 @@ TEST_F(LessonLayoutTest, TheHandFollowsItsTargetWhenTheScreenChangesSize) {
   engine::screen().SetSize({1080.0f, 1920.0f});
   EXPECT_GT(glm::distance(before, belongs), 20.0f) << "the case does not move the target";
   EXPECT_LT(glm::distance(followed, belongs), 2.0f) << "the hand points at the floor";
+}
+
+}  // namespace
+
+namespace {
+
+using RefusalToastTest = ContactTest;
+
+// A refused line says why, in a short toast on the HUD.
+TEST_F(RefusalToastTest, ARefusedLineSaysWhy) {
+  Start();
+  ASSERT_TRUE(session().game()->PlayBoard("Day2_2"));  // no lesson: every drag is the player's own
+  Frames(2);
+  const auto resolve = SceneScreenPointResolver(scene());
+  const auto cook = resolve("Chef A"), pan = resolve("Pan");
+  ASSERT_TRUE(cook && pan);
+  DragFromTo(*cook, *pan);
+  const PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_TRUE(hud && hud->notification && hud->notification->notificationText);
+  EXPECT_TRUE(hud->notification->gameObject().activeInHierarchy());
+  EXPECT_EQ(hud->notification->notificationText->text, "A cook's line goes to an ingredient");
 }
 
 }  // namespace
