@@ -278,9 +278,16 @@ async function viewportChecks(page, cdp, url) {
       // Turned upright: the game waits for a tap to go on, and the tap goes on.
       await page.setViewportSize({ width: 390, height: 844 });
       await page.waitForTimeout(400);
-      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown")]);
-      check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
-      await page.locator("#resume button").tap();
+      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown"),
+                                                  window.brigade.welcomeButton() !== null]);
+      if (upright[2]) {
+        // A new game's welcome card holds it already: the card is what waits for the tap.
+        check(!upright[1], "turned upright, the welcome card waits for its tap (no second cover over it)");
+        await passWelcome(page, cdp);
+      } else {
+        check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
+        await page.locator("#resume button").tap();
+      }
       check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
       continue;
     }

@@ -14,6 +14,7 @@
 #include "game/record/state_hash.h"
 #include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/flow/game_state.h"
 #include "game/service/game_timer.h"
 #include "game/service/input_script.h"
@@ -42,6 +43,7 @@ RunRecord RecordOf(const RunOptions& options, const RunReport& report) {
   rec.step = options.step;
   rec.maxSeconds = options.maxSeconds;
   rec.startCoins = options.startCoins;
+  rec.lessonSkipped = options.lessonSkipped;
   rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
   rec.build = BuildIdentity();
   rec.events = report.events;
@@ -78,6 +80,7 @@ RunOptions ReplayOptions(const RunRecord& record) {
   options.step = record.step;
   options.maxSeconds = record.maxSeconds;
   options.startCoins = record.startCoins;
+  options.lessonSkipped = record.lessonSkipped;
   return options;
 }
 
@@ -137,7 +140,10 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
   game->nextBoardSeed = options.boardSeed;
-  if (!game->PlayBoard(options.board)) {
+  lesson_memory::SetNextStart(options.lessonSkipped ? lesson_memory::NextStart::Skipped : lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayBoard(options.board);
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);  // for this board only
+  if (!opened) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;
     return report;
