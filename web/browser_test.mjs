@@ -899,6 +899,12 @@ async function checkEditor() {
     check(await page.evaluate(() => window.brigade.editorControl("Turn") !== null && window.brigade.editorControl("Delete") !== null),
           "the picked crate's bar offers its turn and delete");
 
+    // A tap on the bare floor lets the crate go: the bar under the plan holds the guests and the clock.
+    await tapWithFinger(cdp, await page.evaluate(() => window.brigade.editorBoardPoint(-3.0, 2.5)), 80);
+    await page.waitForTimeout(250);
+    check((await state()).selected === 0 && (await page.evaluate(() => window.brigade.editorControl("Customers+") !== null)),
+          "a tap on the bare floor lets the picked crate go and shows the guests and the clock");
+
     // A guest more; undone and redone by the top bar's buttons.
     await tapControl("Customers+");
     const guests = (await state()).customers;
