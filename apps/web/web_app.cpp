@@ -32,8 +32,8 @@
 #include "game/features/daily/daily_maker.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
-#include "game/flow/game_services.h"
 #include "game/ui/welcome_card_query.h"
+#include "game/flow/game_services.h"
 #include "game/service/hud_calls.h"
 
 namespace {
@@ -215,8 +215,10 @@ void WebApp::NoteStartup() {
   const double now = emscripten_get_now();  // performance.now(): from the start of the navigation
   if (firstFrameMs_ < 0.0) firstFrameMs_ = now;
   Level* level = session_->level();
-  // The board takes presses, or the welcome card over it waits for its tap.
-  if (level && !level->nodes.empty() && (Game::state == GameState::play || welcome_card::Holds(session_->scene())))
+  // A touch is taken once the board plays, or, on a new game, once the welcome card's button
+  // takes presses (the card holds the board until then).
+  if (level && !level->nodes.empty() &&
+      (Game::state == GameState::play || welcome_card::ButtonCentre(session_->scene()).has_value()))
     firstInputMs_ = now;
 }
 

@@ -102,7 +102,7 @@ class WebApp {
   long long framesDrawn_ = 0;
 
   double firstFrameMs_ = -1.0;  // performance.now() at the end of the first drawn frame
-  double firstInputMs_ = -1.0;  // ... of the first drawn frame whose board takes input
+  double firstInputMs_ = -1.0;  // ... of the first drawn frame that takes a touch (board or welcome card)
   bool stressWanted_ = false;
   std::unique_ptr<StressPlay> stress_;
   StressMeter meter_;

@@ -4,10 +4,12 @@
 // high-density phones (360x640, 390x844 and 1170x2532 pixels).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
@@ -80,26 +82,66 @@ class ScreensLayoutTest : public ContactTest {
     return out;
   }
 
+  // Where a shown text's letters are drawn: its drawn block placed in its box as its alignment
+  // puts it (screen pixels); nullopt for a text the player does not see (see OverlappingTexts).
+  std::optional<engine::Rect> InkOf(const engine::Text& t, engine::UiInput& input) {
+    if (!t.gameObject().activeInHierarchy() || !t.enabled() || t.text.empty() || t.color.a < 0.05f) return std::nullopt;
+    const auto* rt = t.gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect box = rt->screenRect();
+    const float units = rt->rect().height;
+    if (box.width <= 0 || box.height <= 0 || units <= 0) return std::nullopt;
+    for (const engine::Transform* p = t.transform().parent(); p; p = p->parent()) {
+      if (!p->gameObject().GetComponent<engine::RectMask>()) continue;
+      const engine::Rect m = p->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+      if (box.x < m.x - kSlack || box.y < m.y - kSlack || box.x + box.width > m.x + m.width + kSlack ||
+          box.y + box.height > m.y + m.height + kSlack)
+        return std::nullopt;
+    }
+    const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
+    bool own = hit == nullptr;
+    for (const engine::Transform* p = &t.transform(); p && !own; p = p->parent()) own = p == &hit->transform();
+    if (!own) return std::nullopt;
+    const float ppu = box.height / units;
+    const glm::vec2 used = text_fit::DrawnSize(t.text, t.fontSize * ppu, t.bold, t.wrap, t.shrinkToFit,
+                                               {box.width, box.height}, engine::screen().textScale());
+    const int a = static_cast<int>(t.alignment);
+    const float w = std::min(used.x, box.width), h = std::min(used.y, box.height);
+    return engine::Rect{box.x + (box.width - w) * (a % 3) * 0.5f, box.y + (box.height - h) * (2 - a / 3) * 0.5f, w, h};
+  }
+
+  // Texts under root whose letters reach the rounded edge of the panel or button they sit on
+  // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored).
+  std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
+    constexpr float kPanelMargin = 8.0f;
+    engine::UiInput input(scene());
+    std::vector<std::string> out;
+    for (const engine::Text* t : root.GetComponentsInChildren<engine::Text>()) {
+      const std::optional<engine::Rect> ink = InkOf(*t, input);
+      if (!ink) continue;
+      const engine::Image* panel = nullptr;
+      for (const engine::Transform* p = t->transform().parent(); p && !panel; p = p->parent())
+        if (const auto* image = p->gameObject().GetComponent<engine::Image>(); image && image->type == engine::ImageType::Sliced)
+          panel = image;
+      if (!panel) continue;
+      const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
+      const engine::Rect r = rt->screenRect();
+      // A caption laid beside or under its panel is not on it.
+      const glm::vec2 centre(ink->x + ink->width / 2, ink->y + ink->height / 2);
+      if (centre.x < r.x || centre.x > r.x + r.width || centre.y < r.y || centre.y > r.y + r.height) continue;
+      const float margin = kPanelMargin * r.height / std::max(rt->rect().height, 1.0f);
+      if (ink->x < r.x + margin - kSlack || ink->x + ink->width > r.x + r.width - margin + kSlack ||
+          ink->y < r.y - kSlack || ink->y + ink->height > r.y + r.height + kSlack)
+        out.push_back("\"" + t->text + "\" reaches the edge of " + panel->gameObject().name);
+    }
+    return out;
+  }
+
   // Pairs of shown texts under the roots whose letters overlap (each text's drawn block placed in
   // its box as its alignment puts it). A text counts where the player sees it: wholly inside the
   // scroll view that holds it, and not under a layer drawn over it (what a press at its centre
   // meets is its own panel or button, or nothing).
   std::vector<std::string> OverlappingTexts(const std::vector<engine::GameObject*>& roots) {
     engine::UiInput input(scene());
-    const auto seen = [&](const engine::Text& t, const engine::Rect& box) {
-      for (const engine::Transform* p = t.transform().parent(); p; p = p->parent()) {
-        if (!p->gameObject().GetComponent<engine::RectMask>()) continue;
-        const engine::Rect m = p->gameObject().GetComponent<engine::RectTransform>()->screenRect();
-        if (box.x < m.x - kSlack || box.y < m.y - kSlack || box.x + box.width > m.x + m.width + kSlack ||
-            box.y + box.height > m.y + m.height + kSlack)
-          return false;
-      }
-      const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
-      if (!hit) return true;
-      for (const engine::Transform* p = &t.transform(); p; p = p->parent())
-        if (p == &hit->transform()) return true;
-      return false;
-    };
     struct Ink {
       const engine::Text* text;
       engine::Rect rect;
@@ -107,21 +149,8 @@ class ScreensLayoutTest : public ContactTest {
     std::vector<Ink> inks;
     for (engine::GameObject* root : roots) {
       if (!root || !root->activeInHierarchy()) continue;
-      for (const engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
-        if (!t->gameObject().activeInHierarchy() || !t->enabled() || t->text.empty() || t->color.a < 0.05f) continue;
-        const auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
-        const engine::Rect box = rt->screenRect();
-        const float units = rt->rect().height;
-        if (box.width <= 0 || box.height <= 0 || units <= 0 || !seen(*t, box)) continue;
-        const float ppu = box.height / units;
-        const glm::vec2 used = text_fit::DrawnSize(t->text, t->fontSize * ppu, t->bold, t->wrap, t->shrinkToFit,
-                                                   {box.width, box.height}, engine::screen().textScale());
-        const int a = static_cast<int>(t->alignment);
-        const float w = std::min(used.x, box.width), h = std::min(used.y, box.height);
-        const float x = box.x + (box.width - w) * (a % 3) * 0.5f;
-        const float y = box.y + (box.height - h) * (2 - a / 3) * 0.5f;
-        inks.push_back({t, {x, y, w, h}});
-      }
+      for (const engine::Text* t : root->GetComponentsInChildren<engine::Text>())
+        if (const std::optional<engine::Rect> ink = InkOf(*t, input)) inks.push_back({t, *ink});
     }
     std::vector<std::string> out;
     for (size_t i = 0; i < inks.size(); ++i) {
@@ -280,6 +309,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
         CompleteStars* stars = scene().FindObjectOfType<CompleteStars>(true);
         for (const std::string& pair : OverlappingTexts({root, stars ? &stars->gameObject() : nullptr}))
           ADD_FAILURE() << pair << " overlap";
+        for (const std::string& fault : TextsOnTheirPanelsEdges(*root)) ADD_FAILURE() << fault;
       }
     }
     BackToTheBoard();
