@@ -7,6 +7,8 @@
 //   press at least 44 CSS px and none overlapping another, a sideways phone asked to turn;
 // - hides and shows the page mid-board: paused and saved, nothing lost, a tap goes on;
 // - leaves and reloads the page to see coins and level kept;
+// - opens the game in two tabs: the second says the game is open elsewhere and plays only when
+//   asked, and the tab it took over from can no longer overwrite the coins;
 // - plays a brigade-sim recording in the page (its hidden replay switch) and matches its hash, and
 //   replays a run recorded in the page with brigade-sim;
 // - installs the offline copy, stops the server, goes offline, reloads and plays the first board
@@ -359,6 +361,32 @@ async function writeContactSheet(context, sheet) {
   console.log(`contact sheet: ${contactSheet}`);
 }
 
+// One tab plays at a time: a second tab says the game is open elsewhere and starts only when
+// asked; the tab it takes over from then saves nothing, so it cannot overwrite the second's coins.
+async function checkOneTab(context, url) {
+  const first = await context.newPage();
+  await first.goto(url + "?onetab");
+  await gameReady(first, "the first tab of the one-tab check");
+  const second = await context.newPage();
+  await second.goto(url + "?onetab");
+  await waitFor(second, () => document.getElementById("elsewhere").classList.contains("shown"),
+                "the second tab to say the game is open elsewhere", 30000);
+  const waiting = await second.evaluate(() => [!!(window.brigade && window.brigade.ready()), document.querySelector("#elsewhere p").textContent]);
+  check(!waiting[0], `a second tab says "${waiting[1]}" and does not start the game on its own`);
+  await second.click("#elsewhere button");
+  await gameReady(second, "the second tab to play once asked");
+  await waitFor(first, () => document.getElementById("elsewhere").classList.contains("shown"), "the first tab to step back", 10000);
+  const said = await first.evaluate(() => document.querySelector("#elsewhere p").textContent);
+  const coins = await second.evaluate(() => window.brigade.coins());
+  await second.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), coins + 77);  // as the second tab's game saves
+  await setVisibility(first, "hidden");  // where the first tab's game would save
+  await first.waitForTimeout(300);
+  const kept = await second.evaluate(() => localStorage.getItem("brigade/coins"));
+  check(kept === `i${coins + 77}`, `the tab taken over ("${said}") cannot overwrite the playing tab's coins (${kept})`);
+  await first.close();
+  await second.close();
+}
+
 // A recording made by brigade-sim, played in the page; and one made in the page, replayed natively.
 async function replayChecks(context, url) {
   if (!existsSync(sim)) {
@@ -538,6 +566,9 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // The test drives several pages of the game at once: each plays, but for the one-tab check's
+  // pages (their address asks for "onetab"), which keep the rule that one tab plays at a time.
+  await context.addInitScript(() => { window.brigadeEveryTabPlays = !/[?&]onetab/.test(location.search); });
   // Counts the vibrations the page asks for before its first touch (browsers block and log them).
   await context.addInitScript(() => {
     window.brigadeTestVibrationsBeforeTouch = 0;
@@ -715,6 +746,7 @@ try {
           `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 
     await replayChecks(context, url);
+    await checkOneTab(context, url);
 
     // Where the browser offers no service worker (plain http on a network address), the page says
     // so and the game plays on.
@@ -866,6 +898,12 @@ async function checkEditor() {
           `a crate dragged from the palette to the plan is placed there and picked (${placed.elements} elements, "${placed.status}")`);
     check(await page.evaluate(() => window.brigade.editorControl("Turn") !== null && window.brigade.editorControl("Delete") !== null),
           "the picked crate's bar offers its turn and delete");
+
+    // A tap on the bare floor lets the crate go: the bar under the plan holds the guests and the clock.
+    await tapWithFinger(cdp, await page.evaluate(() => window.brigade.editorBoardPoint(-3.0, 2.5)), 80);
+    await page.waitForTimeout(250);
+    check((await state()).selected === 0 && (await page.evaluate(() => window.brigade.editorControl("Customers+") !== null)),
+          "a tap on the bare floor lets the picked crate go and shows the guests and the clock");
 
     // A guest more; undone and redone by the top bar's buttons.
     await tapControl("Customers+");

@@ -462,5 +462,46 @@
   script.src = "brigade.js";
   script.async = true;
   script.onerror = function () { fail("The game could not be downloaded."); };
-  document.body.appendChild(script);
+
+  // One tab plays at a time, so that no tab's save overwrites another's: the game holds a lock
+  // for as long as its page lives. A second tab says the game is open elsewhere and takes the
+  // lock only when asked; the tab it is taken from stops saving (engine/save/web_store.cpp) and says so.
+  const elsewhere = document.getElementById("elsewhere");
+  const elsewhereText = elsewhere.querySelector("p");
+  const elsewhereButton = elsewhere.querySelector("button");
+  let started = false;
+  function startGame() {
+    elsewhere.classList.remove("shown");
+    if (started) return;
+    started = true;
+    document.body.appendChild(script);
+  }
+  function holdLock(options) {
+    navigator.locks.request("brigade-game", options, function (lock) {
+      if (!lock) {
+        elsewhereText.textContent = "Brigade is open in another tab.";
+        elsewhere.classList.add("shown");
+        return null;
+      }
+      startGame();
+      return new Promise(function () {});  // held until the page goes, or another tab takes it
+    }).catch(function (e) {
+      if (!e || e.name !== "AbortError") return;
+      // Taken by another tab: that tab keeps the progress from now on.
+      window.brigadeSavesStopped = true;
+      if (running) Module._brigade_visibility(1);
+      suspendAudio();
+      elsewhereText.textContent = "Brigade is now open in another tab, which keeps your progress.";
+      elsewhere.dataset.stepped = "1";
+      elsewhere.classList.add("shown");
+    });
+  }
+  elsewhereButton.addEventListener("click", function () {
+    if (elsewhere.dataset.stepped) location.reload();  // and ask again from a fresh start
+    else holdLock({steal: true});
+  });
+  // A tool that drives several pages of the game at once (the browser test) sets
+  // window.brigadeEveryTabPlays before this script runs.
+  if (navigator.locks && navigator.locks.request && !window.brigadeEveryTabPlays) holdLock({ifAvailable: true});
+  else startGame();
 })();

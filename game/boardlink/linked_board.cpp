@@ -41,7 +41,8 @@ std::string FrameOf(json board) {
               (holder.value("name", json()) == "Nodes" || holder.value("name", json()) == "Tables" ||
                holder.value("name", json()) == "Obstacles"))
             holder["children"] = json::array();
-  return board.dump();
+  // Text that is not UTF-8 (a stranger's bytes) is compared as replaced, never thrown over.
+  return board.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 json WithoutLesson(json board) {

@@ -1,4 +1,5 @@
 // Mission reports and named events, written as JSON lines to a local file and to the log.
+#include "game/flow/board_watch.h"
 #include "game/feedback/analytics_manager.h"
 
 #include <chrono>
@@ -185,8 +186,7 @@ std::string ProgressLine(int32_t id, const char* what, int32_t attempt, int32_t 
 
 // A board the player only watches (a best run played back) is no level of theirs.
 bool Watching() {
-  const Game* game = Game::Instance.get();
-  return game && game->spectating;
+  return Game::Instance.get() && BoardWatched();
 }
 
 }  // namespace

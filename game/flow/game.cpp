@@ -1,4 +1,5 @@
 // The game controller: start-up, the catalogue walk, board creation and the win and loss flow.
+#include "game/flow/board_watch.h"
 #include "game/flow/game.h"
 
 #include "engine/core/log.h"
@@ -440,7 +441,7 @@ engine::Routine Game::ShowCompletedAfterDelay() {
   // Another board opened in that second (the day map, a tool): the panel was for the one gone.
   if (!currentBoard_ || currentBoard_->id() != won || lastResult != BoardResult::Won) co_return;
   // A watched run ends on its board: the watcher leaves when they like.
-  if (!spectating) {
+  if (!BoardWatched()) {
     menu_calls::ShowCompletedPanel();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Win);
   }
@@ -454,7 +455,7 @@ void Game::GameFail() {
   state = GameState::pause;
   lastResult = BoardResult::Lost;
   resultFrame = engine::clock().frameCount();
-  if (!spectating) {
+  if (!BoardWatched()) {
     menu_calls::ShowFailedPanel();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Lose);
   }

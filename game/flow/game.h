@@ -79,8 +79,6 @@ class Game : public Singleton<Game> {
   int32_t boardStartCoins = 0;  // the balance it started with
   std::string boardName;        // its sub-level name ("Day2_1"), the template without "_Levels/"
   int64_t resultFrame = 0;      // the frame in which lastResult was set
-  // A run being watched: its win or loss ends the board without a result panel.
-  bool spectating = false;
   // The furthest board the player has reached, as its place in the catalogue's play order
   // (kept under its own key, see DataManager::kFurthestBoardKey); -1 before any.
   int32_t furthestBoard = -1;

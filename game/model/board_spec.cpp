@@ -88,6 +88,25 @@ std::string DefaultName(const BoardElement& e) {
 
 // --- Strict reading -------------------------------------------------------------------------
 
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t code = length == 1 ? c : c & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 // Collects the first fault; every check after it is skipped.
 struct Strict {
   std::string fault;
@@ -132,6 +151,7 @@ struct Strict {
     if (out.size() > kMaxNameChars) return Fail(at + ".name is too long");
     for (unsigned char c : out)
       if (c < 0x20 || c == 0x7f) return Fail(at + ".name holds a control character");
+    if (!IsUtf8(out)) return Fail(at + ".name is not UTF-8 text");
     return true;
   }
   bool Position(const json& object, const std::string& at, glm::vec2& out) {

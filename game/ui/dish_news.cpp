@@ -1,4 +1,5 @@
 // Dishes new to the player (see dish_news.h).
+#include "game/flow/board_watch.h"
 #include "game/ui/dish_news.h"
 
 #include "game/board/level.h"
@@ -13,7 +14,7 @@ int NewDishOf(const Level& level) {
   const int dish = level.unlockedFoodIndex;
   if (dish < 0) return -1;
   const Game* game = Game::Instance.get();
-  if (game && (game->spectating || game->replayingBehind() || !game->asideBoard().empty())) return -1;
+  if (game && (BoardWatched() || game->replayingBehind() || !game->asideBoard().empty())) return -1;
   return DataManager::LoadInt(ShownKey(dish), 0) == 1 ? -1 : dish;
 }
 

@@ -3,7 +3,7 @@
 // "cookbook_shown_<dish>") or the board is not the player's own play of the level list (a replay
 // from the map, the daily board or a shared one played aside, a watched best run). The cookbook
 // marks that dish NEW and opens by itself for it, once.
-// Relies on Game (replay, aside board, spectating) and DataManager's store.
+// Relies on Game (replay, aside board), BoardWatched and DataManager's store.
 #pragma once
 
 #include <string>

@@ -52,6 +52,17 @@ int32_t UiParticleEffect::pendingCount() const {
   return static_cast<int32_t>(particles_.size() + pending_.size());
 }
 
+int32_t UiParticleEffect::EndNow(bool raiseEnds) {
+  const int32_t count = pendingCount();
+  for (Particle& p : particles_)
+    if (engine::GameObject* o = p.object.get()) engine::Destroy(o);
+  particles_.clear();
+  pending_.clear();
+  if (raiseEnds)
+    for (int32_t i = 0; i < count; ++i) onParticleEnd.Invoke();
+  return count;
+}
+
 glm::vec2 UiParticleEffect::EmitterScreenPoint() const {
   if (engine::GameObject* follow = followTarget.get()) {
     if (auto* rect = follow->GetComponent<engine::RectTransform>()) return rect->position();

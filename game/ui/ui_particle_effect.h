@@ -56,6 +56,9 @@ class UiParticleEffect : public engine::Component {
   void Play();
   // Particles in flight plus those still to be emitted.
   [[nodiscard]] int32_t pendingCount() const;
+  // Ends every particle in flight or still to come at once, raising onParticleEnd for each when
+  // raiseEnds (so a coin effect credits its coins now) and not otherwise; how many there were.
+  int32_t EndNow(bool raiseEnds);
 
  protected:
   void Awake() override;

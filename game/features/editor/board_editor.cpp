@@ -320,7 +320,7 @@ void BoardEditor::TryIt() {
   resumeOnClose_ = false;
   // The coins lying on the player's board are theirs before the board goes.
   if (Level* level = Level::current.get()) level->CollectAllCoins();
-  BalanceAside(kTryCoinsKey).Keep(game->Coins());
+  BalanceAside(kTryCoinsKey).Keep(*game);
   if (!game->PlayAsideBoard(boardlink::kLinkedBoard, kTryTitle)) {
     EndTry();
     canvas_->SetActive(true);

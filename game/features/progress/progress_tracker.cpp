@@ -74,7 +74,7 @@ void ProgressTracker::NewBoard() {
   open_ = level != nullptr;
   // A board the player only looks at (a best run played back, the bot proving a board) is not theirs.
   const Game* game = Game::Instance.get();
-  keepRecords_ = !(game && game->spectating);
+  keepRecords_ = !(game && BoardWatched());
   events_.clear();
   pressedOnCard_ = false;
   margin_.Reset();
@@ -195,16 +195,16 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   if (!watching_) {
     returnLevel_ = game->currentLevelIndex;
     returnSubLevel_ = game->currentSubLevelIndex;
-    BalanceAside(progress_keys::kWatchCoins).Keep(game->Coins());
+    BalanceAside(progress_keys::kWatchCoins).Keep(*game);
   }
   if (open_) Finish(BoardResult::None);
-  game->spectating = true;
+  SetWatchingBoard(true);
   if (run->startCoins >= 0) game->SetCoins(run->startCoins);
   game->nextBoardSeed = run->boardSeed != 0 ? run->boardSeed : run->seed;
   if (!game->PlayBoard(board)) {
     game->nextBoardSeed = 0;
     if (!watching_) {
-      game->spectating = false;
+      SetWatchingBoard(false);
       BalanceAside(progress_keys::kWatchCoins).GiveBack(game);
     }
     why = "This board cannot be opened";
@@ -237,7 +237,7 @@ void ProgressTracker::LeaveWatch() {
   taps_.clear();
   if (engine::Pointer* input = pointer()) input->SetDiverted(false);
   if (!game) return;
-  game->spectating = false;
+  SetWatchingBoard(false);
   // The watched board goes first (its coins are collected into the run's balance, then dropped).
   if (!game->PlayFromMap(returnLevel_, returnSubLevel_)) game->RestartLevel();
   BalanceAside(progress_keys::kWatchCoins).GiveBack(game, true);

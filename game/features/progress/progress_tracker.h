@@ -2,7 +2,7 @@
 // the pointer events of the run from the board's first frame, the patience the served customers
 // had left and the hearts kept; when the board is won it gives the stars, keeps the best result
 // and the run that made it (a replay file in the save store), and adds to the statistics. A board
-// the game only shows (Game::spectating: a best run, the bot proving a board) leaves no records;
+// the game only shows (BoardWatched: a best run, the bot proving a board) leaves no records;
 // a board played under the linked name keeps no best, as another board sits there each time. It also
 // plays a best run back on the board ("watch best run"): the finger is held off the board, the
 // recorded events feed it frame by frame, the balance is put back afterwards.
@@ -23,8 +23,9 @@
 #include "game/flow/game.h"
 #include "game/features/progress/progress_records.h"
 #include "game/model/star_rules.h"
+#include "game/flow/board_watch.h"
 
-class ProgressTracker : public engine::Component {
+class ProgressTracker : public engine::Component, public BoardWatch {
  public:
   BRIGADE_COMPONENT(ProgressTracker)
 

@@ -48,7 +48,7 @@ void LiveProof::Start() {
 void LiveProof::OnDestroy() {
   if (running_) {
     if (engine::Pointer* p = pointer()) p->SetDiverted(false);
-    if (Game* game = Game::Instance.get()) game->spectating = false;
+    if (Game::Instance.get()) SetWatchingBoard(false);
   }
   if (current.get() == this) current.reset();
 }
@@ -90,13 +90,13 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   }
   // Coins still lying on the player's board are theirs: credited before their balance is put aside.
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
-  BalanceAside(kCoinsKey).Keep(game->Coins());
+  BalanceAside(kCoinsKey).Keep(*game);
   // Watched, not played: no result panel, and the records keep nothing of it.
-  game->spectating = true;
+  SetWatchingBoard(true);
   game->nextBoardSeed = kBoardSeed;
   if (!game->PlayAsideBoard(subLevelName, kTitle) || !Level::current.get()) {
     const bool moved = game->asideBoard() == subLevelName;
-    game->spectating = false;
+    SetWatchingBoard(false);
     game->nextBoardSeed = 0;
     if (moved) game->NextLevel(false, false);
     BalanceAside(kCoinsKey).GiveBack(game);
@@ -224,7 +224,7 @@ void LiveProof::GoBack() {
   if (engine::Pointer* p = pointer()) p->SetDiverted(false);
   if (bar) bar->SetActive(false);
   if (Game* game = Game::Instance.get()) {
-    game->spectating = false;
+    SetWatchingBoard(false);
     // The aside board's way back: to the level list's board where the player was.
     if (game->asideBoard() == board_) game->NextLevel(false, false);
     menu_calls::HideResultPanels();

@@ -6,7 +6,7 @@
 // Lives on the proof bar's canvas (content/templates/UI/ProofBar.json), which the game scene
 // holds; it updates before the other components (UpdateBeforeOthers), so the bot's moves are
 // queued before the board reads the pointer.
-// Relies on Game (PlayAsideBoard, spectating, lastResult), the bot (through the feature hooks), ServiceMargin, the pointer.
+// Relies on Game (PlayAsideBoard, lastResult), BoardWatch, the bot (through the feature hooks), ServiceMargin, the pointer.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +23,11 @@
 #include "game/flow/feature_hooks.h"
 #include "game/flow/proof_hooks.h"
 #include "game/record/proof_settings.h"
+#include "game/flow/board_watch.h"
 
 class Level;
 
-class LiveProof : public engine::Component {
+class LiveProof : public engine::Component, public BoardWatch {
  public:
   BRIGADE_COMPONENT(LiveProof)
 

@@ -189,6 +189,7 @@ TEST_F(DayMapTest, ABestRunPlaysOnTheBoardWithTheFingerHeldOffAndLeavingGivesThe
   ASSERT_TRUE(run);
   // Back on the furthest board, with some coins of their own.
   ASSERT_TRUE(game->PlayFromMap(2, 0));
+  session->RunSeconds(2.0f);  // the coins of the boards left behind have reached the counter
   game->SetCoins(123);
   session->Step(3);
 
