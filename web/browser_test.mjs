@@ -297,9 +297,16 @@ async function viewportChecks(page, cdp, url) {
       // Turned upright: the game waits for a tap to go on, and the tap goes on.
       await page.setViewportSize({ width: 390, height: 844 });
       await page.waitForTimeout(400);
-      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown")]);
-      check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
-      await page.locator("#resume button").tap();
+      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown"),
+                                                  window.brigade.welcomeButton() !== null]);
+      if (upright[2]) {
+        // A new game's welcome card holds it already: the card is what waits for the tap.
+        check(!upright[1], "turned upright, the welcome card waits for its tap (no second cover over it)");
+        await passWelcome(page, cdp);
+      } else {
+        check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
+        await page.locator("#resume button").tap();
+      }
       check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
       continue;
     }
@@ -650,6 +657,10 @@ try {
     }
     await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
     check(true, "the welcome card's button lets the game go");
+    // The same tap is not also a tap on the lesson under the card: its first bubble stays.
+    await page.waitForTimeout(1500);
+    const lesson = await page.evaluate(() => window.brigade.lessonStep());
+    check(lesson === "Step Welcome", `the welcome card's tap leaves the first lesson bubble showing (${lesson || "none"})`);
 
     // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
     {
@@ -898,6 +909,12 @@ async function checkEditor() {
           `a crate dragged from the palette to the plan is placed there and picked (${placed.elements} elements, "${placed.status}")`);
     check(await page.evaluate(() => window.brigade.editorControl("Turn") !== null && window.brigade.editorControl("Delete") !== null),
           "the picked crate's bar offers its turn and delete");
+
+    // A tap on the bare floor lets the crate go: the bar under the plan holds the guests and the clock.
+    await tapWithFinger(cdp, await page.evaluate(() => window.brigade.editorBoardPoint(-3.0, 2.5)), 80);
+    await page.waitForTimeout(250);
+    check((await state()).selected === 0 && (await page.evaluate(() => window.brigade.editorControl("Customers+") !== null)),
+          "a tap on the bare floor lets the picked crate go and shows the guests and the clock");
 
     // A guest more; undone and redone by the top bar's buttons.
     await tapControl("Customers+");

@@ -288,6 +288,8 @@
     botPlay: function () { return running ? Module.UTF8ToString(Module._brigade_bot_play()) : "not running"; },
     botResult: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_bot_result())) : null; },
     mapOpen: function () { return running && Module._brigade_map_open() === 1; },
+    // The lesson step whose bubble shows now, or "" (test hook).
+    lessonStep: function () { return running ? Module.UTF8ToString(Module._brigade_lesson_step()) : ""; },
     board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },

@@ -384,6 +384,8 @@ void MeasureWeb(const fs::path& dist, Figures& f) {
   int files = 0, installFiles = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dist, ec)) {
     if (!entry.is_regular_file(ec)) continue;
+    // The server's own compressed copies of the files counted here (web/precompress.py).
+    if (entry.path().extension() == ".br" || entry.path().extension() == ".gz") continue;
     if (*entry.path().lexically_relative(dist).begin() == "icons") {
       ++installFiles;
       continue;

@@ -24,6 +24,7 @@
 #include "game/flow/menu_calls.h"
 #include "game/stations/tower.h"
 #include "game/features/progress/day_map.h"
+#include "game/tutorial/tutorial_room.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {
@@ -87,6 +88,13 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
     json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
   return json.c_str();
+}
+
+// The lesson step whose bubble shows now ("Step Welcome"), or "" when none does.
+EMSCRIPTEN_KEEPALIVE const char* brigade_lesson_step() {
+  static std::string name;
+  name = TheWebApp().started() ? tutorial_room::ShownLessonStep() : "";
+  return name.c_str();
 }
 
 // The texts of the fault notice on screen (title and lines, one per line); empty when none.

@@ -4,6 +4,7 @@
 // rays, PhysicsScene for the node, coin, cut and obstacle queries, and Game::properties.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -17,6 +18,7 @@
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
+
 #include "game/board/line.h"
 #include "game/board/mechanics.h"
 #include "game/board/node_controller.h"
@@ -96,6 +98,7 @@ void Level::MouseButtonDown() {
       if (c->type == NodeType::Cook) {
         auto* cook = dynamic_cast<CookTower*>(c->tower.get());
         if (cook && !cook->CheckCanAddLineOut()) {
+          board_hooks::SayRefused("This cook already sends all its lines: cut one to send another");
           cutReady = false;
           return;
         }
@@ -103,6 +106,7 @@ void Level::MouseButtonDown() {
       if (c->type == NodeType::Ingredient) {
         auto* ingredient = dynamic_cast<IngredientTower*>(c->tower.get());
         if (ingredient && !ingredient->CheckCanAddLineOut()) {
+          board_hooks::SayRefused("This station already sends its line: cut it to send another");
           cutReady = false;
           return;
         }
@@ -280,6 +284,7 @@ void Level::MouseButtonUp() {
   } else if (line && line->blocked) {
     // Let go over a station with the way blocked: refused.
     SoundManager::Play(SoundEffectsEnum::LineRefused);
+    board_hooks::SayRefused("Something stands in the way of this line");
     DestroyLineObject(currentLine);
   }
   if (selectedNode && hoveredNode && line && !line->blocked) CheckConnection();
@@ -294,9 +299,25 @@ void Level::MouseButtonUp() {
     if (marker->activeSelf()) marker->SetActive(false);
 }
 
+namespace {
+
+// Why a line from one kind of station to another is refused, in the player's words.
+std::string WhyNotConnected(const NodeController& from, const NodeController& to) {
+  switch (from.type) {
+    case NodeType::Cook: return "A cook's line goes to an ingredient";
+    case NodeType::Ingredient: return "Ingredients go to a tool or a plate";
+    case NodeType::Tool:
+      return to.type == NodeType::Tool ? "A tool cannot feed a tool of its own kind" : "Tools send to a plate or another tool";
+    default: return "This line cannot be drawn";
+  }
+}
+
+}  // namespace
+
 void Level::CheckConnection() {
   if (!CheckCanConnect(selectedNode.get(), hoveredNode.get())) {
     SoundManager::Play(SoundEffectsEnum::LineRefused);
+    if (selectedNode && hoveredNode) board_hooks::SayRefused(WhyNotConnected(*selectedNode, *hoveredNode));
     DestroyLineObject(currentLine);
     return;
   }
@@ -317,6 +338,7 @@ void Level::CheckConnection() {
   }
   // Not the link the tutorial asks for.
   SoundManager::Play(SoundEffectsEnum::LineRefused);
+  board_hooks::SayRefused("Draw the line the lesson shows");
   DestroyLineObject(currentLine);
 }
 

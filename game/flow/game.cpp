@@ -82,8 +82,17 @@ void Game::Start() {
   SetAnalyticsLevelId();
   if (useSceneLevel) return;
   const std::string first = _NextSubLevel();
-  if (BoardOpens(first, false)) CreateBoard(first);
-  NoteBoardReached();
+  const std::string asked = openingBoard.empty() ? "" : kLevelsFolder + openingBoard;
+  openingBoard.clear();
+  if (!asked.empty() && BoardOpens(asked, false)) {
+    CreateBoard(asked);
+    menu_calls::CloseWelcomeCard(scene());
+  } else {
+    engine::DataErrors refused = refusedBoard_;
+    if (BoardOpens(first, false)) CreateBoard(first);
+    if (!refused.ok()) refusedBoard_ = refused;
+    NoteBoardReached();
+  }
   CheckNewLevelSettings();
   if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
     analytics->SendGameStartEvent(properties ? properties->constantReward : 0);

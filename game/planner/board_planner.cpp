@@ -52,14 +52,20 @@ const Line* LineOf(engine::GameObject* hit) {
 // The dishes wanted, most urgent first: seated customers by patience left, the queue, the
 // dishes still forced, then those that may be drawn.
 std::vector<int> DishesWanted(const Level& level) {
-  std::vector<const Customer*> seated;
+  // A customer still walking to the seat has no patience running yet (its remainingTime is set
+  // when it sits), so it comes after the seated ones: else a walker would look the most urgent
+  // for a moment and the plan would flip between two dishes that share a tool.
+  std::vector<const Customer*> seated, walking;
   for (const auto& ref : level.customersAtTable) {
-    if (const Customer* c = ref.get(); c && !c->isLeaving) seated.push_back(c);
+    const Customer* c = ref.get();
+    if (!c || c->isLeaving) continue;
+    (c->stage == CustomerStages::goingToTable ? walking : seated).push_back(c);
   }
   std::stable_sort(seated.begin(), seated.end(),
                    [](const Customer* a, const Customer* b) { return a->remainingTime < b->remainingTime; });
   std::vector<int> dishes;
   for (const Customer* c : seated) dishes.push_back(c->foodIndex);
+  for (const Customer* c : walking) dishes.push_back(c->foodIndex);
   for (const auto& ref : level.customersInLine) {
     if (const Customer* c = ref.get()) dishes.push_back(c->foodIndex);
   }

@@ -15,6 +15,7 @@
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/ui/press_owner.h"
 #include "game/ui/widget_factory.h"
 
@@ -251,7 +252,11 @@ void DayMap::OnBoardPressed(const MapBoardTile& tile) {
     return;
   }
   Hide();
-  if (!game->PlayFromMap(tile.level(), tile.subLevel())) {
+  // The player chose this board: its lesson plays again, finished or not.
+  lesson_memory::SetNextStart(lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayFromMap(tile.level(), tile.subLevel());
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);  // for this board only
+  if (!opened) {
     Open();
     Say("This board cannot be opened");
   }

@@ -16,6 +16,7 @@
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game_state.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/ui/welcome_card_query.h"
 
 void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, starsAsset); }
@@ -165,6 +166,7 @@ void ProgressTracker::Finish(BoardResult result) {
       run.speed = drivenSpeed;
       run.step = engine::clock().unscaledDeltaTime();
       run.startCoins = game->boardStartCoins;
+      run.lessonSkipped = lesson_memory::Skipped(board_);
       run.contentVersion = contentVersion();
       run.build = BuildIdentity();
       run.events = events_;
@@ -201,7 +203,11 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   SetWatchingBoard(true);
   if (run->startCoins >= 0) game->SetCoins(run->startCoins);
   game->nextBoardSeed = run->boardSeed != 0 ? run->boardSeed : run->seed;
-  if (!game->PlayBoard(board)) {
+  // The run plays on the board as it was recorded: with its lesson, or without a finished one.
+  lesson_memory::SetNextStart(run->lessonSkipped ? lesson_memory::NextStart::Skipped : lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayBoard(board);
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);
+  if (!opened) {
     game->nextBoardSeed = 0;
     if (!watching_) {
       SetWatchingBoard(false);
