@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/level.h"
+#include "game/flow/board_watch.h"
 #include "game/flow/game.h"
 #include "game/tutorial/lesson_memory.h"
 #include "game/tutorial/speech_bubble.h"
@@ -134,7 +135,7 @@ void TutorialHandler::OnTutorialCompleted() {
   if (Game* game = Game::Instance.get()) {
     game->isTutorialActive = false;
     // The player's own board (not a run they watch) remembers its finished lesson.
-    if (onBoard_ && !game->spectating && BoardIsCurrent()) lesson_memory::MarkDone(game->boardName);
+    if (onBoard_ && !BoardWatched() && BoardIsCurrent()) lesson_memory::MarkDone(game->boardName);
   }
   gameObject().SetActive(false);
 }
