@@ -29,6 +29,7 @@ constexpr float kHideRate = 10.0f;         // how fast a figure shrinks away und
 // frame for every figure.
 struct FrameView {
   int64_t frame = -1;
+  const engine::Scene* scene = nullptr;
   bool valid = false;
   engine::Camera camera;
   float freeTop = 0.0f;
@@ -36,8 +37,9 @@ struct FrameView {
 
 const FrameView& ViewThisFrame(engine::Scene& scene, engine::CameraComponent* component) {
   static FrameView view;
-  if (view.frame != engine::clock().frameCount()) {
+  if (view.frame != engine::clock().frameCount() || view.scene != &scene) {
     view.frame = engine::clock().frameCount();
+    view.scene = &scene;
     view.valid = component != nullptr;
     if (component) view.camera = component->ToCamera();
     const engine::Rect area = OrderBubbleLayout::FreeArea(scene);
