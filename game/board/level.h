@@ -48,6 +48,7 @@ class Level : public engine::Component {
   bool ready = false;      // the board has started (the HUD's restart works only then)
   bool completed = false;  // kept for the board data; nothing reads it
   bool cutReady = true;    // the press under way may cut lines
+  bool cutRefusalSaid = false;  // the press under way has already said why its cut is refused
   glm::vec3 mouseFirstPosition{0.0f};  // screen position of the last press (pixels, z 0)
   engine::Ref<NodeController> selectedNode;  // station where the current drag started
   engine::Ref<NodeController> hoveredNode;   // station under the pointer during the drag

@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_game.h"
+#include "game/ui/panel_settings.h"
 #include "game/ui/ui_cook_book.h"
 
 namespace {
@@ -93,6 +94,13 @@ TEST_F(BestRunContactTest, ALessonBoardsBestRunPlaysToItsWin) {
   EXPECT_EQ(session().game()->lastResult, BoardResult::Won);
   EXPECT_FALSE(log.Contains("level_started")) << "watching reported a level start";
   EXPECT_FALSE(cookbookOverRun);
+
+  // Leave in the bar over the HUD's top bar ends the watch, and presses nothing under it.
+  ASSERT_TRUE(Tap("WatchBar/Leave"));
+  Run(0.5f);
+  EXPECT_FALSE(ProgressTracker::current->watching()) << "Leave did not end the watch";
+  EXPECT_FALSE(MenuManager::PanelSettings() && MenuManager::PanelSettings()->gameObject().activeInHierarchy())
+      << "Leave also opened the settings";
 }
 
 }  // namespace
