@@ -322,6 +322,8 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
     engine::screen().SetSafeArea({0, 0, screen.pixels.x, screen.pixels.y});
     engine::MemoryStore store;
     SaveOnDayThree(store);
+    // An earlier one-star best: the first win's panel also says "New best for this board!".
+    store.SetString("progress_best_Day3_1", R"({"stars": 1, "hearts": 1, "seconds": 500, "coins": 0})");
     Start(&store);
     Frames(5);
     for (const int large : {0, 1}) {
