@@ -81,6 +81,7 @@ bool Level::CheckCanConnect(NodeController* _selectedNode, NodeController* _hove
 void Level::MouseButtonDown() {
   const glm::vec3 screen = PointerScreenPosition();
   mouseFirstPosition = screen;
+  cutRefusalSaid = false;
   HapticController::PlayDirect(engine::HapticPreset::LightImpact);
   if (!Game::properties) return;
   const Properties& properties = *Game::properties;
@@ -258,7 +259,12 @@ void Level::CutLines() {
 
   if (TutorialRunning()) {
     const TutorialNodePair& pair = tutorialNodes[static_cast<size_t>(currentTutorialNodeIndex)];
-    if (pair.deleteLineIndex < 0) return;
+    if (pair.deleteLineIndex < 0) {
+      // Said once a swipe: the lesson asks for a line, not a cut.
+      if (!cutRefusalSaid) board_hooks::SayRefused("The lesson asks for a line first: no cutting yet");
+      cutRefusalSaid = true;
+      return;
+    }
     // The index counts the lines connected on this board. Should that line be gone already (or
     // never have been drawn), any cut does, so that the lesson can always go on.
     const Line* named = pair.deleteLineIndex < static_cast<int>(connectedLines.size())

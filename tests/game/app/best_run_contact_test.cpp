@@ -13,7 +13,10 @@
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
+#include "game/flow/data_manager.h"
+#include "game/ui/dish_news.h"
 #include "game/ui/panel_game.h"
+#include "game/ui/panel_settings.h"
 #include "game/ui/ui_cook_book.h"
 
 namespace {
@@ -93,6 +96,35 @@ TEST_F(BestRunContactTest, ALessonBoardsBestRunPlaysToItsWin) {
   EXPECT_EQ(session().game()->lastResult, BoardResult::Won);
   EXPECT_FALSE(log.Contains("level_started")) << "watching reported a level start";
   EXPECT_FALSE(cookbookOverRun);
+
+  // Leave in the bar over the HUD's top bar ends the watch, and presses nothing under it.
+  ASSERT_TRUE(Tap("WatchBar/Leave"));
+  Run(0.5f);
+  EXPECT_FALSE(ProgressTracker::current->watching()) << "Leave did not end the watch";
+  EXPECT_FALSE(MenuManager::PanelSettings() && MenuManager::PanelSettings()->gameObject().activeInHierarchy())
+      << "Leave also opened the settings";
+}
+
+// From day 4: a best run of a board that brings a dish plays without the cookbook opening over it
+// (watching is not the player's first sight of the dish), even before the player was shown it.
+TEST_F(BestRunContactTest, TheCookbookStaysShutOverAWatchedRun) {
+  store_.SetInt("levelIndex", 3);
+  store_.SetInt("uiLevelText", 8);
+  store_.SetInt(DataManager::kFurthestBoardKey, 8);
+  Start();
+  const std::string board = WinABoard();
+  ASSERT_EQ(board, "Day4_1");
+  ASSERT_TRUE(LoadBestRun(board));
+  Run(2.0f);
+  ASSERT_TRUE(Tap("PanelCompleted/Card/Continue"));
+  Frames(3);
+  if (CookbookShown()) {
+    ASSERT_TRUE(Tap("CookBook/Page/Close"));
+  }
+  store_.DeleteKey(dish_news::ShownKey(9));  // as if the dish had never been shown
+  ASSERT_TRUE(WatchFromTheMap(3, 0));
+  EXPECT_FALSE(cookbookOverRun) << "the cookbook opened over the watched run";
+  EXPECT_EQ(session().game()->lastResult, BoardResult::Won);
 }
 
 }  // namespace

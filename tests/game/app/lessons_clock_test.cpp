@@ -240,6 +240,28 @@ TEST_F(RefusalToastTest, ARefusedLineSaysWhy) {
   EXPECT_EQ(hud->notification->notificationText->text, "A cook's line goes to an ingredient");
 }
 
+// A cut the lesson does not ask for yet says so, once a swipe.
+TEST_F(RefusalToastTest, ACutTheLessonDoesNotAskForSaysWhy) {
+  engine::DataErrors errors;
+  InputScript script = InputScript::Parse("at 0.3 tap 540 958\nat 1.0 drag \"Chef\" \"Tomato\" over 0.3\n"
+                                          "at 2.0 cut \"Chef\" \"Tomato\" over 0.3\n",
+                                          "cut", errors);
+  ASSERT_TRUE(errors.ok());
+  Start();
+  menu_calls::CloseWelcomeCard(scene());
+  InputScriptPlayer player(std::move(script), SceneScreenPointResolver(scene()));
+  ScriptClock clock;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    player.Advance(static_cast<float>(clock.Read()), pointer());
+    Frames();
+  }
+  const PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_TRUE(hud && hud->notification && hud->notification->notificationText);
+  EXPECT_EQ(hud->notification->notificationText->text, "The lesson asks for a line first: no cutting yet");
+  ASSERT_EQ(session().level()->connectedLines.size(), 1u);
+  EXPECT_TRUE(session().level()->connectedLines[0]) << "the lesson's line was cut";
+}
+
 }  // namespace
 
 namespace {

@@ -41,14 +41,18 @@ class ScreensLayoutTest : public ContactTest {
   // Pairs of buttons under root that the player can press and whose shown parts overlap: a
   // button counts where a scroll view's mask shows it and when a press at its centre reaches it
   // (not covered by a layer over it); a button inside another's own object tree is part of it.
-  std::vector<std::string> OverlappingControls(engine::GameObject& root) {
+  std::vector<std::string> OverlappingControls(const std::vector<engine::GameObject*>& roots) {
     struct Shown {
       const engine::Button* button;
       engine::Rect rect;
     };
     engine::UiInput input(scene());
     std::vector<Shown> shown;
-    for (const engine::Button* b : root.GetComponentsInChildren<engine::Button>()) {
+    std::vector<const engine::Button*> buttons;
+    for (engine::GameObject* root : roots)
+      if (root)
+        for (const engine::Button* b : root->GetComponentsInChildren<engine::Button>()) buttons.push_back(b);
+    for (const engine::Button* b : buttons) {
       if (!b->gameObject().activeInHierarchy() || !b->interactable) continue;
       engine::Rect r = b->gameObject().GetComponent<engine::RectTransform>()->screenRect();
       for (const engine::Transform* t = b->transform().parent(); t; t = t->parent()) {
@@ -182,6 +186,10 @@ class ScreensLayoutTest : public ContactTest {
 
   // Back to the board in play, every overlay closed.
   void BackToTheBoard() {
+    if (BoardEditor* editor = BoardEditor::current.get(); editor && editor->trying()) {
+      editor->ControlRect("TryBack")->gameObject().GetComponent<engine::Button>()->Click();  // back to the editor
+      Frames(3);
+    }
     if (BoardEditor* editor = BoardEditor::current.get(); editor && editor->isOpen()) editor->Close();
     if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
     if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->cookBook->gameObject().activeSelf())
@@ -192,7 +200,7 @@ class ScreensLayoutTest : public ContactTest {
       ASSERT_TRUE(game->PlayBoard("Day3_1"));
     }
     Game::Play();
-    Frames(3);
+    session().RunSeconds(0.5f);  // the HUD's bounces of a new board have settled
   }
 
 };
@@ -289,6 +297,14 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
          editor->Select(editor->draft().elements().front().id);
          return Root(editor->ControlRect("Try")->gameObject());
        }},
+      {"a board tried from the editor",
+       [](ScreensLayoutTest&, GameSession& s) {
+         BoardEditor* editor = BoardEditor::current.get();
+         editor->Open();
+         editor->TryIt();
+         s.RunSeconds(0.5f);
+         return Root(editor->ControlRect("TryBack")->gameObject());
+       }},
       {"editor, boards list",
        [](ScreensLayoutTest&, GameSession&) {
          BoardEditor* editor = BoardEditor::current.get();
@@ -306,6 +322,8 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
     engine::screen().SetSafeArea({0, 0, screen.pixels.x, screen.pixels.y});
     engine::MemoryStore store;
     SaveOnDayThree(store);
+    // An earlier one-star best: the first win's panel also says "New best for this board!".
+    store.SetString("progress_best_Day3_1", R"({"stars": 1, "hearts": 1, "seconds": 500, "coins": 0})");
     Start(&store);
     Frames(5);
     for (const int large : {0, 1}) {
@@ -317,7 +335,11 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
         ASSERT_NE(root, nullptr);
         Frames(3);
         for (const std::string& fault : text_fit::TextsOutOfTheirBoxes(scene())) ADD_FAILURE() << fault;
-        for (const std::string& pair : OverlappingControls(*root)) ADD_FAILURE() << pair << " overlap";
+        // A board tried from the editor: its bar shares the screen with the HUD's buttons.
+        const bool trying = BoardEditor::current && BoardEditor::current->trying();
+        std::vector<engine::GameObject*> controls{root};
+        if (trying) controls.push_back(&MenuManager::PanelGame()->gameObject());
+        for (const std::string& pair : OverlappingControls(controls)) ADD_FAILURE() << pair << " overlap";
         // The stars' lines sit over the complete panel on a canvas of their own.
         CompleteStars* stars = scene().FindObjectOfType<CompleteStars>(true);
         for (const std::string& pair : OverlappingTexts({root, stars ? &stars->gameObject() : nullptr}))
