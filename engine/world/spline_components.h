@@ -70,6 +70,7 @@ class SplineFollower final : public Component {
 
 class PathGenerator final : public Component {
  public:
+  [[nodiscard]] DrawKind drawKind() const override { return DrawKind::Path; }
   BRIGADE_COMPONENT(PathGenerator)
   float width = 0.35f;
   glm::vec4 color{1.0f};
