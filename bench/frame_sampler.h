@@ -27,6 +27,9 @@ struct FrameSummary {
   double allocationsPerSteadyFrame = 0;  // mean
   uint64_t maxSteadyAllocations = 0;
   double allocationsPerFrame = 0;        // mean over every frame
+  int churnFrames = 0;                   // frames that made or freed scene objects
+  double allocationsPerChurnFrame = 0;   // mean over those
+  uint64_t maxChurnAllocations = 0;
   BoardLoad load;                        // mean load over the frames (rounded)
 };
 
@@ -70,7 +73,7 @@ inline FrameSummary Summarize(const std::vector<FrameSample>& samples) {
   out.frames = static_cast<int>(samples.size());
   if (samples.empty()) return out;
   std::vector<double> ms;
-  uint64_t allAllocs = 0, steadyAllocs = 0;
+  uint64_t allAllocs = 0, steadyAllocs = 0, churnAllocs = 0;
   for (const FrameSample& s : samples) {
     ms.push_back(s.ms);
     out.meanMs += s.ms;
@@ -80,6 +83,10 @@ inline FrameSummary Summarize(const std::vector<FrameSample>& samples) {
       steadyAllocs += s.allocations;
       if (s.allocations) ++out.steadyFramesAllocating;
       out.maxSteadyAllocations = std::max(out.maxSteadyAllocations, s.allocations);
+    } else {
+      ++out.churnFrames;
+      churnAllocs += s.allocations;
+      out.maxChurnAllocations = std::max(out.maxChurnAllocations, s.allocations);
     }
   }
   std::sort(ms.begin(), ms.end());
@@ -93,6 +100,8 @@ inline FrameSummary Summarize(const std::vector<FrameSample>& samples) {
   out.allocationsPerFrame = static_cast<double>(allAllocs) / static_cast<double>(samples.size());
   if (out.steadyFrames)
     out.allocationsPerSteadyFrame = static_cast<double>(steadyAllocs) / static_cast<double>(out.steadyFrames);
+  if (out.churnFrames)
+    out.allocationsPerChurnFrame = static_cast<double>(churnAllocs) / static_cast<double>(out.churnFrames);
   return out;
 }
 

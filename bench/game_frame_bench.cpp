@@ -2,7 +2,8 @@
 // and on the largest shipped board, both kept busy (lines from every cook station, coins on the
 // floor, no loss); the heap allocations of a steady frame; one press of the hint button (the
 // planner's next move) on both boards; and the bot's whole run of the largest board in
-// simulated frames per second.
+// simulated frames per second; filling the draw list of the stress board (what the presenter does
+// each frame before the renderer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "bench/hint_sampler.h"
 #include "bench/stress_world.h"
 #include "engine/input/pointer.h"
+#include "engine/present/scene_drawer.h"
+#include "engine/render/draw_list.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
 
@@ -65,6 +68,29 @@ void FrameBenchmark(benchmark::State& state, const std::string& board) {
 
 void BM_StressFrame(benchmark::State& state) { FrameBenchmark(state, bench::kStressBoard); }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Filling the draw list of the stress board from its scene, a game step between fills so the
+// lines' arrows and the cooks move as they do in play (the step is not timed).
+void BM_StressDrawFill(benchmark::State& state) {
+  bench::StressWorld* world = World(bench::kStressBoard);
+  if (!world) {
+    state.SkipWithError("stress board could not be started");
+    return;
+  }
+  engine::SceneDrawer drawer;
+  engine::DrawList list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world->Maintain();
+    world->Step();
+    state.ResumeTiming();
+    drawer.Fill(world->scene(), {1080, 1920}, list);
+  }
+  state.counters["meshes"] = drawer.counts().meshes;
+  state.counters["ribbons"] = drawer.counts().ribbons;
+  state.counters["widgets"] = drawer.counts().widgets;
+}
+BENCHMARK(BM_StressDrawFill)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LargestBoardFrame(benchmark::State& state) { FrameBenchmark(state, bench::LargestShippedBoard()); }
 BENCHMARK(BM_LargestBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(10)->ReportAggregatesOnly(true);

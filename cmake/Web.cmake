@@ -29,8 +29,19 @@ set(CMAKE_C_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} -Wno-unknown-warning-opt
 set(CMAKE_CXX_FLAGS_INIT "-isystem ${BRIGADE_WEB_INCLUDE} ${BRIGADE_WEB_WARNINGS}")
 # The game's save records are parsed with nlohmann-json, which reports bad text by throwing;
 # without exceptions a damaged save would abort the page instead of falling back to defaults.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+# WebAssembly's own exceptions (every browser of the last four years has them): emscripten's
+# JavaScript ones wrap every call that may throw in a trip out to JavaScript, which costs about a
+# tenth of the game step and 20 KiB of the download.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -fwasm-exceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+# Build trees first configured with the JavaScript exceptions keep that flag in their cache; the
+# two kinds cannot be mixed, so it is swapped there too.
+foreach(flags CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+  if(DEFINED CACHE{${flags}} AND "$CACHE{${flags}}" MATCHES "(^| )-fexceptions( |$)")
+    string(REGEX REPLACE "(^| )-fexceptions( |$)" "\\1-fwasm-exceptions\\2" swapped "$CACHE{${flags}}")
+    set(${flags} "${swapped}" CACHE STRING "Flags of the browser build" FORCE)
+  endif()
+endforeach()
 # Cached before CMake's compiler defaults so their "-Os" is not appended after ours.
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "C flags of the size-first build")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "C++ flags of the size-first build")

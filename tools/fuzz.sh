@@ -47,9 +47,11 @@ run_one() {
   rm -f "$out/seeds/$entry"/*
   for f in $(seeds_of "$entry"); do cp "$f" "$out/seeds/$entry/"; done
   [ -d "tests/fuzz/corpus/$entry" ] && cp tests/fuzz/corpus/"$entry"/* "$out/seeds/$entry/" 2>/dev/null
+  local dict=""
+  [ -f "tests/fuzz/$entry.dict" ] && dict="-dict=tests/fuzz/$entry.dict"
   "$out/fuzz/fuzz_$entry" "$out/corpus/$entry" "$out/seeds/$entry" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$out/crashes/$entry/" >"$out/logs/$entry.log" 2>&1
+    -artifact_prefix="$out/crashes/$entry/" $dict >"$out/logs/$entry.log" 2>&1
 }
 
 running=0

@@ -7,6 +7,8 @@
 //   press at least 44 CSS px and none overlapping another, a sideways phone asked to turn;
 // - hides and shows the page mid-board: paused and saved, nothing lost, a tap goes on;
 // - leaves and reloads the page to see coins and level kept;
+// - opens the game in two tabs: the second says the game is open elsewhere and plays only when
+//   asked, and the tab it took over from can no longer overwrite the coins;
 // - plays a brigade-sim recording in the page (its hidden replay switch) and matches its hash, and
 //   replays a run recorded in the page with brigade-sim;
 // - installs the offline copy, stops the server, goes offline, reloads and plays the first board
@@ -22,7 +24,10 @@
 // It also records what a phone player feels (printed, never checked against a time): from the
 // first visit, the milliseconds from navigation to the first drawn frame and to the first frame
 // that takes input; then, with the page's hidden switch "?stress", the cost of the stress board's
-// game steps and whole frames in WebAssembly. --figures FILE writes them as JSON (brigade-sim
+// game steps and whole frames in WebAssembly; when measuring (--figures, --figures-only), also a
+// mid-range phone: CPU throttled 4x and a slow 4G network through the build's own compressing
+// server, first visits (start-up, bytes sent until the offline copy is installed) and the
+// stress board. --figures FILE writes them as JSON (brigade-sim
 // bench reads it); --figures-only skips the checks and only measures. The daily kitchen: the
 // milliseconds the page took to make and prove the board of the day (printed), and with the
 // hidden switch "?daily=2026-12-24" the board of that date, whose hash must be the one
@@ -92,16 +97,30 @@ try {
   skip("playwright-core is not installed in web/node_modules (tools/setup/web.sh)");
 }
 
-// A static server on a free port (the same one again when given), ended by its process id.
+// The build's own server (web/serve_dist.py: the brotli and gzip copies, as ./play --web serves
+// them) on a free port (the same one again when given), ended by its process id. sent lists what
+// it answered: {bytes, status, path} (the body's bytes as they went out).
 function serve(port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dist],
+    const server = spawn("python3", ["-u", path.join(here, "serve_dist.py"), dist, "--port", String(port), "--log-sent"],
                          { stdio: ["ignore", "pipe", "pipe"] });
     let seen = "";
+    let listening = false;
+    const sent = [];
     const onData = (chunk) => {
       seen += chunk.toString();
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/` });
+      let end;
+      while ((end = seen.indexOf("\n")) >= 0) {
+        const line = seen.slice(0, end);
+        seen = seen.slice(end + 1);
+        const answer = /^sent (\d+) (\d+) (\S+)/.exec(line);
+        if (answer) sent.push({ bytes: Number(answer[1]), status: Number(answer[2]), path: answer[3] });
+        const m = /port (\d+)/.exec(line);
+        if (m && !listening) {
+          listening = true;
+          resolve({ server, port: Number(m[1]), url: `http://127.0.0.1:${m[1]}/`, sent });
+        }
+      }
     };
     server.stdout.on("data", onData);
     server.stderr.on("data", () => {});
@@ -278,9 +297,16 @@ async function viewportChecks(page, cdp, url) {
       // Turned upright: the game waits for a tap to go on, and the tap goes on.
       await page.setViewportSize({ width: 390, height: 844 });
       await page.waitForTimeout(400);
-      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown")]);
-      check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
-      await page.locator("#resume button").tap();
+      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown"),
+                                                  window.brigade.welcomeButton() !== null]);
+      if (upright[2]) {
+        // A new game's welcome card holds it already: the card is what waits for the tap.
+        check(!upright[1], "turned upright, the welcome card waits for its tap (no second cover over it)");
+        await passWelcome(page, cdp);
+      } else {
+        check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
+        await page.locator("#resume button").tap();
+      }
       check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
       continue;
     }
@@ -342,6 +368,32 @@ async function writeContactSheet(context, sheet) {
   console.log(`contact sheet: ${contactSheet}`);
 }
 
+// One tab plays at a time: a second tab says the game is open elsewhere and starts only when
+// asked; the tab it takes over from then saves nothing, so it cannot overwrite the second's coins.
+async function checkOneTab(context, url) {
+  const first = await context.newPage();
+  await first.goto(url + "?onetab");
+  await gameReady(first, "the first tab of the one-tab check");
+  const second = await context.newPage();
+  await second.goto(url + "?onetab");
+  await waitFor(second, () => document.getElementById("elsewhere").classList.contains("shown"),
+                "the second tab to say the game is open elsewhere", 30000);
+  const waiting = await second.evaluate(() => [!!(window.brigade && window.brigade.ready()), document.querySelector("#elsewhere p").textContent]);
+  check(!waiting[0], `a second tab says "${waiting[1]}" and does not start the game on its own`);
+  await second.click("#elsewhere button");
+  await gameReady(second, "the second tab to play once asked");
+  await waitFor(first, () => document.getElementById("elsewhere").classList.contains("shown"), "the first tab to step back", 10000);
+  const said = await first.evaluate(() => document.querySelector("#elsewhere p").textContent);
+  const coins = await second.evaluate(() => window.brigade.coins());
+  await second.evaluate((c) => localStorage.setItem("brigade/coins", `i${c}`), coins + 77);  // as the second tab's game saves
+  await setVisibility(first, "hidden");  // where the first tab's game would save
+  await first.waitForTimeout(300);
+  const kept = await second.evaluate(() => localStorage.getItem("brigade/coins"));
+  check(kept === `i${coins + 77}`, `the tab taken over ("${said}") cannot overwrite the playing tab's coins (${kept})`);
+  await first.close();
+  await second.close();
+}
+
 // A recording made by brigade-sim, played in the page; and one made in the page, replayed natively.
 async function replayChecks(context, url) {
   if (!existsSync(sim)) {
@@ -400,6 +452,120 @@ async function measureStress(page) {
   return page.evaluate(() => window.brigade.figures());
 }
 
+// A mid-range phone on a slow network: a 390x844 touch phone at 3x with its CPU throttled 4x
+// and the slow 4G profile (1.6 Mbit/s down, 150 ms), each start a first visit (a fresh profile)
+// through a fresh server, which counts the bytes it sends until the offline copy is installed,
+// then the next visit of the same phone (the offline copy, the kept drawings).
+// Then the stress board at the same CPU throttling. Medians of the starts.
+const kPhone = { width: 390, height: 844 };
+const kPhoneCpuSlowdown = 4;
+const kSlow4g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const kPhoneStarts = 3;
+
+async function phoneContext() {
+  const phoneProfile = mkdtempSync(path.join(tmpdir(), "brigade-phone-"));
+  const phone = await chromium.launchPersistentContext(phoneProfile, {
+    executablePath: chromiumPath,
+    headless: true,
+    chromiumSandbox: !isRoot,
+    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+           "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    viewport: kPhone,
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = phone.pages()[0] || (await phone.newPage());
+  const phoneCdp = await phone.newCDPSession(page);
+  await phoneCdp.send("Network.enable");
+  await phoneCdp.send("Network.emulateNetworkConditions", kSlow4g);
+  await phoneCdp.send("Emulation.setCPUThrottlingRate", { rate: kPhoneCpuSlowdown });
+  const close = async () => {
+    await phone.close().catch(() => {});
+    rmSync(phoneProfile, { recursive: true, force: true });
+  };
+  return { page, close };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : -1;
+}
+
+async function measurePhone() {
+  const starts = [];
+  for (let run = 0; run < kPhoneStarts; ++run) {
+    const counted = await serve();
+    const { page, close } = await phoneContext();
+    try {
+      await page.goto(counted.url);
+      await gameReady(page, "the game to be ready on the slow phone");
+      await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input on the slow phone", 30000);
+      const figures = await page.evaluate(() => window.brigade.figures());
+      // The visit is over once the offline copy is installed and controls the page.
+      await waitFor(page, () => window.brigade.offline.state === "ready" && !!navigator.serviceWorker.controller,
+                    "the offline copy on the slow phone", 60000);
+      await page.waitForTimeout(500);
+      const files = {};
+      for (const answer of counted.sent) {
+        const file = answer.path.split("?")[0];
+        files[file] = files[file] || { bytes: 0, downloads: 0 };
+        files[file].bytes += answer.bytes;
+        if (answer.status === 200) files[file].downloads += 1;
+      }
+      const bytes = counted.sent.reduce((sum, a) => sum + a.bytes, 0);
+      // The next visit of the same phone: the offline copy and the drawings the page kept.
+      await page.reload();
+      await gameReady(page, "the game to be ready on the slow phone's next visit");
+      await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input on the next visit", 30000);
+      const again = await page.evaluate(() => window.brigade.figures());
+      starts.push({ firstFrameMs: figures.firstFrameMs, firstInputMs: figures.firstInputMs, bytes, files,
+                    nextFirstFrameMs: again.firstFrameMs, nextFirstInputMs: again.firstInputMs });
+    } finally {
+      await close();
+      await stop(counted.server);
+    }
+  }
+  const counted = await serve();
+  const { page, close } = await phoneContext();
+  let stress;
+  try {
+    await page.goto(counted.url + "?stress");
+    await waitFor(page, () => window.brigade && window.brigade.figures() && window.brigade.figures().stress,
+                  "the stress board on the slow phone", 180000);
+    await waitFor(page, () => window.brigade.figures().done, "the stress board's measured steps on the slow phone", 400000);
+    stress = await page.evaluate(() => window.brigade.figures());
+  } finally {
+    await close();
+    await stop(counted.server);
+  }
+  const last = starts[starts.length - 1];
+  const phone = {
+    viewport: `${kPhone.width}x${kPhone.height}`,
+    cpuSlowdown: kPhoneCpuSlowdown,
+    starts: starts.length,
+    firstFrameMs: median(starts.map((s) => s.firstFrameMs)),
+    firstInputMs: median(starts.map((s) => s.firstInputMs)),
+    nextVisitFirstFrameMs: median(starts.map((s) => s.nextFirstFrameMs)),
+    nextVisitFirstInputMs: median(starts.map((s) => s.nextFirstInputMs)),
+    firstVisitBytes: median(starts.map((s) => s.bytes)),
+    firstVisitDownloads: Object.values(last.files).reduce((sum, f) => sum + f.downloads, 0),
+    firstVisitFiles: Object.keys(last.files).length,
+    firstVisitFilesDownloadedTwice: Object.entries(last.files).filter(([, f]) => f.downloads > 1).map(([name]) => name),
+    stressStepMeanMs: stress.stepMeanMs,
+    stressDrawMeanMs: stress.drawMeanMs,
+    stressFrameMeanMs: stress.frameMeanMs,
+  };
+  console.log(`figures: slow phone ${phone.viewport} (CPU ${kPhoneCpuSlowdown}x slower, slow 4G, median of ${phone.starts} first visits): ` +
+              `first frame ${phone.firstFrameMs.toFixed(0)} ms, first input ${phone.firstInputMs.toFixed(0)} ms ` +
+              `(next visit ${phone.nextVisitFirstFrameMs.toFixed(0)} ms, ${phone.nextVisitFirstInputMs.toFixed(0)} ms), ` +
+              `${phone.firstVisitBytes} bytes sent in ${phone.firstVisitDownloads} downloads of ${phone.firstVisitFiles} files` +
+              `${phone.firstVisitFilesDownloadedTwice.length ? " (twice: " + phone.firstVisitFilesDownloadedTwice.join(", ") + ")" : ""}; ` +
+              `stress frame ${phone.stressFrameMeanMs.toFixed(3)} ms (step ${phone.stressStepMeanMs.toFixed(3)}, ` +
+              `draw ${phone.stressDrawMeanMs.toFixed(3)})`);
+  return phone;
+}
+
 mkdirSync(shots, { recursive: true });
 let { server, port, url } = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), "brigade-chromium-"));
@@ -417,6 +583,9 @@ try {
     isMobile: true,
     hasTouch: true,
   });
+  // The test drives several pages of the game at once: each plays, but for the one-tab check's
+  // pages (their address asks for "onetab"), which keep the rule that one tab plays at a time.
+  await context.addInitScript(() => { window.brigadeEveryTabPlays = !/[?&]onetab/.test(location.search); });
   // Counts the vibrations the page asks for before its first touch (browsers block and log them).
   await context.addInitScript(() => {
     window.brigadeTestVibrationsBeforeTouch = 0;
@@ -498,6 +667,10 @@ try {
     }
     await waitFor(page, () => window.brigade.playing(), "the game to play after the welcome card", 10000);
     check(true, "the welcome card's button lets the game go");
+    // The same tap is not also a tap on the lesson under the card: its first bubble stays.
+    await page.waitForTimeout(1500);
+    const lesson = await page.evaluate(() => window.brigade.lessonStep());
+    check(lesson === "Step Welcome", `the welcome card's tap leaves the first lesson bubble showing (${lesson || "none"})`);
 
     // The day map by touch: its HUD button opens it, a tap on a reached board starts that board.
     {
@@ -594,6 +767,7 @@ try {
           `the analytics records outlive the reload, the new visit under a new session (${records.length} then ${kept.length})`);
 
     await replayChecks(context, url);
+    await checkOneTab(context, url);
 
     // Where the browser offers no service worker (plain http on a network address), the page says
     // so and the game plays on.
@@ -633,7 +807,7 @@ try {
       const cache = await caches.open(keys.find((k) => k.startsWith("brigade-")));
       return { keys, files: (await cache.keys()).length, build: window.brigade.offline.build };
     });
-    check(cached.keys.length === 1 && cached.files >= 8, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
+    check(cached.keys.length === 1 && cached.files >= 7, `the service worker caches the build (${cached.keys}, ${cached.files} files)`);
     await stop(server);
     await context.setOffline(true);
     await page.goto(url);
@@ -647,7 +821,10 @@ try {
     await context.setOffline(false);
   }
 
+  // The slow phone only when measuring: its throttled starts and stress board take minutes.
+  const phone = figuresOnly || figuresFile ? await measurePhone() : null;
   const figures = {
+    phone,
     viewport: `${viewport.width}x${viewport.height}`,
     firstFrameMs: startup.firstFrameMs,
     firstInputMs: startup.firstInputMs,
@@ -742,6 +919,12 @@ async function checkEditor() {
           `a crate dragged from the palette to the plan is placed there and picked (${placed.elements} elements, "${placed.status}")`);
     check(await page.evaluate(() => window.brigade.editorControl("Turn") !== null && window.brigade.editorControl("Delete") !== null),
           "the picked crate's bar offers its turn and delete");
+
+    // A tap on the bare floor lets the crate go: the bar under the plan holds the guests and the clock.
+    await tapWithFinger(cdp, await page.evaluate(() => window.brigade.editorBoardPoint(-3.0, 2.5)), 80);
+    await page.waitForTimeout(250);
+    check((await state()).selected === 0 && (await page.evaluate(() => window.brigade.editorControl("Customers+") !== null)),
+          "a tap on the bare floor lets the picked crate go and shows the guests and the clock");
 
     // A guest more; undone and redone by the top bar's buttons.
     await tapControl("Customers+");

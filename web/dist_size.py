@@ -35,6 +35,8 @@ def main():
     rows = []
     for root, _, files in os.walk(args.dist):
         for name in files:
+            if name.endswith((".br", ".gz")):
+                continue  # the server's compressed copies of the files counted here
             path = os.path.join(root, name)
             with open(path, "rb") as f:
                 raw = f.read()

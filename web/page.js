@@ -118,6 +118,14 @@
     send(2, event);
     activePointer = null;
   }
+  // The mouse wheel scrolls the list under it (the day map): a notch is about 100 CSS pixels.
+  canvas.addEventListener("wheel", function (event) {
+    if (!running) return;
+    event.preventDefault();
+    const p = toGame(event);
+    const pixels = event.deltaMode === 1 ? event.deltaY * 33 : event.deltaMode === 2 ? event.deltaY * 800 : event.deltaY;
+    Module._brigade_wheel(p[0], p[1], -pixels / 100);
+  }, {passive: false});
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
   // No scrolling, zooming or long-press menus while dragging lines.
@@ -280,6 +288,8 @@
     botPlay: function () { return running ? Module.UTF8ToString(Module._brigade_bot_play()) : "not running"; },
     botResult: function () { return running ? JSON.parse(Module.UTF8ToString(Module._brigade_bot_result())) : null; },
     mapOpen: function () { return running && Module._brigade_map_open() === 1; },
+    // The lesson step whose bubble shows now, or "" (test hook).
+    lessonStep: function () { return running ? Module.UTF8ToString(Module._brigade_lesson_step()) : ""; },
     board: function () { return running ? Module.UTF8ToString(Module._brigade_board()) : ""; },
     lineCount: function () { return running ? Module._brigade_line_count() : 0; },
     playing: function () { return running && Module._brigade_playing() === 1; },
@@ -395,34 +405,35 @@
   function showDownload() {
     showProgress(kProgramShare * part(download.program) + (1 - kProgramShare) * part(download.data));
   }
+  // Counts the program's bytes for the bar as they arrive, passing them on unchanged.
+  function counted(response) {
+    // A compressed response gives no length of what it unpacks to: the bar then waits for the data file.
+    const length = response.headers.get("Content-Encoding") ? 0 : parseInt(response.headers.get("Content-Length") || "0", 10);
+    download.program = [0, length];
+    if (!response.body || !length || typeof TransformStream !== "function") return response;
+    const counter = new TransformStream({
+      transform: function (chunk, controller) {
+        download.program[0] += chunk.length;
+        showDownload();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {headers: response.headers});
+  }
   function fetchProgram(imports, receive) {
+    const streaming = typeof WebAssembly.instantiateStreaming === "function";
     fetch("brigade.wasm", {credentials: "same-origin"}).then(function (response) {
       if (!response.ok) throw new Error("HTTP " + response.status);
-      // A compressed response gives no length of what it unpacks to: the bar then waits for the data file.
-      const length = response.headers.get("Content-Encoding") ? 0 : parseInt(response.headers.get("Content-Length") || "0", 10);
-      download.program = [0, length];
-      if (!response.body || !length) {
-        return response.arrayBuffer().then(function (bytes) {
-          download.program = [1, 1];
-          showDownload();
-          return bytes;
-        });
+      // Compiled while it downloads where the browser can (a server must send it as application/wasm).
+      if (streaming && response.headers.get("Content-Type") === "application/wasm") {
+        return WebAssembly.instantiateStreaming(counted(response), imports);
       }
-      const reader = response.body.getReader();
-      const parts = [];
-      const pump = function () {
-        return reader.read().then(function (step) {
-          if (step.done) return new Blob(parts).arrayBuffer();
-          parts.push(step.value);
-          download.program[0] += step.value.length;
-          showDownload();
-          return pump();
-        });
-      };
-      return pump();
-    }).then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
+      return counted(response).arrayBuffer().then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      });
     }).then(function (result) {
+      download.program = [1, 1];
+      showDownload();
       receive(result.instance, result.module);
     }).catch(function (e) {
       fail("The game could not be downloaded (" + e.message + ").");
@@ -453,5 +464,46 @@
   script.src = "brigade.js";
   script.async = true;
   script.onerror = function () { fail("The game could not be downloaded."); };
-  document.body.appendChild(script);
+
+  // One tab plays at a time, so that no tab's save overwrites another's: the game holds a lock
+  // for as long as its page lives. A second tab says the game is open elsewhere and takes the
+  // lock only when asked; the tab it is taken from stops saving (engine/save/web_store.cpp) and says so.
+  const elsewhere = document.getElementById("elsewhere");
+  const elsewhereText = elsewhere.querySelector("p");
+  const elsewhereButton = elsewhere.querySelector("button");
+  let started = false;
+  function startGame() {
+    elsewhere.classList.remove("shown");
+    if (started) return;
+    started = true;
+    document.body.appendChild(script);
+  }
+  function holdLock(options) {
+    navigator.locks.request("brigade-game", options, function (lock) {
+      if (!lock) {
+        elsewhereText.textContent = "Brigade is open in another tab.";
+        elsewhere.classList.add("shown");
+        return null;
+      }
+      startGame();
+      return new Promise(function () {});  // held until the page goes, or another tab takes it
+    }).catch(function (e) {
+      if (!e || e.name !== "AbortError") return;
+      // Taken by another tab: that tab keeps the progress from now on.
+      window.brigadeSavesStopped = true;
+      if (running) Module._brigade_visibility(1);
+      suspendAudio();
+      elsewhereText.textContent = "Brigade is now open in another tab, which keeps your progress.";
+      elsewhere.dataset.stepped = "1";
+      elsewhere.classList.add("shown");
+    });
+  }
+  elsewhereButton.addEventListener("click", function () {
+    if (elsewhere.dataset.stepped) location.reload();  // and ask again from a fresh start
+    else holdLock({steal: true});
+  });
+  // A tool that drives several pages of the game at once (the browser test) sets
+  // window.brigadeEveryTabPlays before this script runs.
+  if (navigator.locks && navigator.locks.request && !window.brigadeEveryTabPlays) holdLock({ifAvailable: true});
+  else startGame();
 })();

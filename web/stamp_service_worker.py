@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes DIST/sw.js from the template web/sw.js: the build's content hash (SHA-256 of every
-file's path and bytes, in path order, sw.js itself left out) and the list of files to keep
+file's path and bytes, in path order, sw.js itself and the .br/.gz copies left out) and the list of files to keep
 offline ("./" for the page's own address, then every file). Prints the hash.
 Usage: stamp_service_worker.py TEMPLATE DIST"""
 import hashlib
@@ -18,7 +18,8 @@ def main():
     for root, _, names in os.walk(dist):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), dist).replace(os.sep, "/")
-            if rel != "sw.js":
+            # sw.js itself, and the compressed copies the server sends in place of their files.
+            if rel != "sw.js" and not rel.endswith((".br", ".gz")):
                 files.append(rel)
     files.sort()
     digest = hashlib.sha256()

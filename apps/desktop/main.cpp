@@ -111,6 +111,7 @@ void FeedPointer(const engine::PointerSample& sample, glm::vec2& last, engine::S
   if (sample.down) pointer->Press(sample.position);
   if (sample.held && !sample.down && sample.position != last) pointer->Move(sample.position);
   if (sample.up) pointer->Release(sample.position);
+  if (sample.wheel != 0.0f) pointer->Wheel(sample.position, sample.wheel);
   last = sample.position;
 }
 
@@ -174,16 +175,16 @@ int main(int argc, char** argv) {
 
   // The game opens on the loading scene's logo; a board asked for by name skips it (a developer's
   // shortcut) and starts in the game scene at once.
+  // A board asked for by name opens as the game starts (no other board starts first).
+  if (!options.board.empty() && options.link.empty()) Game::openingBoard = options.board;
   GameSession session(store.get(), static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
                       options.board.empty() ? "Loading" : "Game");
   session.Step(1, kStep);  // the first scene starts
   if (!options.board.empty()) {
     // A shared board is played aside: its result panels lead back to the player's own board,
     // and nothing of the level list moves.
-    if (Game* game = session.game()) {
-      if (options.link.empty()) game->PlayBoard(options.board);
-      else game->PlayAsideBoard(boardlink::kLinkedBoard, boardlink::kLinkedBoardTitle);
-    }
+    if (Game* game = session.game(); game && !options.link.empty())
+      game->PlayAsideBoard(boardlink::kLinkedBoard, boardlink::kLinkedBoardTitle);
     session.Step(1, kStep);
   }
   if (options.printStations) PrintStations(session.scene(), window->pixelDensity(), static_cast<float>(window->framebufferSize().y));

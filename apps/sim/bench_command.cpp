@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -48,9 +49,16 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;  // 16.7 ms
 constexpr double kTargetFrameShare = 0.012;        // of the budget (0.2 ms)
 constexpr int kTargetDrawCalls = 50;
 constexpr long long kTargetTriangles = 100000;
-constexpr double kTargetStartupSeconds = 0.5;
+constexpr double kTargetStartupSeconds = 0.3;
+constexpr int kStartupRuns = 5;  // starts measured after the one that fills the bake cache
 constexpr double kTargetOwnMemoryMb = 40.0;
-constexpr double kTargetWebKiB = 600.0;
+constexpr double kTargetWebKiB = 450.0;
+constexpr double kTargetChurnAllocations = 5.0;  // mean, frames that make or free objects
+// The slow phone (browser test, CPU 4x slower, slow 4G, first visit).
+constexpr double kTargetPhoneFirstFrameMs = 2000.0;
+constexpr double kTargetPhoneFirstInputMs = 2500.0;
+constexpr double kTargetPhoneStressFrameMs = 8.0;
+constexpr double kTargetWasmNativeRatio = 3.0;
 
 constexpr double kMb = 1024.0 * 1024.0;
 
@@ -65,7 +73,20 @@ struct OwnMemory {
 };
 
 // The browser test's figures (web/browser_test.mjs --figures).
+struct PhoneFigures {  // the slow phone: CPU throttled, slow 4G, first visits
+  std::string viewport;
+  double cpuSlowdown = 0;
+  int starts = 0;
+  double firstFrameMs = 0, firstInputMs = 0;
+  double nextFirstFrameMs = 0, nextFirstInputMs = 0;  // the same phone's next visit (kept drawings, offline copy)
+  long long firstVisitBytes = 0;
+  int downloads = 0, files = 0;
+  std::string downloadedTwice;
+  double stepMeanMs = 0, drawMeanMs = 0, frameMeanMs = 0;
+};
+
 struct BrowserFigures {
+  std::optional<PhoneFigures> phone;
   std::string viewport;
   double firstFrameMs = 0, firstInputMs = 0;
   double stepMeanMs = 0, drawMeanMs = 0, frameMeanMs = 0, frameIntervalMs = 0;
@@ -207,20 +228,33 @@ void MeasureStartup(Figures& f) {
   if (!fs::exists(socket, ec)) {
     f.startupNote = "Xvfb did not come up";
   } else {
+    // One start fills the bake cache (as any start after a build does), then the median of the
+    // next few: the machine is shared, so one start alone moves by a tenth or more.
     const std::string save = (fs::temp_directory_path() / ("brigade-bench-" + std::to_string(getpid()) + ".db")).string();
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t game = Spawn({desktop.string(), "--frames", "1", "--save", save, "--size", "540x960"},
-                             {"DISPLAY=" + name}, true);
-    int status = 0;
-    rusage usage{};
-    const pid_t done = game > 0 ? wait4(game, &status, 0, &usage) : -1;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    fs::remove(save, ec);
-    if (done == game && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-      f.startupSeconds = seconds;
-      f.residentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    } else {
-      f.startupNote = "the desktop program failed (exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+    std::vector<double> seconds;
+    double residentMb = 0;
+    for (int run = 0; run <= kStartupRuns; ++run) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const pid_t game = Spawn({desktop.string(), "--frames", "1", "--save", save, "--size", "540x960"},
+                               {"DISPLAY=" + name}, true);
+      int status = 0;
+      rusage usage{};
+      const pid_t done = game > 0 ? wait4(game, &status, 0, &usage) : -1;
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      fs::remove(save, ec);
+      if (done != game || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        f.startupNote = "the desktop program failed (exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        seconds.clear();
+        break;
+      }
+      if (run == 0) continue;
+      seconds.push_back(took);
+      residentMb = std::max(residentMb, static_cast<double>(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
+    }
+    if (!seconds.empty()) {
+      std::sort(seconds.begin(), seconds.end());
+      f.startupSeconds = seconds[seconds.size() / 2];
+      f.residentMb = residentMb;
     }
   }
   kill(xvfb, SIGTERM);
@@ -306,6 +340,27 @@ void MeasureBrowser(const fs::path& root, const fs::path& dist, Figures& f) {
   b.frameIntervalMs = j.value("stressFrameIntervalMedianMs", 0.0);
   b.steps = j.value("stressSteps", 0);
   b.frames = j.value("stressFrames", 0);
+  if (j.contains("phone") && j["phone"].is_object()) {
+    const nlohmann::json& p = j["phone"];
+    PhoneFigures phone;
+    phone.viewport = p.value("viewport", std::string("?"));
+    phone.cpuSlowdown = p.value("cpuSlowdown", 0.0);
+    phone.starts = p.value("starts", 0);
+    phone.firstFrameMs = p.value("firstFrameMs", 0.0);
+    phone.firstInputMs = p.value("firstInputMs", 0.0);
+    phone.nextFirstFrameMs = p.value("nextVisitFirstFrameMs", 0.0);
+    phone.nextFirstInputMs = p.value("nextVisitFirstInputMs", 0.0);
+    phone.firstVisitBytes = p.value("firstVisitBytes", 0LL);
+    phone.downloads = p.value("firstVisitDownloads", 0);
+    phone.files = p.value("firstVisitFiles", 0);
+    if (p.contains("firstVisitFilesDownloadedTwice") && p["firstVisitFilesDownloadedTwice"].is_array())
+      for (const nlohmann::json& name : p["firstVisitFilesDownloadedTwice"])
+        if (name.is_string()) phone.downloadedTwice += (phone.downloadedTwice.empty() ? "" : ", ") + name.get<std::string>();
+    phone.stepMeanMs = p.value("stressStepMeanMs", 0.0);
+    phone.drawMeanMs = p.value("stressDrawMeanMs", 0.0);
+    phone.frameMeanMs = p.value("stressFrameMeanMs", 0.0);
+    b.phone = phone;
+  }
   f.browser = b;
 }
 
@@ -332,6 +387,8 @@ void MeasureWeb(const fs::path& dist, Figures& f) {
   int files = 0, installFiles = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dist, ec)) {
     if (!entry.is_regular_file(ec)) continue;
+    // The server's own compressed copies of the files counted here (web/precompress.py).
+    if (entry.path().extension() == ".br" || entry.path().extension() == ".gz") continue;
     if (*entry.path().lexically_relative(dist).begin() == "icons") {
       ++installFiles;
       continue;
@@ -366,6 +423,10 @@ std::vector<std::string> Lines(const Figures& f) {
                 std::to_string(f.stress.steadyFrames) + " steady frames allocate (max " +
                 std::to_string(f.stress.maxSteadyAllocations) + "; " + Fixed(f.stress.allocationsPerFrame, 1) +
                 " per frame over all frames) " + Verdict(f.stress.steadyFramesAllocating == 0));
+  out.push_back("allocations per frame that makes or frees objects: " + Fixed(f.stress.allocationsPerChurnFrame, 1) +
+                " mean, max " + std::to_string(f.stress.maxChurnAllocations) + " (" + std::to_string(f.stress.churnFrames) +
+                " of " + std::to_string(f.stress.frames) + " frames; target a few) " +
+                Verdict(f.stress.allocationsPerChurnFrame <= kTargetChurnAllocations));
   if (f.draw)
     out.push_back("draw calls: " + std::to_string(f.draw->first) + ", triangles: " + std::to_string(f.draw->second) +
                   " per frame on " + f.largestBoard + " (targets 50, 100000) " +
@@ -379,7 +440,7 @@ std::vector<std::string> Lines(const Figures& f) {
   else
     out.push_back("one hint: not measured (the largest board could not be played)");
   if (f.startupSeconds)
-    out.push_back("desktop start-up to first frame: " + Fixed(*f.startupSeconds, 3) + " s (whole process; target 0.5 s) " +
+    out.push_back("desktop start-up to first frame: " + Fixed(*f.startupSeconds, 3) + " s (whole process, median of " + std::to_string(kStartupRuns) + " starts with the bake cache filled; target 0.3 s) " +
                   Verdict(*f.startupSeconds <= kTargetStartupSeconds));
   else
     out.push_back("desktop start-up to first frame: not measured (" + f.startupNote + ")");
@@ -407,7 +468,7 @@ std::vector<std::string> Lines(const Figures& f) {
     out.push_back("web initial download: " + Fixed(kib, 1) + " KiB gzip -9" +
                   (f.webBrotliBytes ? ", " + Fixed(static_cast<double>(*f.webBrotliBytes) / 1024.0, 1) + " KiB brotli -q 11"
                                     : std::string(", brotli not measured (no brotli tool)")) +
-                  " (" + f.webFiles + "; target 600 KiB gzip) " + Verdict(kib <= kTargetWebKiB));
+                  " (" + f.webFiles + "; target 450 KiB gzip) " + Verdict(kib <= kTargetWebKiB));
   } else {
     out.push_back("web initial download: not built");
   }
@@ -421,7 +482,32 @@ std::vector<std::string> Lines(const Figures& f) {
                   Fixed(b.frameIntervalMs, 0) + " ms; no target)");
     if (f.stress.meanMs > 0)
       out.push_back("wasm/native stress step: " + Fixed(b.stepMeanMs / f.stress.meanMs, 2) + " (wasm mean " +
-                    Fixed(b.stepMeanMs, 3) + " ms, native mean " + Fixed(f.stress.meanMs, 3) + " ms, this run; no target)");
+                    Fixed(b.stepMeanMs, 3) + " ms, native mean " + Fixed(f.stress.meanMs, 3) + " ms, this run; target 3) " +
+                    Verdict(b.stepMeanMs / f.stress.meanMs <= kTargetWasmNativeRatio));
+    if (b.phone) {
+      const PhoneFigures& p = *b.phone;
+      const std::string phone = "slow phone (" + p.viewport + ", CPU " + Fixed(p.cpuSlowdown, 0) + "x slower, slow 4G 1.6 Mbit/s 150 ms)";
+      out.push_back(phone + " first game frame: " + Fixed(p.firstFrameMs / 1000.0, 2) + " s after navigation (median of " +
+                    std::to_string(p.starts) + " first visits; target 2.0 s) " + Verdict(p.firstFrameMs <= kTargetPhoneFirstFrameMs));
+      out.push_back(phone + " first touch accepted: " + Fixed(p.firstInputMs / 1000.0, 2) + " s after navigation (target 2.5 s) " +
+                    Verdict(p.firstInputMs <= kTargetPhoneFirstInputMs));
+      if (p.nextFirstFrameMs > 0)
+        out.push_back(phone + " next visit (the offline copy and the kept icons and font fields): first game frame " +
+                      Fixed(p.nextFirstFrameMs / 1000.0, 2) + " s, first touch accepted " + Fixed(p.nextFirstInputMs / 1000.0, 2) +
+                      " s (no target)");
+      out.push_back(phone + " stress frame: " + Fixed(p.frameMeanMs, 2) + " ms (game step " + Fixed(p.stepMeanMs, 2) +
+                    " ms, drawing submitted " + Fixed(p.drawMeanMs, 2) + " ms; target 8 ms) " +
+                    Verdict(p.frameMeanMs <= kTargetPhoneStressFrameMs));
+      std::string bytes = "bytes sent on a first visit: " + Fixed(static_cast<double>(p.firstVisitBytes) / 1024.0, 1) +
+                          " KiB (median; counted by the server until the offline copy is installed, " +
+                          std::to_string(p.downloads) + " downloads of " + std::to_string(p.files) + " files";
+      if (f.webBrotliBytes)
+        bytes += "; the download is " + Fixed(static_cast<double>(*f.webBrotliBytes) / 1024.0, 1) + " KiB brotli";
+      bytes += p.downloadedTwice.empty() ? "; each file once)" : "; downloaded twice: " + p.downloadedTwice + ")";
+      out.push_back(bytes);
+    } else {
+      out.push_back("slow phone figures: not measured (the browser test gave none)");
+    }
   } else {
     out.push_back("browser figures: not measured (" + f.browserNote + ")");
   }

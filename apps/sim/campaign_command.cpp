@@ -3,10 +3,12 @@
 // digest per day of the patience margin and hearts left.
 #include "apps/sim/campaign_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/save/sqlite_store.h"
 #include "game/runs/campaign_run.h"
@@ -69,6 +71,24 @@ int CampaignCommand(int argc, char** argv) {
     std::printf("day %d: margin=%.2f min=%.2f hearts=%.2f minHearts=%d boards=%d\n", d.day,
                 static_cast<double>(d.meanMargin), static_cast<double>(d.minMargin), static_cast<double>(d.meanHearts),
                 d.minHearts, d.boards);
+  }
+  // The same by day range, as the simple players' lines group them.
+  for (const auto& [first, last] : {std::pair{1, 2}, std::pair{3, 10}, std::pair{11, 20}, std::pair{21, 30}, std::pair{31, 1 << 20}}) {
+    double sum = 0;
+    int served = 0, boards = 0, lastDay = 0;
+    float least = 1.0f;
+    for (const CampaignBoard& b : report.boards) {
+      if (b.day < first || b.day > last) continue;
+      ++boards;
+      lastDay = std::max(lastDay, b.day);
+      if (b.served == 0) continue;
+      sum += static_cast<double>(b.meanMargin) * b.served;
+      served += b.served;
+      least = std::min(least, b.minMargin);
+    }
+    if (boards == 0) continue;
+    std::printf("bot: days=%d-%d margin=%.2f min=%.2f boards=%d\n", first, std::min(last, lastDay),
+                served > 0 ? sum / served : 0.0, static_cast<double>(served > 0 ? least : 0.0f), boards);
   }
   // How far the obvious plays get: each simple player on every board, by day range and by day.
   if (simple) {

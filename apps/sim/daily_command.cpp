@@ -16,7 +16,7 @@
 #include "game/app/register_game_components.h"
 #include "game/runs/board_proof.h"
 #include "game/record/state_hash.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/features/daily/daily_date.h"
 #include "game/features/daily/daily_maker.h"
 

@@ -9,7 +9,7 @@
 #include "engine/assets/data_errors.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/runs/board_proof.h"
 
 int LinkCommand(int argc, char** argv) {

@@ -16,6 +16,7 @@
 #include "apps/sim/bench_command.h"
 #include "apps/sim/soak_command.h"
 #include "apps/sim/link_command.h"
+#include "apps/sim/board_command.h"
 #include "apps/sim/export_command.h"
 #include "apps/sim/daily_command.h"
 
@@ -46,7 +47,8 @@ void PrintHelp() {
       "      play the level catalogue in order from a fresh save, by the bot or by a player who\n"
       "      presses the hint button whenever the board idles and draws what it shows, with a\n"
       "      person's hands at the game's speed (--fast: quick hands, fast-forward held); prints\n"
-      "      a line per board, then per day the patience margin and hearts left; then each simple\n"
+      "      a line per board, then per day the patience margin and hearts left ('bot: days=A-B\n"
+      "      margin=M min=L' per day range); then each simple\n"
       "      player (nothing, chain-once, nearest, one-cook) on every board: 'simple: NAME\n"
       "      days=A-B won=W/N' per day range and a line per day (--no-simple: not played)\n"
       "  shot BOARD [--at SECONDS] [--script FILE | --bot] [--size WxH] [--welcome] [--large-text] --out FILE.png\n"
@@ -58,6 +60,7 @@ void PrintHelp() {
       "  link BOARD [--prove]  print the link that carries the board (#board=v1....); --prove: the bot\n"
       "      with a person's hands plays it first, and the link carries its proof mark\n"
       "  export URL --name NAME [--out FILE]  the board of a link as a template file named NAME\n"
+      "  board DESCRIPTION.json --name NAME [--out FILE]  a board described in a few lines as a template file\n"
       "      (letters, digits, '_'), ready for content/templates/_Levels/NAME.json; to standard\n"
       "      output without --out; a bad link or name: exit 2\n"
       "  bench                print the performance figures\n"
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
   if (command == "soak") return SoakCommand(rest, args);
   if (command == "link") return LinkCommand(rest, args);
   if (command == "export") return ExportCommand(rest, args);
+  if (command == "board") return BoardCommand(rest, args);
   if (command == "daily") return DailyCommand(rest, args);
   std::fprintf(stderr, "brigade-sim: unknown command '%s' (try --help)\n", command.c_str());
   return 2;

@@ -4,6 +4,7 @@
 #include "apps/sim/validate_command.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,6 +60,10 @@ int ValidateCommand(int argc, char** argv) {
   }
   auto properties = db.Load<Properties>("Properties", errors);
 
+  // The player's boards (those of the level list) must also show every station on a phone.
+  std::set<std::string> listed;
+  if (auto levels = db.Load<LevelsScriptableStrings>("Levels", errors))
+    for (const auto& level : levels->Levels) listed.insert(level.subLevels.begin(), level.subLevels.end());
   int boards = 0;
   const auto names = templates.List();
   for (const auto& name : names) {
@@ -67,6 +72,7 @@ int ValidateCommand(int argc, char** argv) {
     if (name.rfind("_Levels/", 0) == 0) {
       ++boards;
       if (root) board::CheckBoard(*root, properties.get(), templates.PathOf(name), errors);
+      if (root && listed.count(name.substr(8))) board::CheckStationsInView(*root, templates.PathOf(name), errors);
     }
   }
   // The scenes, and the input scripts shipped with the content (content/scripts/*.txt).

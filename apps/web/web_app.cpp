@@ -12,6 +12,7 @@
 #include <emscripten/html5.h>
 
 #include "apps/web/web_analytics.h"
+#include "apps/web/web_bake_store.h"
 
 #include "engine/audio/create_audio_device.h"
 #include "engine/core/log.h"
@@ -32,6 +33,7 @@
 #include "game/features/daily/daily_maker.h"
 #include "game/flow/fault_notice.h"
 #include "game/flow/game.h"
+#include "game/ui/welcome_card_query.h"
 #include "game/flow/game_services.h"
 #include "game/service/hud_calls.h"
 
@@ -100,11 +102,14 @@ bool WebApp::Start(bool stress, int dailyDate) {
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
   options.boldFontPath = kWebBoldFontPath;
+  // The fonts' fields and the icons are baked once per build and kept by the browser.
+  const bool keepsBakes = UseBrowserBakeStore();
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;
   }
   if (art::BuildGameAtlas(atlas_)) renderer_.SetSpriteAtlas(atlas_);
+  if (keepsBakes) FlushBrowserBakeStore();
   drawer_.SetAtlas(&atlas_);
   art::ApplyKitchenLook(drawList_);
 
@@ -184,6 +189,11 @@ void WebApp::QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position) {
   if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Queue({kind, position});
 }
 
+void WebApp::QueueWheel(glm::vec2 position, float notches) {
+  if (!session_) return;
+  if (auto* pointer = session_->scene().GetService<engine::Pointer>()) pointer->Wheel(position, notches);
+}
+
 bool WebApp::StressRunning() {
   // Once the game scene has come up with the saved board (past the loading scene), the stress
   // board replaces it, as in the native bench. Until then the page plays in real time.
@@ -209,7 +219,11 @@ void WebApp::NoteStartup() {
   const double now = emscripten_get_now();  // performance.now(): from the start of the navigation
   if (firstFrameMs_ < 0.0) firstFrameMs_ = now;
   Level* level = session_->level();
-  if (level && !level->nodes.empty() && Game::state == GameState::play) firstInputMs_ = now;
+  // A touch is taken once the board plays, or, on a new game, once the welcome card's button
+  // takes presses (the card holds the board until then).
+  if (level && !level->nodes.empty() &&
+      (Game::state == GameState::play || welcome_card::ButtonCentre(session_->scene()).has_value()))
+    firstInputMs_ = now;
 }
 
 std::string WebApp::FiguresJson() const {

@@ -45,6 +45,7 @@ class WebApp {
   void SetSafeInsets(float left, float top, float right, float bottom);
   // A pointer event at framebuffer pixels (origin bottom-left).
   void QueuePointer(engine::Pointer::EventKind kind, glm::vec2 position);
+  void QueueWheel(glm::vec2 position, float notches);
   // The page went to the background (or asks the player to turn the phone): pause the game and
   // save the player's progress, counting the coins still on the board or flying to the counter.
   void OnPageHidden();
@@ -101,7 +102,7 @@ class WebApp {
   long long framesDrawn_ = 0;
 
   double firstFrameMs_ = -1.0;  // performance.now() at the end of the first drawn frame
-  double firstInputMs_ = -1.0;  // ... of the first drawn frame whose board takes input
+  double firstInputMs_ = -1.0;  // ... of the first drawn frame that takes a touch (board or welcome card)
   bool stressWanted_ = false;
   std::unique_ptr<StressPlay> stress_;
   StressMeter meter_;

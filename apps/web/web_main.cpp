@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void brigade_pointer(int kind, float x, float y) {
   TheWebApp().QueuePointer(k, {x, y});
 }
 
+// A mouse wheel or touchpad scroll over the page: notches (positive: scroll up) at a framebuffer
+// pixel, origin bottom-left.
+EMSCRIPTEN_KEEPALIVE void brigade_wheel(float x, float y, float notches) { TheWebApp().QueueWheel({x, y}, notches); }
+
 // Safe-area insets in framebuffer pixels (env(safe-area-inset-*) times the pixel ratio).
 EMSCRIPTEN_KEEPALIVE void brigade_safe_insets(float left, float top, float right, float bottom) {
   TheWebApp().SetSafeInsets(left, top, right, bottom);
@@ -71,6 +75,8 @@ EMSCRIPTEN_KEEPALIVE void brigade_go_on() { TheWebApp().GoOn(); }
 }  // extern "C"
 
 int main() {
+  // The page's console: information (analytics records, progress) as plain lines, not warnings.
+  engine::log::SetInfoOnStdout(true);
   if (brigade_page_replay_mode()) {
     engine::log::Info("web: replay mode, no game started");
     brigade_page_replay_ready();

@@ -24,6 +24,7 @@
 #include "game/flow/menu_calls.h"
 #include "game/stations/tower.h"
 #include "game/features/progress/day_map.h"
+#include "game/tutorial/tutorial_room.h"
 #include "game/ui/welcome_card_query.h"
 
 namespace {
@@ -87,6 +88,13 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_welcome_button() {
   if (const auto centre = welcome_card::ButtonCentre(app.session().scene()))
     json = "{\"x\":" + std::to_string(centre->x) + ",\"y\":" + std::to_string(centre->y) + "}";
   return json.c_str();
+}
+
+// The lesson step whose bubble shows now ("Step Welcome"), or "" when none does.
+EMSCRIPTEN_KEEPALIVE const char* brigade_lesson_step() {
+  static std::string name;
+  name = TheWebApp().started() ? tutorial_room::ShownLessonStep() : "";
+  return name.c_str();
 }
 
 // The texts of the fault notice on screen (title and lines, one per line); empty when none.
@@ -207,14 +215,14 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
 // The day map's HUD button while it is offered (see RectJson), or "".
 EMSCRIPTEN_KEEPALIVE const char* brigade_map_button() {
   static std::string json;
-  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  const DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   json = map ? RectJson(RectOf(map->openButton.get())) : "";
   return json.c_str();
 }
 
 // 1 while the day map is open.
 EMSCRIPTEN_KEEPALIVE int brigade_map_open() {
-  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  const DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   return map && map->isOpen() ? 1 : 0;
 }
 
@@ -223,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int brigade_map_open() {
 EMSCRIPTEN_KEEPALIVE const char* brigade_map_tile(int level, int subLevel) {
   static std::string json;
   json.clear();
-  DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   if (map) json = RectJson(map->TileButton(level, subLevel));
   return json.c_str();
 }

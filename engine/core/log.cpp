@@ -12,6 +12,7 @@ std::vector<LogCapture*>& Captures() {
 }
 bool g_echo = true;
 LogLevel g_echoLevel = LogLevel::Info;
+bool g_infoOnStdout = false;
 }  // namespace
 
 namespace log {
@@ -19,13 +20,16 @@ void Write(LogLevel level, std::string_view text) {
   for (LogCapture* c : Captures()) c->lines_.push_back({level, std::string(text)});
   if (!g_echo || static_cast<int>(level) < static_cast<int>(g_echoLevel)) return;
   const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
-  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  std::FILE* out = level == LogLevel::Info && g_infoOnStdout ? stdout : stderr;
+  std::fprintf(out, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
 void SetEcho(bool echo) { g_echo = echo; }
 void SetEchoLevel(LogLevel minimum) { g_echoLevel = minimum; }
+LogLevel EchoLevel() { return g_echoLevel; }
+void SetInfoOnStdout(bool onStdout) { g_infoOnStdout = onStdout; }
 }  // namespace log
 
 LogCapture::LogCapture() { Captures().push_back(this); }

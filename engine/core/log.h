@@ -27,6 +27,10 @@ void SetEcho(bool echo);
 // Echoes only lines of this level and above to stderr (the simulator shows information lines
 // only with --verbose). Captures still receive every line.
 void SetEchoLevel(LogLevel minimum);
+[[nodiscard]] LogLevel EchoLevel();
+// Echoes information lines on standard output instead of standard error (a browser's console
+// shows standard error as warnings); warnings and errors stay on standard error.
+void SetInfoOnStdout(bool onStdout);
 
 }  // namespace log
 

@@ -28,6 +28,7 @@ struct Particle {
 
 class ParticleSystem final : public Component {
  public:
+  [[nodiscard]] DrawKind drawKind() const override { return DrawKind::Particles; }
   BRIGADE_COMPONENT(ParticleSystem)
   enum class StopAction { None, Disable, Destroy, Callback };
 

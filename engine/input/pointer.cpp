@@ -6,6 +6,9 @@ namespace engine {
 void Pointer::BeginFrame() {
   state_.down = false;
   state_.up = false;
+  state_.wheel = pendingWheel_;
+  state_.wheelPosition = wheelPosition_;
+  pendingWheel_ = 0.0f;
   applied_.swap(queue_);
   queue_.clear();
   for (const Event& e : applied_) {

@@ -15,6 +15,10 @@ struct PointerState {
   bool held = false;  // pressed at the end of this frame's input
   bool up = false;    // released during this frame
   glm::vec2 position{0.0f};
+  // A mouse wheel or a touchpad's scroll this frame, in wheel notches (positive: away from the
+  // user, "scroll up"), and where the cursor stood. Not a press: replays do not carry it.
+  float wheel = 0.0f;
+  glm::vec2 wheelPosition{0.0f};
 };
 
 class Pointer {
@@ -37,6 +41,11 @@ class Pointer {
   void Move(glm::vec2 p) { Queue({EventKind::Move, p}); }
   void Release(glm::vec2 p) { Queue({EventKind::Release, p}); }
   void Queue(const Event& e) { (diverted_ ? divertedQueue_ : queue_).push_back(e); }
+  // A wheel turn of `notches` with the cursor at p, summed into the next frame's state.
+  void Wheel(glm::vec2 p, float notches) {
+    pendingWheel_ += notches;
+    wheelPosition_ = p;
+  }
 
   // While diverted, the events of every source go aside instead of into the frames, where the
   // caller reads them (TakeDiverted); QueueDiverting's events reach the frames meanwhile. A
@@ -62,6 +71,8 @@ class Pointer {
   std::vector<Event> applied_;
   bool diverted_ = false;
   std::vector<Event> divertedQueue_;
+  float pendingWheel_ = 0.0f;
+  glm::vec2 wheelPosition_{0.0f};
 };
 
 }  // namespace engine

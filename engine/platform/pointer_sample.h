@@ -10,6 +10,7 @@ struct PointerSample {
   bool held = false;  // is down at the end of the frame
   bool up = false;    // went up this frame (a press and release within one frame sets down and up)
   glm::vec2 position{0.0f};  // framebuffer pixels, origin bottom-left
+  float wheel = 0.0f;        // wheel notches turned this frame (positive: scroll up)
 };
 
 }  // namespace engine

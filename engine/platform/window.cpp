@@ -47,6 +47,7 @@ Window::Window(GLFWwindow* window) : window_(window) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, &Window::OnMouseButton);
   glfwSetCursorPosCallback(window_, &Window::OnCursorMove);
+  glfwSetScrollCallback(window_, &Window::OnScroll);
 }
 
 Window::~Window() {
@@ -58,6 +59,8 @@ Window::~Window() {
 void Window::PollEvents() {
   glfwPollEvents();
   pointer_ = tracker_.Sample();
+  pointer_.wheel = wheel_;
+  wheel_ = 0.0f;
 }
 
 bool Window::ShouldClose() const { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
@@ -100,6 +103,11 @@ void Window::OnMouseButton(GLFWwindow* handle, int button, int action, int /*mod
   glfwGetCursorPos(handle, &x, &y);
   self->tracker_.OnMove(self->ToFramebufferPixels(x, y));
   self->tracker_.OnButton(action == GLFW_PRESS);
+}
+
+void Window::OnScroll(GLFWwindow* handle, double /*x*/, double y) {
+  auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
+  self->wheel_ += static_cast<float>(y);
 }
 
 void Window::OnCursorMove(GLFWwindow* handle, double x, double y) {

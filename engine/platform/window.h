@@ -57,11 +57,13 @@ class Window {
   explicit Window(GLFWwindow* window);
   static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
   static void OnCursorMove(GLFWwindow* window, double x, double y);
+  static void OnScroll(GLFWwindow* window, double x, double y);
   [[nodiscard]] glm::vec2 ToFramebufferPixels(double x, double y) const;
 
   GLFWwindow* window_ = nullptr;
   PointerTracker tracker_;
   PointerSample pointer_;
+  float wheel_ = 0.0f;  // notches turned since the last PollEvents
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Scene to draw list: one depth-first walk over the active objects for shapes, ribbons,
-// particles and the camera, then the widgets in drawing order.
+// Scene to draw list: the scene's flat list of drawn components (shapes, ribbons, particles and
+// cameras, in creation order), then the widgets in drawing order.
 #include "engine/present/scene_drawer.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
   list.Clear();
   counts_ = {};
   mainCamera_ = firstCamera_ = nullptr;
-  for (Transform* root : scene.rootTransforms()) Collect(root->gameObject(), list);
+  for (const Scene::Drawable& drawable : scene.drawables()) Collect(drawable, list);
 
   CameraComponent* camera = mainCamera_ ? mainCamera_ : firstCamera_;
   counts_.hasCamera = camera != nullptr;
@@ -132,30 +132,38 @@ void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
   AddWidgets(scene, list);
 }
 
-void SceneDrawer::Collect(GameObject& object, DrawList& list) {
-  if (!object.activeSelf() || object.destroyed()) return;
-  const Transform& transform = object.transform();
-  for (const auto& component : object.components()) {
-    if (!component->enabled()) continue;
-    Component* c = component.get();
-    if (auto* shape = dynamic_cast<MeshRenderer*>(c)) {
+void SceneDrawer::Collect(const Scene::Drawable& drawable, DrawList& list) {
+  // The list holds live components only; an object marked for destruction is no longer drawn.
+  const GameObject& object = drawable.component->gameObject();
+  if (object.destroyed()) return;
+  switch (drawable.kind) {
+    case DrawKind::Mesh: {
+      const auto* shape = static_cast<const MeshRenderer*>(drawable.component);
       MeshInstance instance;
       instance.mesh = static_cast<PrimitiveMesh>(shape->mesh);
-      instance.model = glm::scale(glm::translate(transform.localToWorldMatrix(), shape->offset), shape->size);
+      instance.model = glm::scale(glm::translate(object.transform().localToWorldMatrix(), shape->offset), shape->size);
       instance.colour = shape->color;
       instance.flags = (shape->castShadow ? MeshInstance::kCastShadow : 0u) | (shape->unlit ? MeshInstance::kUnlit : 0u);
       list.instances.push_back(instance);
       ++counts_.meshes;
-    } else if (auto* path = dynamic_cast<PathGenerator*>(c)) {
+      break;
+    }
+    case DrawKind::Path: {
+      auto* path = static_cast<PathGenerator*>(drawable.component);
       const RibbonMesh& ribbon = path->mesh();
-      if (ribbon.indices.empty()) continue;
+      if (ribbon.indices.empty()) break;
+      if (const RibbonMesh& edge = path->edge(); !edge.indices.empty())
+        list.AddDynamicMesh(edge.positions, edge.normals, edge.indices, path->edgeColor, MeshInstance::kUnlit);
       list.AddDynamicMesh(ribbon.positions, ribbon.normals, ribbon.indices, path->color);
       ++counts_.ribbons;
       const RibbonMesh& arrows = path->arrows();
       if (!arrows.indices.empty()) {
         list.AddDynamicMesh(arrows.positions, arrows.normals, arrows.indices, path->arrowColor, MeshInstance::kUnlit);
       }
-    } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+      break;
+    }
+    case DrawKind::Particles: {
+      const auto* particles = static_cast<const ParticleSystem*>(drawable.component);
       for (const Particle& p : particles->particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
         MeshInstance instance;
@@ -166,12 +174,16 @@ void SceneDrawer::Collect(GameObject& object, DrawList& list) {
         list.instances.push_back(instance);
         ++counts_.particles;
       }
-    } else if (auto* camera = dynamic_cast<CameraComponent*>(c)) {
+      break;
+    }
+    case DrawKind::Camera: {
+      auto* camera = static_cast<CameraComponent*>(drawable.component);
       if (!firstCamera_) firstCamera_ = camera;
       if (!mainCamera_ && object.CompareTag("MainCamera")) mainCamera_ = camera;
+      break;
     }
+    case DrawKind::None: break;
   }
-  for (Transform* child : transform.children()) Collect(child->gameObject(), list);
 }
 
 std::optional<UvRect> SceneDrawer::Sprite(std::string_view name) {

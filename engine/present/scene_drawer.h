@@ -1,6 +1,6 @@
 // Turns a scene into the renderer's draw list each frame: the main camera's matrices, every
 // shape of an active MeshRenderer, the ribbon of every PathGenerator with its arrows, live
-// particles as small spheres, world canvases as billboards facing the camera and screen
+// particles as small spheres (these in the order of the scene's draw list, Scene::drawables), world canvases as billboards facing the camera and screen
 // canvases in pixels.
 // Relies on engine/render (DrawList, SpriteAtlas), engine/world, engine/fx and engine/ui.
 // The list is reused: once it has seen its largest frame, filling it allocates nothing.
@@ -16,13 +16,12 @@
 #include "engine/present/ui_flatten.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_draw_walk.h"
 
 namespace engine {
 
 class CameraComponent;
-class GameObject;
-class Scene;
 
 // What the last Fill put in the list.
 struct SceneDrawCounts {
@@ -53,7 +52,7 @@ class SceneDrawer {
   [[nodiscard]] const std::vector<std::string>& missingSprites() const { return missingSprites_; }
 
  private:
-  void Collect(GameObject& object, DrawList& list);
+  void Collect(const Scene::Drawable& drawable, DrawList& list);
   void AddWidgets(const Scene& scene, DrawList& list);
   void AddImage(const FlatGraphic& g, const FlatCanvas& canvas, DrawList& list, bool billboard);
   void AddText(const FlatGraphic& g, const FlatCanvas& canvas, DrawList& list, bool billboard);

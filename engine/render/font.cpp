@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/text_file.h"
@@ -59,12 +60,24 @@ std::uint64_t BakeKeyOf(const std::vector<unsigned char>& file, float bakeSize) 
   return HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&bakeSize), sizeof bakeSize), key);
 }
 
-constexpr const char* kBakeName = "font-field";
+// Each face keeps its own entry, named after its file ("font-field-DejaVuSans-Bold"): with
+// one name for all, the faces would overwrite each other's bake and never find their own.
+std::string BakeNameOf(const std::string& path) {
+  std::string name = "font-field-";
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view stem = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  stem = stem.substr(0, stem.find_last_of('.'));
+  for (char c : stem) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    name += plain ? c : '_';
+  }
+  return name;
+}
 
 }  // namespace
 
-bool Font::RestoreBake(std::uint64_t key) {
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadBaked(kBakeName, key);
+bool Font::RestoreBake(const std::string& name, std::uint64_t key) {
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadBaked(name, key);
   constexpr std::size_t kHead = 2 * sizeof(int) + sizeof glyphs_;
   if (!bytes || bytes->size() < kHead) return false;
   int width = 0, height = 0;
@@ -81,13 +94,13 @@ bool Font::RestoreBake(std::uint64_t key) {
   return true;
 }
 
-void Font::StoreBake(std::uint64_t key) const {
+void Font::StoreBake(const std::string& name, std::uint64_t key) const {
   std::vector<std::uint8_t> bytes(2 * sizeof(int) + sizeof glyphs_);
   std::memcpy(bytes.data(), &atlasWidth_, sizeof atlasWidth_);
   std::memcpy(bytes.data() + sizeof(int), &atlasHeight_, sizeof atlasHeight_);
   std::memcpy(bytes.data() + 2 * sizeof(int), static_cast<const void*>(glyphs_.data()), sizeof glyphs_);
   bytes.insert(bytes.end(), atlas_.begin(), atlas_.end());
-  WriteBaked(kBakeName, key, bytes);
+  WriteBaked(name, key, bytes);
 }
 
 bool Font::Load(const std::string& path, float bakePixelSize) {
@@ -117,7 +130,8 @@ bool Font::Load(const std::string& path, float bakePixelSize) {
 
   // The distance field takes most of the load: a cached bake of the same file and size is reused.
   const std::uint64_t bakeKey = BakeKeyOf(impl_->file, bakeSize_);
-  if (!RestoreBake(bakeKey)) {
+  const std::string bakeName = BakeNameOf(path);
+  if (!RestoreBake(bakeName, bakeKey)) {
     // Bake each glyph's field, then pack them in rows (shelves) of a fixed-width atlas.
     struct Baked {
       char32_t codepoint;
@@ -184,7 +198,7 @@ bool Font::Load(const std::string& path, float bakePixelSize) {
       glyph.uv.topRight = {static_cast<float>(b.x + b.width) * invW, static_cast<float>(b.y) * invH};
     }
     for (char32_t c : absent) glyphs_[c] = glyphs_['?'];
-    StoreBake(bakeKey);
+    StoreBake(bakeName, bakeKey);
   }
   impl_->asciiKerning.assign(kTableSide * kTableSide, 0.0f);
   if (stbtt_GetKerningTableLength(&info) > 0 || info.gpos != 0) {

@@ -61,8 +61,8 @@ class Font {
 
  private:
   // The cached field and glyphs of a bake with this key; false (nothing changed) when absent.
-  bool RestoreBake(std::uint64_t key);
-  void StoreBake(std::uint64_t key) const;
+  bool RestoreBake(const std::string& name, std::uint64_t key);
+  void StoreBake(const std::string& name, std::uint64_t key) const;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;  // the parsed font, kept for kerning

@@ -10,11 +10,13 @@
 // destroyed (disabling only the component leaves them running).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/routine/routine.h"
+#include "engine/scene/draw_kind.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -42,6 +44,9 @@ class Component : public Object {
   [[nodiscard]] virtual std::string_view TypeName() const { return "Component"; }
   // Declares the component's fields once; serves loading, copying and validation.
   virtual void VisitFields(FieldVisitor&) {}
+  // What the presenter draws of it, if anything (see Scene::drawables). Asked once, when the
+  // component is added to its object.
+  [[nodiscard]] virtual DrawKind drawKind() const { return DrawKind::None; }
 
   // --- routines ---
   // Adopts a routine whose first step already ran (call as StartRoutine(MyRoutine())).
@@ -76,6 +81,10 @@ class Component : public Object {
   virtual void OnTriggerEnter(Component& /*otherCollider*/) {}
 
  protected:
+  // Makes this component update before every other one of its scene each frame (the others in
+  // scene order after it): for a component that hands the others what the frame holds, such as
+  // pointer events it queues for the board to read. Call it from the constructor or Awake.
+  void UpdateBeforeOthers() { updatesFirst_ = true; }
 
  private:
   friend class GameObject;
@@ -88,6 +97,10 @@ class Component : public Object {
   bool destroying_ = false;
   bool skipsUpdate_ = false;      // Update is the base one (nothing to do)
   bool skipsLateUpdate_ = false;  // LateUpdate is the base one
+  bool updatesFirst_ = false;     // see UpdateBeforeOthers
+  DrawKind drawKind_ = DrawKind::None;
+  bool drawListed_ = false;  // on the scene's draw list
+  uint64_t creationOrder_ = 0;  // its place in the scene's creation order (the draw list's order)
 };
 
 }  // namespace engine

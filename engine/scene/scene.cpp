@@ -47,6 +47,8 @@ void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(),
 
 void Scene::RegisterComponent(Component* c) {
   components_.push_back(c);
+  c->creationOrder_ = nextCreationOrder_++;
+  c->drawKind_ = c->drawKind();
   pendingStart_.emplace_back(c);
 }
 
@@ -67,13 +69,33 @@ void Scene::HierarchyActivityChanged(GameObject& object, bool wasActive) {
 void Scene::EnableComponent(Component& c) {
   if (c.live_) return;
   c.live_ = true;
+  ListDrawable(c);
   c.OnEnable();
 }
 
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  UnlistDrawable(c);
   c.OnDisable();
+}
+
+namespace {
+bool EarlierDrawable(const Scene::Drawable& d, uint64_t order) { return d.order < order; }
+}  // namespace
+
+void Scene::ListDrawable(Component& c) {
+  if (c.drawKind_ == DrawKind::None || c.drawListed_) return;
+  c.drawListed_ = true;
+  const auto at = std::lower_bound(drawables_.begin(), drawables_.end(), c.creationOrder_, EarlierDrawable);
+  drawables_.insert(at, Drawable{&c, c.drawKind_, c.creationOrder_});
+}
+
+void Scene::UnlistDrawable(Component& c) {
+  if (!c.drawListed_) return;
+  c.drawListed_ = false;
+  const auto at = std::lower_bound(drawables_.begin(), drawables_.end(), c.creationOrder_, EarlierDrawable);
+  if (at != drawables_.end() && at->component == &c) drawables_.erase(at);
 }
 
 namespace {
@@ -235,12 +257,15 @@ void Scene::Step(float realDelta) {
     pendingStart_.resize(waiting);
   }
 
-  // 3. Update
+  // 3. Update: first the components that asked to update before the others
+  // (Component::UpdateBeforeOthers), then the rest, each pass in scene order.
   {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->live_ && !c->skipsUpdate_) c->Update();
+    for (const bool first : {true, false}) {
+      for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->updatesFirst_ == first && c->started_ && c->live_ && !c->skipsUpdate_) c->Update();
+      }
     }
   }
 
@@ -305,6 +330,7 @@ void Scene::FlushDestroyed() {
       auto& list = owner->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
       std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      UnlistDrawable(*c);
       if (it != list.end()) list.erase(it);  // frees c
       owner->ForgetLookups();
       freedAny = true;
@@ -363,8 +389,10 @@ void Scene::FreeObject(GameObject* object) {
     object->transform().DetachFromParent();
   else
     RemoveRoot(object);
-  for (auto& c : object->components_)
+  for (auto& c : object->components_) {
+    UnlistDrawable(*c);
     std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
   auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
   assert(it != objects_.end());
   std::swap(*it, objects_.back());
@@ -393,6 +421,10 @@ void Scene::MoveKeptObjectsTo(Scene& next) {
   for (Component*& c : components_) {
     if (!c || !isMoving(c->owner_)) continue;
     next.components_.push_back(c);
+    const bool listed = c->drawListed_;
+    UnlistDrawable(*c);
+    c->creationOrder_ = next.nextCreationOrder_++;
+    if (listed) next.ListDrawable(*c);
     routines_.MoveOwnerTo(c, next.routines_);
     c = nullptr;
   }

@@ -3,7 +3,8 @@
 //   1. Input        hooks of Phase::Input (the primary pointer is sampled)
 //   2. Start        components created since the last frame, in creation order, each before its
 //                   first update; components created during this phase start in it too
-//   3. Update       every started, enabled component of an active object, in creation order;
+//   3. Update       every started, enabled component of an active object, in creation order,
+//                   those that asked to (Component::UpdateBeforeOthers) in a pass before the rest;
 //                   components created during the update are neither started nor updated now
 //   4. Physics      hooks of Phase::Physics (trigger notifications)
 //   5. Routines     routines whose wait is over, then due delayed calls, then Phase::Tweens hooks
@@ -93,6 +94,15 @@ class Scene {
         if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
           if (!f(t)) return;
   }
+  // The drawn components (those whose drawKind is not None) that are enabled on an active object,
+  // in creation order (components moved in from another scene count as made when they arrived).
+  // A component joins when it is enabled and leaves when it is disabled, deactivated or destroyed.
+  struct Drawable {
+    Component* component;
+    DrawKind kind;
+    uint64_t order;
+  };
+  [[nodiscard]] const std::vector<Drawable>& drawables() const { return drawables_; }
   [[nodiscard]] size_t objectCount() const { return objects_.size(); }
   // Objects made and freed since the scene began (a frame that changes neither made or freed none).
   [[nodiscard]] uint64_t objectsMade() const { return objectsMade_; }
@@ -160,6 +170,8 @@ class Scene {
   void Deactivate(GameObject& object);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  void ListDrawable(Component& c);
+  void UnlistDrawable(Component& c);
   void MarkDestroyed(GameObject& object);
   void RunHooks(Phase phase);
   void RunDelayedCalls();
@@ -171,6 +183,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // owner of every object
   std::vector<Transform*> roots_;
   std::vector<Component*> components_;  // creation order; null once freed
+  std::vector<Drawable> drawables_;     // sorted by order
+  uint64_t nextCreationOrder_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

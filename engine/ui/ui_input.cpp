@@ -86,6 +86,11 @@ Graphic* UiInput::Raycast(glm::vec2 screenPoint) {
   return nullptr;
 }
 
+void UiInput::CancelPress() {
+  if (Selectable* s = pressed_.get()) s->SetPressed(false);
+  pressed_.reset();
+}
+
 void UiInput::AddModal(Modal& modal) {
   RemoveModal(modal);
   modals_.emplace_back(&modal);

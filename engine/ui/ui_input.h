@@ -54,6 +54,9 @@ class UiInput {
   [[nodiscard]] bool pressStartedOverUi() const { return pressStartedOverUi_; }
   // The interactable selectable a held press began on, or null.
   [[nodiscard]] Selectable* pressedSelectable() const;
+  // Lets go of the held press: the selectable it began on is no longer pressed and its release
+  // clicks nothing (a scroll view that took the press over as a drag).
+  void CancelPress();
   // The raycast target the latest press began on (kept until the next press), or null.
   [[nodiscard]] Graphic* pressStartedOn() const { return pressStartedOn_.get(); }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class CameraComponent final : public Component {
  public:
+  [[nodiscard]] DrawKind drawKind() const override { return DrawKind::Camera; }
   BRIGADE_COMPONENT(CameraComponent)
   float fieldOfView = 60.0f;
   float nearClip = 0.3f;

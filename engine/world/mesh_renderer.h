@@ -14,6 +14,7 @@ namespace engine {
 
 class MeshRenderer final : public Component {
  public:
+  [[nodiscard]] DrawKind drawKind() const override { return DrawKind::Mesh; }
   BRIGADE_COMPONENT(MeshRenderer)
   enum class Shape { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Plane, Quad, Disc, Ring, LowSphere, LowCapsule };
   Shape mesh = Shape::Box;

@@ -82,6 +82,27 @@ const RibbonMesh& PathGenerator::mesh() {
   return mesh_;
 }
 
+const RibbonMesh& PathGenerator::edge() {
+  auto* s = gameObject().GetComponent<SplineComputer>();
+  if (!s || edgeWidth <= 0.0f || dashed) {
+    edge_.positions.clear();
+    edge_.normals.clear();
+    edge_.uvs.clear();
+    edge_.indices.clear();
+    edgeRevision_ = ~0u;
+    return edge_;
+  }
+  const float wide = width + 2.0f * edgeWidth;
+  if (s->revision() != edgeRevision_ || wide != edgeBuiltWidth_) {
+    const int segments = std::max(1, static_cast<int>(std::ceil(s->Length() * static_cast<float>(segmentsPerUnit))));
+    BuildRibbon(s->spline(), wide, glm::vec3(0, 1, 0), segments, edge_);
+    for (auto& p : edge_.positions) p.y += height * 0.6f;
+    edgeRevision_ = s->revision();
+    edgeBuiltWidth_ = wide;
+  }
+  return edge_;
+}
+
 const RibbonMesh& PathGenerator::arrows() {
   auto* s = gameObject().GetComponent<SplineComputer>();
   if (!s || arrowSpacing <= 0.0f) {

@@ -70,6 +70,7 @@ class SplineFollower final : public Component {
 
 class PathGenerator final : public Component {
  public:
+  [[nodiscard]] DrawKind drawKind() const override { return DrawKind::Path; }
   BRIGADE_COMPONENT(PathGenerator)
   float width = 0.35f;
   glm::vec4 color{1.0f};
@@ -86,9 +87,15 @@ class PathGenerator final : public Component {
   // Offset of the pattern, in lengths of one tile (v runs along the spline): lowering v moves
   // the chevrons towards the end. What a scrolling material offset is to a textured ribbon.
   glm::vec2 textureOffset{0.0f};
+  // A darker rim round the ribbon, edgeWidth world units each side, just under it (0: none; a
+  // dashed ribbon has none), so a light ribbon reads on a light floor.
+  float edgeWidth = 0.0f;
+  glm::vec4 edgeColor{0.0f, 0.0f, 0.0f, 0.25f};
 
   // The ribbon along the spline of this object (rebuilt when the spline changed).
   const RibbonMesh& mesh();
+  // The rim under it (rebuilt when the spline or the widths changed); empty without edgeWidth.
+  const RibbonMesh& edge();
   // The chevrons on top of the ribbon (rebuilt when the spline or the offset changed); empty
   // when arrowSpacing is 0.
   const RibbonMesh& arrows();
@@ -102,6 +109,8 @@ class PathGenerator final : public Component {
     BRIGADE_FIELD(v, arrowColor);
     BRIGADE_FIELD(v, arrowMargin);
     BRIGADE_FIELD(v, textureOffset);
+    BRIGADE_FIELD(v, edgeWidth);
+    BRIGADE_FIELD(v, edgeColor);
   }
 
  private:
@@ -111,6 +120,9 @@ class PathGenerator final : public Component {
   bool builtDashed_ = false;
   RibbonMesh arrows_;
   unsigned arrowsRevision_ = ~0u;
+  RibbonMesh edge_;
+  unsigned edgeRevision_ = ~0u;
+  float edgeBuiltWidth_ = -1.0f;
   glm::vec2 arrowsOffset_{-1.0f};
 };
 

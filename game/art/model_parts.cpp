@@ -119,6 +119,8 @@ const std::vector<std::pair<std::string, std::string>>& ModelIcons() {
       {"icons/grill", "Models/Grill"},     {"icons/oven", "Models/Oven"},       {"icons/crate", "Obstacles/Crate"},
       {"icons/counter", "Obstacles/Counter"}, {"icons/wall", "Obstacles/Wall"}, {"crate", "Obstacles/Crate"},
       {"counter", "Obstacles/Counter"},    {"wall", "Obstacles/Wall"},
+      {"icons/chef", "Towers/CookTower"},  {"icons/table", "Towers/TableTower"},
+      {"icons/long_table", "Towers/LongTableTower"},
   };
   return icons;
 }

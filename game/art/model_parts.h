@@ -28,7 +28,8 @@ struct ModelPart {
 // errors, when it or a template it nests cannot be read.
 bool LoadModelParts(const std::string& templateName, std::vector<ModelPart>& out, engine::DataErrors& errors);
 
-// The icons drawn from a model, and the template of each: the tools, the obstacles.
+// The icons drawn from a model, and the template of each: the tools, the obstacles, the cook
+// station and the tables.
 const std::vector<std::pair<std::string, std::string>>& ModelIcons();
 
 }  // namespace art

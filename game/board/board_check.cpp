@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/camera/camera.h"
 #include "engine/templates/template_library.h"
+#include "engine/world/camera_component.h"
 #include "game/board/board_idea.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
@@ -13,6 +15,7 @@
 #include "game/board/node_controller.h"
 #include "game/board/tutorial_node_pair.h"
 #include "game/config/properties.h"
+#include "game/model/board_plan.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 
@@ -178,11 +181,63 @@ std::vector<NodeController*> HolderNodes(BoardChecker& c, const engine::GameObje
   return nodes;
 }
 
+// Every station stands where the board's camera shows it on a portrait phone: at the camera's
+// narrowest framed aspect (its minAspect, 9:16 when it has none; a narrower screen sees more
+// above and below, never less across).
+void StationsInView(BoardChecker& c, const engine::GameObject& root) {
+  const auto* elements = root.GetComponentInChildren<Elements>(true);
+  const auto* camera = root.GetComponentInChildren<engine::CameraComponent>(true);
+  if (!camera || !elements) return;
+  engine::Camera view;
+  view.position = camera->transform().position();
+  view.rotation = camera->transform().rotation();
+  view.fieldOfView = camera->fieldOfView;
+  view.nearClip = camera->nearClip;
+  view.farClip = camera->farClip;
+  const float aspect = camera->minAspect > 0.0f ? camera->minAspect : 9.0f / 16.0f;
+  view.viewportSize = {1000.0f * aspect, 1000.0f};
+  for (const engine::GameObject* holder : {elements->nodesHolder.get(), elements->tablesHolder.get()}) {
+    if (!holder) continue;
+    for (engine::Transform* child : holder->transform().children()) {
+      const glm::vec3 at = view.WorldToScreenPoint(child->position());
+      if (!(at.z > 0.0f && at.x >= 0.0f && at.x <= view.viewportSize.x && at.y >= 0.0f && at.y <= view.viewportSize.y))
+        c.Fault(PathOf(child->gameObject()) + ".position", "outside the camera's view on a portrait phone");
+    }
+  }
+}
+
+// Every dish the board's customers can ask for needs a chain of the board's stations that makes it
+// (cook, ingredient, the tools of its forms, a plate), whatever the lines cost: a dish no chain
+// can make is a customer who can only be lost. Read only once every station is sound.
+void DishChains(BoardChecker& c, const Properties& properties, const Level& level, const std::string& at,
+                const Elements* elements) {
+  std::vector<PlanStation> stations;
+  for (const engine::GameObject* holder : {elements->nodesHolder.get(), elements->tablesHolder.get()}) {
+    if (!holder) continue;
+    for (engine::Transform* child : holder->transform().children())
+      if (const auto* node = child->gameObject().GetComponent<NodeController>())
+        stations.push_back({node->type, node->productIndex, child->position(), 99, 0, child->gameObject().name});
+  }
+  std::set<int> dishes(level.forcedOrderIndexes.begin(), level.forcedOrderIndexes.end());
+  dishes.insert(level.possibleOrderIndexes.begin(), level.possibleOrderIndexes.end());
+  dishes.insert(level.fixedOrders.begin(), level.fixedOrders.end());
+  for (const OrderWave& wave : level.orderWaves) dishes.insert(wave.possibleOrderIndexes.begin(), wave.possibleOrderIndexes.end());
+  for (int dish : dishes) {
+    if (dish < 0 || static_cast<size_t>(dish) >= properties.nodes.foods.size()) continue;  // reported as an index
+    const BoardPlan plan = PlanBoard(properties.nodes, stations, {dish}, [](int, int) { return true; });
+    if (plan.planned.empty())
+      c.Fault(at, "no chain of the board's stations can make dish " + std::to_string(dish) + " ('" +
+                      properties.nodes.foods[static_cast<size_t>(dish)].name + "')" +
+                      (plan.problems.empty() ? "" : ": " + plan.problems.front()));
+  }
+}
+
 }  // namespace
 
 void CheckBoard(engine::GameObject& root, const Properties* properties, const std::string& file,
                 engine::DataErrors& errors) {
   BoardChecker c(properties, file, errors);
+  const size_t faultsBefore = errors.count();
   const std::string rootPath = PathOf(root);
   size_t objects = 0;
   std::vector<const engine::Transform*> open{&root.transform()};
@@ -234,6 +289,12 @@ void CheckBoard(engine::GameObject& root, const Properties* properties, const st
   // Customers are seated at tables; a board without one would keep them queueing for ever.
   if (elements->tablesHolder && tables == 0)
     c.Fault(at + ".tablesHolder", "no table node: customers could never sit down");
+  if (properties && errors.count() == faultsBefore) DishChains(c, *properties, *level, rootPath + ".Level", elements);
+}
+
+void CheckStationsInView(engine::GameObject& root, const std::string& file, engine::DataErrors& errors) {
+  BoardChecker c(nullptr, file, errors);
+  StationsInView(c, root);
 }
 
 bool CheckBoardTemplate(const std::string& templateName, const Properties* properties, engine::DataErrors& errors) {

@@ -35,6 +35,11 @@ constexpr float kMinPatienceScale = 0.1f, kMaxPatienceScale = 10.0f;
 void CheckBoard(engine::GameObject& root, const Properties* properties, const std::string& file,
                 engine::DataErrors& errors);
 
+// Checks that every station of a player's board (one of the level list, a link's, the editor's)
+// stands inside its camera's view on a portrait phone. Boards of other uses (a benchmark's wide
+// floor) frame themselves.
+void CheckStationsInView(engine::GameObject& root, const std::string& file, engine::DataErrors& errors);
+
 // Builds the board template "_Levels/" + name in a scratch scene (nothing wakes) and checks it:
 // loader faults and board faults alike go to errors. True when there is none.
 bool CheckBoardTemplate(const std::string& templateName, const Properties* properties, engine::DataErrors& errors);

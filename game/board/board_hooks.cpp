@@ -16,6 +16,10 @@ void FillCookBook(Level& /*level*/) {
     if (UI_CookBook* book = hud->cookBook.get()) book->Set();
 }
 
+void SayRefused(const std::string& why) {
+  if (PanelGame* hud = MenuManager::PanelGame()) hud->ShowNotification(why);
+}
+
 void OpenCookBook() {
   if (PanelGame* hud = MenuManager::PanelGame()) hud->OpenCookBook();
 }

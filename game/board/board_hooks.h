@@ -2,6 +2,8 @@
 // board also runs where neither exists (tests, the simulator): each then does nothing.
 #pragma once
 
+#include <string>
+
 class Level;
 
 namespace board_hooks {
@@ -12,6 +14,8 @@ void FillCookBook(Level& level);
 void OpenCookBook();
 // Tells the running tutorial that one of its expected lines was drawn or cut.
 void PerformTutorialStep();
+// Tells the player in a short toast why the board refused what they drew or cut.
+void SayRefused(const std::string& why);
 // True while the board's tutorial runs: no customer takes a seat meanwhile.
 [[nodiscard]] bool TutorialHoldsTheBoard(const Level& level);
 

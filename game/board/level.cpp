@@ -17,6 +17,7 @@
 #include "game/flow/game.h"
 #include "game/stations/table_tower.h"
 #include "game/stations/tower.h"
+#include "game/ui/dish_news.h"
 #include "game/ui/press_owner.h"
 #include "game/workers/cook.h"
 #include "game/workers/cook_pool.h"
@@ -51,8 +52,12 @@ void Level::InitLevel() {
   engine::clock().SetTimeScale(1.0f);
   Game::Play();
   board_hooks::FillCookBook(*this);
-  // From the fourth level on the cookbook opens at start (and pauses until closed).
-  if (game && game->LevelIndex() >= 3) board_hooks::OpenCookBook();
+  // From the fourth level on the cookbook opens at start (and pauses until closed) for a dish the
+  // player has not been shown yet.
+  if (const int fresh = dish_news::NewDishOf(*this); game && game->LevelIndex() >= 3 && fresh >= 0) {
+    board_hooks::OpenCookBook();
+    dish_news::MarkShown(fresh);
+  }
 }
 
 namespace {

@@ -48,6 +48,7 @@ class Level : public engine::Component {
   bool ready = false;      // the board has started (the HUD's restart works only then)
   bool completed = false;  // kept for the board data; nothing reads it
   bool cutReady = true;    // the press under way may cut lines
+  bool cutRefusalSaid = false;  // the press under way has already said why its cut is refused
   glm::vec3 mouseFirstPosition{0.0f};  // screen position of the last press (pixels, z 0)
   engine::Ref<NodeController> selectedNode;  // station where the current drag started
   engine::Ref<NodeController> hoveredNode;   // station under the pointer during the drag
@@ -121,14 +122,17 @@ class Level : public engine::Component {
 
   // --- customers, hearts and coins (implemented in game/service/level_customers.cpp) ---
   void SpawnCustomers();
-  void SpawnNewCustomer();
+  // One more customer at the end of the queue; replacing: the dish of the customer who left
+  // unserved and is replaced by this one (-1 at the start of the board).
+  void SpawnNewCustomer(int replacing = -1);
   // Name of a customer template drawn uniformly from Game::properties->customerPrefabs.
   std::string GetRandomCustomer();
   // A dish index drawn uniformly from possibleOrderIndexes.
   int GetRandomFoodIndex();
   // The dish of the customer spawned k-th (0-based): the fixed list, else the forced one, else a
-  // draw from the wave in force at k (possibleOrderIndexes before the first wave).
-  int DishOfCustomer(int k);
+  // draw from the wave in force at k (possibleOrderIndexes before the first wave). Past a fixed
+  // list, a customer who replaces one lost unserved asks for the same dish.
+  int DishOfCustomer(int k, int replacing = -1);
   // The list customer k draws from when nothing fixes its dish.
   [[nodiscard]] const std::vector<int>& DrawListAt(int k) const;
   // True while the board's preparation time runs (after the lesson, before the first guest).

@@ -4,6 +4,7 @@
 // rays, PhysicsScene for the node, coin, cut and obstacle queries, and Game::properties.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -17,11 +18,13 @@
 #include "game/board/board_hooks.h"
 #include "game/board/elements.h"
 #include "game/board/level.h"
+
 #include "game/board/line.h"
 #include "game/board/mechanics.h"
 #include "game/board/node_controller.h"
 #include "game/config/properties.h"
 #include "game/feedback/haptic_controller.h"
+#include "game/flow/accessibility_settings.h"
 #include "game/flow/game.h"
 #include "game/service/coin.h"
 #include "game/stations/cook_tower.h"
@@ -78,6 +81,7 @@ bool Level::CheckCanConnect(NodeController* _selectedNode, NodeController* _hove
 void Level::MouseButtonDown() {
   const glm::vec3 screen = PointerScreenPosition();
   mouseFirstPosition = screen;
+  cutRefusalSaid = false;
   HapticController::PlayDirect(engine::HapticPreset::LightImpact);
   if (!Game::properties) return;
   const Properties& properties = *Game::properties;
@@ -95,6 +99,7 @@ void Level::MouseButtonDown() {
       if (c->type == NodeType::Cook) {
         auto* cook = dynamic_cast<CookTower*>(c->tower.get());
         if (cook && !cook->CheckCanAddLineOut()) {
+          board_hooks::SayRefused("This cook already sends all its lines: cut one to send another");
           cutReady = false;
           return;
         }
@@ -102,6 +107,7 @@ void Level::MouseButtonDown() {
       if (c->type == NodeType::Ingredient) {
         auto* ingredient = dynamic_cast<IngredientTower*>(c->tower.get());
         if (ingredient && !ingredient->CheckCanAddLineOut()) {
+          board_hooks::SayRefused("This station already sends its line: cut it to send another");
           cutReady = false;
           return;
         }
@@ -110,6 +116,7 @@ void Level::MouseButtonDown() {
       selectedNode = c;
       SoundManager::Play(SoundEffectsEnum::Press);
       c->Hover(true);
+      if (Tower* picked = c->tower.get()) picked->Squash();
       SpawnCurrentLine(c);
     }
   }
@@ -219,6 +226,22 @@ glm::vec3 Level::GetSecondPositionforSpline() {
   return {p.x, h, p.z};
 }
 
+namespace {
+
+// Looks only: the cut answers with a snip of ribbon bits where the finger crossed the line and
+// both its stations give a squash (nothing of it with reduced motion).
+constexpr const char* kCutSnipEffect = "Objects/CutSnip";
+
+void CutFeedback(engine::Scene& scene, const Line& line, const glm::vec3& point) {
+  if (ReducedMotion()) return;
+  for (Tower* end : {line.sendingTower.get(), line.receivingTower.get()})
+    if (end) end->Squash();
+  if (engine::GameObject* fx = engine::TemplateLibrary::Get().Instantiate(scene, kCutSnipEffect, nullptr))
+    fx->transform().SetPosition(point);
+}
+
+}  // namespace
+
 void Level::CutLines() {
   if (!Game::properties) return;
   engine::Ray ray;
@@ -236,19 +259,26 @@ void Level::CutLines() {
 
   if (TutorialRunning()) {
     const TutorialNodePair& pair = tutorialNodes[static_cast<size_t>(currentTutorialNodeIndex)];
-    if (pair.deleteLineIndex < 0) return;
+    if (pair.deleteLineIndex < 0) {
+      // Said once a swipe: the lesson asks for a line, not a cut.
+      if (!cutRefusalSaid) board_hooks::SayRefused("The lesson asks for a line first: no cutting yet");
+      cutRefusalSaid = true;
+      return;
+    }
     // The index counts the lines connected on this board. Should that line be gone already (or
     // never have been drawn), any cut does, so that the lesson can always go on.
     const Line* named = pair.deleteLineIndex < static_cast<int>(connectedLines.size())
                             ? connectedLines[static_cast<size_t>(pair.deleteLineIndex)].get()
                             : nullptr;
     if (named && named != line) return;
+    CutFeedback(scene(), *line, hit->point);
     line->Delete(false, false);
     SoundManager::Play(SoundEffectsEnum::LineCut);
     ++currentTutorialNodeIndex;
     board_hooks::PerformTutorialStep();
     return;
   }
+  CutFeedback(scene(), *line, hit->point);
   line->Delete(false, false);
   SoundManager::Play(SoundEffectsEnum::LineCut);
 }
@@ -260,6 +290,7 @@ void Level::MouseButtonUp() {
   } else if (line && line->blocked) {
     // Let go over a station with the way blocked: refused.
     SoundManager::Play(SoundEffectsEnum::LineRefused);
+    board_hooks::SayRefused("Something stands in the way of this line");
     DestroyLineObject(currentLine);
   }
   if (selectedNode && hoveredNode && line && !line->blocked) CheckConnection();
@@ -274,9 +305,25 @@ void Level::MouseButtonUp() {
     if (marker->activeSelf()) marker->SetActive(false);
 }
 
+namespace {
+
+// Why a line from one kind of station to another is refused, in the player's words.
+std::string WhyNotConnected(const NodeController& from, const NodeController& to) {
+  switch (from.type) {
+    case NodeType::Cook: return "A cook's line goes to an ingredient";
+    case NodeType::Ingredient: return "Ingredients go to a tool or a plate";
+    case NodeType::Tool:
+      return to.type == NodeType::Tool ? "A tool cannot feed a tool of its own kind" : "Tools send to a plate or another tool";
+    default: return "This line cannot be drawn";
+  }
+}
+
+}  // namespace
+
 void Level::CheckConnection() {
   if (!CheckCanConnect(selectedNode.get(), hoveredNode.get())) {
     SoundManager::Play(SoundEffectsEnum::LineRefused);
+    if (selectedNode && hoveredNode) board_hooks::SayRefused(WhyNotConnected(*selectedNode, *hoveredNode));
     DestroyLineObject(currentLine);
     return;
   }
@@ -297,6 +344,7 @@ void Level::CheckConnection() {
   }
   // Not the link the tutorial asks for.
   SoundManager::Play(SoundEffectsEnum::LineRefused);
+  board_hooks::SayRefused("Draw the line the lesson shows");
   DestroyLineObject(currentLine);
 }
 
@@ -308,4 +356,5 @@ void Level::ConnectLine() {
   connectedLines.push_back(line);
   line->Connect(from->tower.get(), to->tower.get());
   SoundManager::Play(SoundEffectsEnum::LineConnect);
+  if (Tower* landed = to->tower.get()) landed->Squash();
 }

@@ -33,6 +33,14 @@ class Line : public engine::Component {
   engine::Ref<Tower> receivingTower;  // set by Connect
   bool blocked = false;      // the straight path from the start to the finger crosses an obstacle
   bool cantConnect = false;  // the station under the finger cannot take this line
+  // Looks: the round caps where the line leaves its two stations (set on the path's points), so
+  // a line between close stations still shows both its ends.
+  engine::Ref<engine::GameObject> capStart;
+  engine::Ref<engine::GameObject> capEnd;
+  // How far from each end of the path the caps sit: just outside a station's footprint.
+  static constexpr float kCapDistance = 0.66f;
+  // Path length the chevrons need between the caps to show at least one.
+  static constexpr float kChevronRoom = 0.32f;
 
   // Makes the line a connection: the sender lists it first, then the receiver.
   void Connect(Tower* _sendingTower, Tower* _receivingTower);
@@ -47,4 +55,7 @@ class Line : public engine::Component {
   void SetPoints(const std::vector<glm::vec3>& points);
 
   void VisitFields(engine::FieldVisitor& v) override;
+
+ private:
+  float fullArrowMargin_ = -1.0f;  // the template's chevron margin, for long lines
 };

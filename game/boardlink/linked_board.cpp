@@ -7,6 +7,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "game/board/board_check.h"
 #include "game/config/properties.h"
@@ -40,7 +41,8 @@ std::string FrameOf(json board) {
               (holder.value("name", json()) == "Nodes" || holder.value("name", json()) == "Tables" ||
                holder.value("name", json()) == "Obstacles"))
             holder["children"] = json::array();
-  return board.dump();
+  // Text that is not UTF-8 (a stranger's bytes) is compared as replaced, never thrown over.
+  return board.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 json WithoutLesson(json board) {
@@ -98,7 +100,12 @@ bool CheckBoardJson(const json& board, const Properties* properties, engine::Dat
   auto& library = engine::TemplateLibrary::Get();
   library.Put(kScratch, board);
   engine::DataErrors found;
-  const bool ok = board::CheckBoardTemplate(kScratch, properties, found);
+  bool ok = board::CheckBoardTemplate(kScratch, properties, found);
+  if (ok) {
+    engine::Scene scratch("link check");
+    if (engine::GameObject* root = library.Check(scratch, kScratch, found)) board::CheckStationsInView(*root, kScratch, found);
+    ok = found.ok();
+  }
   library.Forget(kScratch);
   // The faults name the board, not the scratch file it was checked under.
   for (const engine::DataError& fault : found.errors()) errors.Add("board", fault.path, fault.message);

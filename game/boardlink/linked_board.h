@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/assets/data_errors.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/model/board_spec.h"
 
 struct Properties;

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/camera/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/world/camera_component.h"
@@ -24,16 +25,55 @@ constexpr float kEaseRate = 12.0f;         // how fast a pose follows the activi
 constexpr float kFigureTop = 2.1f;         // world units from the feet to the top of the head
 constexpr float kHideRate = 10.0f;         // how fast a figure shrinks away under the HUD, per second
 
-// The top of the free part of the screen (pixels, y up), found once a frame for every figure.
-float FreeTop(engine::Scene& scene) {
-  static int64_t frame = -1;
-  static float top = 0.0f;
-  if (frame != engine::clock().frameCount()) {
-    frame = engine::clock().frameCount();
+// The board's camera and the top of the free part of the screen (pixels, y up), found once a
+// frame for every figure.
+struct FrameView {
+  int64_t frame = -1;
+  const engine::Scene* scene = nullptr;
+  bool valid = false;
+  engine::Camera camera;
+  float freeTop = 0.0f;
+};
+
+const FrameView& ViewThisFrame(engine::Scene& scene, engine::CameraComponent* component) {
+  static FrameView view;
+  if (view.frame != engine::clock().frameCount() || view.scene != &scene) {
+    view.frame = engine::clock().frameCount();
+    view.scene = &scene;
+    view.valid = component != nullptr;
+    if (component) view.camera = component->ToCamera();
     const engine::Rect area = OrderBubbleLayout::FreeArea(scene);
-    top = area.y + area.height;
+    view.freeTop = area.y + area.height;
   }
-  return top;
+  return view;
+}
+
+// The easing shares of this frame's time step (the same for every figure) and the motion setting.
+struct Easing {
+  int64_t frame = -1;
+  float pose = 0.0f, hide = 0.0f;
+  bool calm = false;
+};
+
+const Easing& EasingThisFrame(float dt) {
+  static Easing easing;
+  if (easing.frame != engine::clock().frameCount()) {
+    easing.frame = engine::clock().frameCount();
+    easing.pose = 1.0f - std::exp(-kEaseRate * dt);
+    easing.hide = 1.0f - std::exp(-kHideRate * dt);
+    easing.calm = ReducedMotion();
+  }
+  return easing;
+}
+
+// Whether two poses differ by more than the eye can tell on a phone.
+bool Differs(const characters::Pose& a, const characters::Pose& b) {
+  constexpr float kDegrees = 0.25f, kUnits = 0.002f;
+  return std::fabs(a.legLeft - b.legLeft) > kDegrees || std::fabs(a.legRight - b.legRight) > kDegrees ||
+         std::fabs(a.armLeft - b.armLeft) > kDegrees || std::fabs(a.armRight - b.armRight) > kDegrees ||
+         std::fabs(a.armSpread - b.armSpread) > kDegrees || std::fabs(a.lean - b.lean) > kDegrees ||
+         std::fabs(a.sway - b.sway) > kDegrees || std::fabs(a.headTilt - b.headTilt) > kDegrees ||
+         std::fabs(a.lift - b.lift) > kUnits || std::fabs(a.squash - b.squash) > kUnits;
 }
 
 bool Holds(const engine::GameObject* holder) {
@@ -58,6 +98,7 @@ void CharacterMotion::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, legRight);
   BRIGADE_FIELD(v, carryHolder);
   BRIGADE_FIELD(v, strideLength);
+  BRIGADE_FIELD(v, keepClearOfHud);
 }
 
 void CharacterMotion::Awake() {
@@ -105,12 +146,16 @@ void CharacterMotion::LateUpdate() {
   // Under the HUD's top band (the queue at the door, the way out) the figure shrinks away, so
   // nobody walks over the hearts.
   bool underHud = false;
-  if (!camera_) camera_ = engine::CameraComponent::main(scene());
-  if (engine::CameraComponent* camera = camera_.get()) {
-    const glm::vec3 top = camera->ToCamera().WorldToScreenPoint(position + glm::vec3(0.0f, kFigureTop * figureScale_.y, 0.0f));
-    underHud = top.z > 0.0f && top.y > FreeTop(scene());
+  if (keepClearOfHud) {
+    if (!camera_) camera_ = engine::CameraComponent::main(scene());
+    if (const FrameView& view = ViewThisFrame(scene(), camera_.get()); view.valid) {
+      const glm::vec3 top = view.camera.WorldToScreenPoint(position + glm::vec3(0.0f, kFigureTop * figureScale_.y, 0.0f));
+      underHud = top.z > 0.0f && top.y > view.freeTop;
+    }
   }
-  shown_ += ((underHud ? 0.0f : 1.0f) - shown_) * (1.0f - std::exp(-kHideRate * dt));
+  const float shownBefore = shown_;
+  const Easing& easing = EasingThisFrame(dt);
+  shown_ += ((underHud ? 0.0f : 1.0f) - shown_) * easing.hide;
   if (!underHud && shown_ > 0.98f) shown_ = 1.0f;
 
   const characters::Activity next = Choose(speed);
@@ -118,9 +163,18 @@ void CharacterMotion::LateUpdate() {
   activity_ = next;
   phase_ += dt;
   const bool walking = next == characters::Activity::Walk || (next == characters::Activity::Carry && speed > kMovingSpeed);
-  const characters::Pose target = characters::PoseFor(next, walking ? stride_ : phase_, ReducedMotion());
-  pose_ = characters::Mix(pose_, target, 1.0f - std::exp(-kEaseRate * dt));
-  Apply(pose_);
+  characters::Pose target = characters::PoseFor(next, walking ? stride_ : phase_, easing.calm);
+  // Parts the figure lacks hold still, so that they never count as a change.
+  if (!legLeft) target.legLeft = 0.0f;
+  if (!legRight) target.legRight = 0.0f;
+  if (!head) target.headTilt = 0.0f;
+  pose_ = characters::Mix(pose_, target, easing.pose);
+  // A still figure is left as it is: its parts' matrices stay clean.
+  if (!applied_ || shown_ != shownBefore || Differs(pose_, appliedPose_)) {
+    Apply(pose_);
+    appliedPose_ = pose_;
+    applied_ = true;
+  }
 }
 
 void CharacterMotion::Apply(const characters::Pose& p) {

@@ -29,6 +29,7 @@ class CharacterMotion : public engine::Component {
   // What the character carries sits under this; arms go forward while it holds something.
   engine::Ref<engine::GameObject> carryHolder;
   float strideLength = 0.8f;  // world units walked per full step of both legs
+  bool keepClearOfHud = true; // shrink away under the HUD's top band (off for those who never go there)
 
   // What the character is doing this frame (for tests and the pictures).
   [[nodiscard]] characters::Activity activity() const { return activity_; }
@@ -55,6 +56,8 @@ class CharacterMotion : public engine::Component {
   float shown_ = 1.0f;  // 1 drawn as built, toward 0 while under the HUD
   characters::Activity activity_ = characters::Activity::Stand;
   characters::Pose pose_;
+  characters::Pose appliedPose_;  // the pose the parts were last set to
+  bool applied_ = false;
   glm::vec3 figureBase_{0.0f};
   glm::vec3 figureScale_{1.0f};
 };

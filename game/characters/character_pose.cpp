@@ -31,9 +31,9 @@ Pose PoseFor(Activity activity, float phase, bool calm) {
         p.armLeft = -28.0f * s;
         p.armRight = 28.0f * s;
       } else {
-        p.armLeft = p.armRight = 120.0f + 4.0f * s;  // holding something up in front
+        p.armLeft = p.armRight = 120.0f;  // holding something up in front, steady
       }
-      p.lift = 0.05f * std::fabs(std::cos(phase * kTau)) * motion;
+      if (activity == Activity::Walk) p.lift = 0.05f * std::fabs(std::cos(phase * kTau)) * motion;
       p.lean = 5.0f;
       break;
     }

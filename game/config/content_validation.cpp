@@ -5,7 +5,9 @@
 #include <set>
 #include <string_view>
 
+#include "engine/audio/wav_reader.h"
 #include "engine/core/number_text.h"
+#include "engine/core/text_file.h"
 #include "game/config/coins_stats_scriptable.h"
 
 namespace {
@@ -276,8 +278,21 @@ void ValidateSoundFiles(const SoundsScriptable& sounds, const std::string& conte
   auto check = [&](const std::string& path, const engine::ClipRef& clip) {
     std::error_code ec;
     const std::string wav = contentRoot + "/" + clip.name + ".wav";
-    if (!clip.empty() && (clip.name.find("..") != std::string::npos || !std::filesystem::is_regular_file(wav, ec)))
+    if (clip.empty()) return;
+    if (clip.name.find("..") != std::string::npos || !std::filesystem::exists(wav, ec)) {
       errors.Add(file, path, "no sound file " + wav);
+      return;
+    }
+    if (!std::filesystem::is_regular_file(wav, ec)) {  // a device, a folder: never read
+      errors.Add(wav, "sound", "is not a plain file (" + path + " of " + file + ")");
+      return;
+    }
+    // Read as the game reads it (with the size cap of every file read), and decoded.
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (engine::ReadFileInto(wav, bytes) != engine::FileFault::None) reason = "it cannot be read whole";
+    else if (engine::DecodeWav(bytes, wav, &reason).empty() && reason.empty()) reason = "it holds no sound";
+    if (!reason.empty()) errors.Add(wav, "sound", "does not decode: " + reason + " (" + path + " of " + file + ")");
   };
   check("progressSound", sounds.progressSound);
   for (size_t i = 0; i < sounds.soundEffects.size(); ++i) check(Item("soundEffects", i) + ".clip", sounds.soundEffects[i].clip);

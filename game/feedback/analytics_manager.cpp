@@ -1,4 +1,5 @@
 // Mission reports and named events, written as JSON lines to a local file and to the log.
+#include "game/flow/board_watch.h"
 #include "game/feedback/analytics_manager.h"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_file.h"
 #include "engine/save/store_path.h"
+#include "game/flow/game.h"
 #include "game/flow/game_services.h"
 
 namespace Tarvo {
@@ -182,9 +184,15 @@ std::string ProgressLine(int32_t id, const char* what, int32_t attempt, int32_t 
          ", move_count: " + std::to_string(moves);
 }
 
+// A board the player only watches (a best run played back) is no level of theirs.
+bool Watching() {
+  return Game::Instance.get() && BoardWatched();
+}
+
 }  // namespace
 
 void AnalyticsManager::SendLevelStarted() {
+  if (Watching()) return;
   engine::log::Info(ProgressLine(levelID, "started", attemptOnLevel, moveCountOnLevel));
   SendMission("mission_started", false);
   SendNamedEvent("level_" + TwoDigits(levelID) + "_started");
@@ -192,12 +200,14 @@ void AnalyticsManager::SendLevelStarted() {
 }
 
 void AnalyticsManager::SendLevelCompleted() {
+  if (Watching()) return;
   engine::log::Info(ProgressLine(levelID, "completed", attemptOnLevel, moveCountOnLevel));
   SendMission("mission_completed", true);
   SendNamedEvent("level_" + TwoDigits(levelID) + "_completed");
 }
 
 void AnalyticsManager::SendLevelFailed() {
+  if (Watching()) return;
   engine::log::Info(ProgressLine(levelID, "failed", attemptOnLevel, moveCountOnLevel));
   SendMission("mission_failed", false);
   SendNamedEvent("level_" + TwoDigits(levelID) + "_failed");
@@ -205,6 +215,7 @@ void AnalyticsManager::SendLevelFailed() {
 }
 
 void AnalyticsManager::SendLevelAbandoned() {
+  if (Watching()) return;
   SendMission("mission_abandoned", false);
   SendNamedEvent("level_" + TwoDigits(levelID) + "_abandoned");
   SendNamedEvent("level_abandoned");

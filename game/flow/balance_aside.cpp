@@ -5,6 +5,7 @@
 
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
+#include "game/flow/menu_calls.h"
 
 namespace {
 // The keys kept aside in this run (a key left from a closed game is given back at start).
@@ -14,8 +15,9 @@ std::set<std::string>& Held() {
 }
 }  // namespace
 
-void BalanceAside::Keep(int32_t balance) const {
-  DataManager::store().SetInt(key_, balance);
+void BalanceAside::Keep(Game& game) const {
+  menu_calls::SettleCoinFlights(true);
+  DataManager::store().SetInt(key_, game.Coins());
   Held().insert(key_);
 }
 
@@ -34,6 +36,7 @@ bool BalanceAside::GiveBack(Game* game, bool asBoardStart) const {
   engine::KeyValueStore& store = DataManager::store();
   if (!store.HasKey(key_)) return false;
   if (game) {
+    menu_calls::SettleCoinFlights(false);
     const int32_t balance = store.GetInt(key_, game->Coins());
     game->SetCoins(balance);
     if (asBoardStart) game->boardStartCoins = balance;

@@ -16,10 +16,12 @@ class BalanceAside {
  public:
   explicit BalanceAside(std::string key) : key_(std::move(key)) {}
 
-  // Keeps balance (the caller has credited the coins lying on the player's board first).
-  void Keep(int32_t balance) const;
+  // Keeps game's balance (the caller has collected the coins lying on the player's board first):
+  // the coins still flying to the counter land first, so that none of the player's is lost.
+  void Keep(Game& game) const;
   // Gives the kept balance back to game, also as the board's start balance when asBoardStart,
-  // and forgets it (even without a game). False when nothing was kept.
+  // and forgets it (even without a game); the coins of the board that paid nothing still flying
+  // to the counter are dropped. False when nothing was kept.
   bool GiveBack(Game* game, bool asBoardStart = false) const;
 
   // A balance is kept under this use's key.

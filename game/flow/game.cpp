@@ -1,4 +1,5 @@
 // The game controller: start-up, the catalogue walk, board creation and the win and loss flow.
+#include "game/flow/board_watch.h"
 #include "game/flow/game.h"
 
 #include "engine/core/log.h"
@@ -81,8 +82,17 @@ void Game::Start() {
   SetAnalyticsLevelId();
   if (useSceneLevel) return;
   const std::string first = _NextSubLevel();
-  if (BoardOpens(first, false)) CreateBoard(first);
-  NoteBoardReached();
+  const std::string asked = openingBoard.empty() ? "" : kLevelsFolder + openingBoard;
+  openingBoard.clear();
+  if (!asked.empty() && BoardOpens(asked, false)) {
+    CreateBoard(asked);
+    menu_calls::CloseWelcomeCard(scene());
+  } else {
+    engine::DataErrors refused = refusedBoard_;
+    if (BoardOpens(first, false)) CreateBoard(first);
+    if (!refused.ok()) refusedBoard_ = refused;
+    NoteBoardReached();
+  }
   CheckNewLevelSettings();
   if (Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get())
     analytics->SendGameStartEvent(properties ? properties->constantReward : 0);
@@ -440,7 +450,7 @@ engine::Routine Game::ShowCompletedAfterDelay() {
   // Another board opened in that second (the day map, a tool): the panel was for the one gone.
   if (!currentBoard_ || currentBoard_->id() != won || lastResult != BoardResult::Won) co_return;
   // A watched run ends on its board: the watcher leaves when they like.
-  if (!spectating) {
+  if (!BoardWatched()) {
     menu_calls::ShowCompletedPanel();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Win);
   }
@@ -454,7 +464,7 @@ void Game::GameFail() {
   state = GameState::pause;
   lastResult = BoardResult::Lost;
   resultFrame = engine::clock().frameCount();
-  if (!spectating) {
+  if (!BoardWatched()) {
     menu_calls::ShowFailedPanel();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundEffectsEnum::Lose);
   }

@@ -43,6 +43,11 @@ class Game : public Singleton<Game> {
   static inline engine::Ref<HapticController> haptics;         // on the controller's object
   static inline GameState state = GameState::pause;
   static inline bool useSceneLevel = false;
+  // A board asked for by name before the game starts (the simulator's play, the desktop's
+  // --board): Start opens "_Levels/" + it instead of the saved level's board, as PlayBoard would
+  // (the catalogue indexes stay the saved level's), so that no other board starts first. Start
+  // clears it; a board that is refused leaves the saved level's board, with refusedBoard() set.
+  static inline std::string openingBoard;
   static inline engine::Ref<Level> currentLevel;               // the board created last
   // Boards are checked before they open (on by default); controller tests that walk stand-in
   // boards (a name and nothing else) switch it off.
@@ -79,8 +84,6 @@ class Game : public Singleton<Game> {
   int32_t boardStartCoins = 0;  // the balance it started with
   std::string boardName;        // its sub-level name ("Day2_1"), the template without "_Levels/"
   int64_t resultFrame = 0;      // the frame in which lastResult was set
-  // A run being watched: its win or loss ends the board without a result panel.
-  bool spectating = false;
   // The furthest board the player has reached, as its place in the catalogue's play order
   // (kept under its own key, see DataManager::kFurthestBoardKey); -1 before any.
   int32_t furthestBoard = -1;

@@ -26,6 +26,10 @@ void HideResultPanels() {
   if (auto* panel = MenuManager::PanelCompleted()) panel->SetEnabled(false, false, false);
   if (auto* panel = MenuManager::PanelTimesUp()) panel->SetEnabled(false, false, false);
 }
+void SettleCoinFlights(bool credit) {
+  if (auto* hud = MenuManager::PanelGame()) hud->SettleCoinFlights(credit);
+}
+
 void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex) {
   if (auto* hud = MenuManager::PanelGame()) {
     hud->InitLevelsUi(uiLevel, subLevelCount, subLevelIndex);

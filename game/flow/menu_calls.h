@@ -25,6 +25,8 @@ void RefreshHud(int32_t uiLevel, int32_t subLevelCount, int32_t subLevelIndex);
 void SetHudTitle(const std::string& title);
 // The HUD's title as shown ("Day 3", or an aside board's); empty without a HUD.
 [[nodiscard]] std::string HudTitle();
+// The HUD's served coins still flying to the counter: credited now, or dropped (see BalanceAside).
+void SettleCoinFlights(bool credit);
 // Closes a welcome card that is holding the game, as its button would, and hides it.
 void CloseWelcomeCard(engine::Scene& scene);
 // Shows a closed welcome card again; as on a first launch, it decides whether to stay.

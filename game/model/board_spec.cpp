@@ -38,7 +38,7 @@ std::map<std::string, json*> Holders(json& board) {
   std::map<std::string, json*> holders;
   if (!board.is_object() || !board.contains("children") || !board["children"].is_array()) return holders;
   for (json& child : board["children"]) {
-    if (!child.is_object() || child.value("name", "") != "Elements" || !child.contains("children") ||
+    if (!child.is_object() || child.value("name", json()) != "Elements" || !child.contains("children") ||
         !child["children"].is_array())
       continue;
     for (json& holder : child["children"])
@@ -51,7 +51,7 @@ std::map<std::string, json*> Holders(json& board) {
 json* LevelFields(json& board) {
   if (!board.is_object() || !board.contains("components") || !board["components"].is_array()) return nullptr;
   for (json& component : board["components"])
-    if (component.is_object() && component.value("type", "") == "Level") {
+    if (component.is_object() && component.value("type", json()) == "Level") {
       if (!component.contains("fields") || !component["fields"].is_object()) component["fields"] = json::object();
       return &component["fields"];
     }
@@ -88,6 +88,25 @@ std::string DefaultName(const BoardElement& e) {
 
 // --- Strict reading -------------------------------------------------------------------------
 
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t code = length == 1 ? c : c & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 // Collects the first fault; every check after it is skipped.
 struct Strict {
   std::string fault;
@@ -97,8 +116,8 @@ struct Strict {
   }
   bool OnlyKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& at) {
     if (!object.is_object()) return Fail(at + " is not an object");
-    for (const auto& [key, value] : object.items()) {
-      (void)value;
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         return Fail(at + " holds '" + key.substr(0, 40) + "', which is not part of a board");
     }
@@ -132,6 +151,7 @@ struct Strict {
     if (out.size() > kMaxNameChars) return Fail(at + ".name is too long");
     for (unsigned char c : out)
       if (c < 0x20 || c == 0x7f) return Fail(at + ".name holds a control character");
+    if (!IsUtf8(out)) return Fail(at + ".name is not UTF-8 text");
     return true;
   }
   bool Position(const json& object, const std::string& at, glm::vec2& out) {
@@ -271,10 +291,21 @@ bool ReadStrictLevel(Strict& s, const json& components, LevelSettings& level) {
 // A float as the shortest decimal that reads back as it (2.9f is written 2.9, not 2.9000000953674316),
 // so that a board written from the model reads like the file it came from.
 json Decimal(float value) {
+  if (!std::isfinite(value)) return value;
   char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) return value;
   return std::strtod(std::string(buffer, end).c_str(), nullptr);
+#else
+  // The browser's library (clang 14) has no float to_chars: the fewest significant digits that
+  // read back as the same float, which is what to_chars writes.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) return std::strtod(buffer, nullptr);
+  }
+  return value;
+#endif
 }
 
 void Append(std::string& out, const char* format, double value) {
@@ -397,7 +428,7 @@ json BoardSpec::ToTemplate(const json& base, const std::string& name) const {
   if (board.contains("children") && board["children"].is_array()) {
     json& children = board["children"];
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](const json& c) { return c.is_object() && c.value("name", "") == "Tutorial"; }),
+                                  [](const json& c) { return c.is_object() && c.value("name", json()) == "Tutorial"; }),
                    children.end());
   }
   json nodes = json::array(), tables = json::array(), obstacles = json::array();

@@ -59,6 +59,7 @@ std::string RunRecord::Write() const {
   out += "step " + Real(step) + "\n";
   out += "max-seconds " + Real(maxSeconds) + "\n";
   if (startCoins >= 0) out += "coins " + std::to_string(startCoins) + "\n";
+  if (lessonSkipped) out += "lesson skipped\n";
   out += "content " + contentVersion + "\n";
   out += "build " + build + "\n";
   for (const RecordedEvent& e : events) {
@@ -93,6 +94,10 @@ bool RunRecord::Parse(const std::string& text, RunRecord& out, std::string& erro
     else if (key == "step") ok = words.Next(out.step) && InRange(out.step, kMaxStep);
     else if (key == "max-seconds") ok = words.Next(out.maxSeconds) && InRange(out.maxSeconds, kMaxSeconds);
     else if (key == "coins") ok = words.Next(out.startCoins) && out.startCoins >= 0;
+    else if (key == "lesson") {
+      out.lessonSkipped = words.Rest() == "skipped";
+      ok = out.lessonSkipped;
+    }
     else if (key == "content") out.contentVersion = words.Rest();
     else if (key == "build") out.build = words.Rest();
     else if (key == "hash") out.finalHash = words.Rest();

@@ -32,6 +32,7 @@ struct RunRecord {
   float step = 1.0f / 60.0f;
   float maxSeconds = 600.0f;
   int startCoins = -1;  // the balance the board started with; -1: the fresh save's (not written)
+  bool lessonSkipped = false;  // the board's lesson, finished before, did not show (written only when so)
   std::string contentVersion;
   std::string build;
   std::vector<RecordedEvent> events;  // in frame order

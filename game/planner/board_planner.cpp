@@ -52,14 +52,20 @@ const Line* LineOf(engine::GameObject* hit) {
 // The dishes wanted, most urgent first: seated customers by patience left, the queue, the
 // dishes still forced, then those that may be drawn.
 std::vector<int> DishesWanted(const Level& level) {
-  std::vector<const Customer*> seated;
+  // A customer still walking to the seat has no patience running yet (its remainingTime is set
+  // when it sits), so it comes after the seated ones: else a walker would look the most urgent
+  // for a moment and the plan would flip between two dishes that share a tool.
+  std::vector<const Customer*> seated, walking;
   for (const auto& ref : level.customersAtTable) {
-    if (const Customer* c = ref.get(); c && !c->isLeaving) seated.push_back(c);
+    const Customer* c = ref.get();
+    if (!c || c->isLeaving) continue;
+    (c->stage == CustomerStages::goingToTable ? walking : seated).push_back(c);
   }
   std::stable_sort(seated.begin(), seated.end(),
                    [](const Customer* a, const Customer* b) { return a->remainingTime < b->remainingTime; });
   std::vector<int> dishes;
   for (const Customer* c : seated) dishes.push_back(c->foodIndex);
+  for (const Customer* c : walking) dishes.push_back(c->foodIndex);
   for (const auto& ref : level.customersInLine) {
     if (const Customer* c = ref.get()) dishes.push_back(c->foodIndex);
   }
@@ -141,9 +147,11 @@ std::vector<PlanStation> LiveStations(const Level& level) {
       s.name = node->gameObject().name;
       const Tower* tower = node->tower.get();
       if (auto* c = dynamic_cast<const CookTower*>(tower)) {
-        s.outLimit = c->stage() + 1;
-        // Cooks sent into it raise its power until the last stage.
-        if (c->power < c->maxPower) s.outLimitGrown = std::max(s.outLimit, static_cast<int>(c->stages.size()));
+        // A cook without power sends nobody until another cook's line brings it some; cooks sent
+        // into it raise its power until the last stage.
+        const int lines = c->stage() + 1;
+        s.outLimit = c->power > 0 ? lines : 0;
+        if (c->power < c->maxPower) s.outLimitGrown = std::max(lines, static_cast<int>(c->stages.size()));
       } else if (auto* i = dynamic_cast<const IngredientTower*>(tower)) s.outLimit = i->stage() + 1;
       else if (node->type == NodeType::Tool) s.outLimit = 1;
       else s.outLimit = 0;

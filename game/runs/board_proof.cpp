@@ -1,6 +1,7 @@
 // The proof run: the human-limited bot as the run's input, watching every served customer.
 #include "game/runs/board_proof.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/screen.h"
 #include "game/board/level.h"
 #include "game/features/bot/board_bot.h"
@@ -33,6 +34,15 @@ BoardProofRun PlayBoardAs(const std::string& board, const std::function<void(Boa
     PhoneScreen() { engine::screen().Reset(); }
     ~PhoneScreen() { engine::screen() = device; }
   } phone;
+  // A proof is played out of sight: its moves, reports and lessons are not the player's to read
+  // (warnings still show).
+  struct QuietProof {
+    engine::LogLevel was = engine::log::EchoLevel();
+    QuietProof() {
+      if (static_cast<int>(was) < static_cast<int>(engine::LogLevel::Warning)) engine::log::SetEchoLevel(engine::LogLevel::Warning);
+    }
+    ~QuietProof() { engine::log::SetEchoLevel(was); }
+  } quiet;
   ProvingInput input;
   if (setUp) setUp(input.bot);
   BoardProofRun run;

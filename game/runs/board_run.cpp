@@ -12,7 +12,9 @@
 #include "game/board/level.h"
 #include "game/record/content_version.h"
 #include "game/record/state_hash.h"
+#include "game/feedback/analytics_manager.h"
 #include "game/flow/game.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/flow/game_state.h"
 #include "game/service/game_timer.h"
 #include "game/service/input_script.h"
@@ -41,6 +43,7 @@ RunRecord RecordOf(const RunOptions& options, const RunReport& report) {
   rec.step = options.step;
   rec.maxSeconds = options.maxSeconds;
   rec.startCoins = options.startCoins;
+  rec.lessonSkipped = options.lessonSkipped;
   rec.contentVersion = ContentVersion(engine::AssetDatabase::Get().contentRoot());
   rec.build = BuildIdentity();
   rec.events = report.events;
@@ -77,6 +80,7 @@ RunOptions ReplayOptions(const RunRecord& record) {
   options.step = record.step;
   options.maxSeconds = record.maxSeconds;
   options.startCoins = record.startCoins;
+  options.lessonSkipped = record.lessonSkipped;
   return options;
 }
 
@@ -122,7 +126,13 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
     report.error = session.FaultText();
     return report;
   }
-  session.Step(1, options.step);  // the game starts and builds the board the save points at
+  // The game starts and builds the board the save points at, which the run's board replaces
+  // before the player could see it: that first board reports nothing. (It is still built: its
+  // draws belong to the stream every recorded run replays.)
+  Tarvo::AnalyticsManager* analytics = Tarvo::AnalyticsManager::Instance.get();
+  if (analytics) analytics->SetEnabled(false);
+  session.Step(1, options.step);
+  if (analytics) analytics->SetEnabled(true);
   Game* game = session.game();
   if (!game) {
     report.error = "the game scene has no Game";
@@ -130,7 +140,10 @@ RunReport PlayBoardRun(const RunOptions& options, RunInput& input,
   }
   if (options.startCoins >= 0) game->SetCoins(options.startCoins);
   game->nextBoardSeed = options.boardSeed;
-  if (!game->PlayBoard(options.board)) {
+  lesson_memory::SetNextStart(options.lessonSkipped ? lesson_memory::NextStart::Skipped : lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayBoard(options.board);
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);  // for this board only
+  if (!opened) {
     report.error = "board '" + options.board + "' cannot be opened:";
     for (const std::string& line : game->refusedBoard().lines()) report.error += "\n" + line;
     return report;

@@ -29,6 +29,7 @@ struct RunOptions {
   float maxSeconds = 600.0f;       // game seconds before the run counts as a timeout
   int hashEvery = 0;               // frames between two recorded hashes; 0: none
   int startCoins = -1;             // the balance the board starts with; -1: the fresh save's
+  bool lessonSkipped = false;      // the board starts without its lesson (a run recorded so)
 };
 
 // Whatever moves the pointer: called once per frame before the scene steps.

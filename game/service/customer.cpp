@@ -203,7 +203,7 @@ engine::Routine Customer::LostAndLeaveEnum() {
   if (speechBubbleHolder) speechBubbleHolder->SetActive(false);
   if (TableTower* table = connectedTable.get()) table->SeatLeft(seat.get());
   connectedTable = nullptr;
-  if (Level* level = Level::current.get()) level->SpawnNewCustomer();
+  if (Level* level = Level::current.get()) level->SpawnNewCustomer(foodIndex);
   co_await engine::WaitSeconds(0.0f);
   Leave();
 }

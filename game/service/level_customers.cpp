@@ -58,7 +58,7 @@ void Level::SpawnCustomers() {
   service_hud::SetCustomersText(completedCustomersCount, customerCount);
 }
 
-void Level::SpawnNewCustomer() {
+void Level::SpawnNewCustomer(int replacing) {
   const Properties& properties = catalogue::properties();
   const glm::vec3 place = QueuePlace(*this, static_cast<int>(customersInLine.size()));
   const float turn = Game::random.Range(120.0f, 180.0f);
@@ -77,7 +77,7 @@ void Level::SpawnNewCustomer() {
   object->transform().SetPosition(place);
   object->transform().SetEulerAngles(angles);
 
-  const int dish = DishOfCustomer(currentForcedIndex);
+  const int dish = DishOfCustomer(currentForcedIndex, replacing);
   const glm::vec3 exit = mechanics ? WorldPositionOf(mechanics->customerLineLeavePosition) : glm::vec3(0.0f);
   customer->Init(dish, exit);
   (void)properties;
@@ -112,11 +112,11 @@ const std::vector<int>& Level::DrawListAt(int k) const {
   return *list;
 }
 
-int Level::DishOfCustomer(int k) {
+int Level::DishOfCustomer(int k, int replacing) {
   if (!fixedOrders.empty()) {
     if (k >= 0 && k < static_cast<int>(fixedOrders.size())) return fixedOrders[static_cast<size_t>(k)];
-    engine::log::Warning("level: fixedOrders has no dish for customer " + std::to_string(k) + "; the customer orders dish 0");
-    return 0;
+    // Past the list: one lost guest is not made to cost a second heart by a dish off the board.
+    return replacing >= 0 ? replacing : fixedOrders.back();
   }
   if (k >= 0 && k < static_cast<int>(forcedOrderIndexes.size())) return forcedOrderIndexes[static_cast<size_t>(k)];
   return GetRandomFoodIndex();

@@ -50,11 +50,16 @@ bool SameRect(const engine::Rect& a, const engine::Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-bool SameRects(const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!SameRect(a[i], b[i])) return false;
-  return true;
+// How many times a placed box covers one of the rectangles to keep clear.
+int CoveredCount(const std::vector<glm::vec2>& places, const std::vector<OrderBubbleLayout::Box>& boxes,
+                 const std::vector<engine::Rect>& keepClear) {
+  int count = 0;
+  for (size_t i = 0; i < places.size() && i < boxes.size(); ++i) {
+    const glm::vec2 lo = places[i] - boxes[i].size * 0.5f, hi = places[i] + boxes[i].size * 0.5f;
+    for (const engine::Rect& r : keepClear)
+      if (lo.x < r.x + r.width && r.x < hi.x && lo.y < r.y + r.height && r.y < hi.y) ++count;
+  }
+  return count;
 }
 
 bool SameBoxes(const std::vector<OrderBubbleLayout::Box>& a, const std::vector<OrderBubbleLayout::Box>& b) {
@@ -212,7 +217,6 @@ void OrderBubbleLayout::Awake() {
   arrangedBoxes_.reserve(kRoom);
   candidates_.reserve(kRoom * 8);
   keepClear_.reserve(kRoom);
-  arrangedKeepClear_.reserve(kRoom);
 }
 
 void OrderBubbleLayout::LateUpdate() {
@@ -257,7 +261,6 @@ void OrderBubbleLayout::LateUpdate() {
     badges_.clear();
     for (StationBadge* badge : level->gameObject().GetComponentsInChildren<StationBadge>(true)) badges_.emplace_back(badge);
     keepClear_.reserve(level->nodes.size() + badges_.size());
-    arrangedKeepClear_.reserve(keepClear_.capacity());
   }
   keepClear_.clear();
   for (const auto& ref : level->nodes)
@@ -267,12 +270,14 @@ void OrderBubbleLayout::LateUpdate() {
     if (const StationBadge* badge = ref.get(); badge && station_badges::ShownRect(*badge, camera, shown)) keepClear_.push_back(shown);
 
   const engine::Rect area = FreeArea(scene());
+  // Badges breathe with their stations (a cook arriving, a pick): the places stand while they
+  // cover no more of what is shown now than they did when they were found.
   if (!arranged_ || !SameBoxes(boxes_, arrangedBoxes_) || !SameRect(area, arrangedArea_) ||
-      !SameRects(keepClear_, arrangedKeepClear_)) {
+      CoveredCount(places_, boxes_, keepClear_) > arrangedCovered_) {
     Arrange(boxes_, area, keepClear_, places_, candidates_);
     arrangedBoxes_ = boxes_;  // keeps its room: no allocation once warm
     arrangedArea_ = area;
-    arrangedKeepClear_ = keepClear_;
+    arrangedCovered_ = CoveredCount(places_, boxes_, keepClear_);
     arranged_ = true;
   }
   for (size_t i = 0; i < canvases_.size(); ++i)

@@ -81,6 +81,6 @@ class OrderBubbleLayout : public engine::Component {
   // sitting still under a still camera) keeps the places instead of searching again.
   std::vector<Box> arrangedBoxes_;
   engine::Rect arrangedArea_{};
-  std::vector<engine::Rect> arrangedKeepClear_;
+  int arrangedCovered_ = 0;  // what of keepClear_ those places covered when they were found
   bool arranged_ = false;
 };

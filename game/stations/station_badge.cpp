@@ -2,10 +2,12 @@
 #include "game/stations/station_badge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -39,15 +41,20 @@ bool ShownRect(const StationBadge& badge, const engine::Camera& camera, engine::
   const engine::GameObject& object = badge.gameObject();
   if (!object.activeInHierarchy() || !Draws(object)) return false;
   const auto* rect = object.GetComponent<engine::RectTransform>();
-  if (!rect) return false;
-  glm::vec2 lo(1e9f), hi(-1e9f);
-  for (const glm::vec3& corner : rect->WorldCorners()) {
-    const glm::vec3 p = camera.WorldToScreenPoint(corner);
-    if (p.z <= 0.0f) return false;
-    lo = glm::min(lo, glm::vec2(p));
-    hi = glm::max(hi, glm::vec2(p));
-  }
-  out = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas) return false;
+  // As the renderer draws a world canvas: facing the camera at its anchor, one canvas unit
+  // being the canvas's scale in world units at the anchor's distance.
+  const glm::vec3 anchor = canvas->transform().position();
+  const glm::vec3 middle = camera.WorldToScreenPoint(anchor);
+  if (middle.z <= 0.0f) return false;
+  const float perUnit = glm::length(glm::vec2(camera.WorldToScreenPoint(anchor + camera.Up())) - glm::vec2(middle)) *
+                        std::fabs(canvas->transform().lossyScale().x);
+  // The badge's rectangle from the canvas's bottom-left, moved to be about the canvas's pivot.
+  const engine::Rect local = rect->canvasRect();
+  const glm::vec2 pivot = -canvas->rootFrame().rect.min();
+  out = {middle.x + (local.x - pivot.x) * perUnit, middle.y + (local.y - pivot.y) * perUnit, local.width * perUnit,
+         local.height * perUnit};
   return true;
 }
 

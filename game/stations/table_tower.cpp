@@ -5,10 +5,13 @@
 #include "game/board/level.h"
 #include "game/flow/catalogue_lookup.h"
 #include "game/service/customer.h"
+#include "game/flow/accessibility_settings.h"
+#include "game/stations/station_calls.h"
 
 void TableTower::VisitFields(engine::FieldVisitor& v) {
   Tower::VisitFields(v);
   BRIGADE_FIELD(v, waiterServePosition);
+  BRIGADE_FIELD(v, servedEffect);
   BRIGADE_FIELD(v, seatPositionsHolder);
   BRIGADE_FIELD(v, receiveCounter);
 }
@@ -62,6 +65,8 @@ void TableTower::SeatServed(int index, const FoodData* _foodData) {
   seat.customerSeated = false;
   Customer* customer = seat.customer.get();
   seat.customer = nullptr;
+  // Looks only: a puff over the guest as the dish lands.
+  if (customer && !ReducedMotion()) station_calls::SpawnEffect(scene(), servedEffect, customer->transform().position());
   if (Level* level = Level::current.get()) level->CustomerServed(customer, _foodData);
 }
 

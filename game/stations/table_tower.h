@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/fields.h"
@@ -17,6 +18,7 @@ class TableTower : public Tower {
   BRIGADE_COMPONENT(TableTower)
 
   engine::Ref<engine::GameObject> waiterServePosition;  // where a waiter stands to serve
+  std::string servedEffect;  // template of the puff over a guest as its dish lands (none: no puff)
   engine::Ref<engine::GameObject> seatPositionsHolder;  // its direct children are the seat markers
   std::vector<std::shared_ptr<Seat>> seats;             // one per marker, in child order
   int receiveCounter = 0;                               // dishes received, served or lost

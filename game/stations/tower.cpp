@@ -85,6 +85,14 @@ void Tower::ReceiveCook(Cook* cook) {
   if (!ReducedMotion()) engine::DOScale(t, kPulseScale, kPulseHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
 }
 
+void Tower::Squash() {
+  if (ReducedMotion()) return;
+  engine::Transform& t = transform();
+  engine::DOComplete(&t);
+  const glm::vec3 squashed(1.0f + kSquashShare, 1.0f - kSquashShare, 1.0f + kSquashShare);
+  engine::DOScale(t, squashed, kSquashHalfSeconds).SetLoops(2, engine::LoopType::Yoyo);
+}
+
 void Tower::ClearAllLines(bool isOwner) {
   // Each Delete unlists the line from our own list through Disconnected, so walk a copy.
   std::vector<engine::Ref<Line>> copy = isOwner ? linesOut : linesIn;

@@ -62,6 +62,10 @@ class Tower : public engine::Component {
   // Deletes the line at index of linesOut (isOwner) or linesIn, if it still exists.
   virtual void ClearLine(bool isOwner, int index);
 
+  // Looks only: a quick squash and stretch of the station (picked, a line landing on it, a line
+  // cut off it); none with reduced motion.
+  void Squash();
+
   void VisitFields(engine::FieldVisitor& v) override {
     BRIGADE_FIELD(v, nodeType);
     BRIGADE_FIELD(v, nodeIndex);
@@ -72,4 +76,7 @@ class Tower : public engine::Component {
   // Scale the arrival pulse reaches, and the time of each half (there, then back).
   static constexpr float kPulseScale = 1.2f;
   static constexpr float kPulseHalfSeconds = 0.1f;
+  // The squash: wider and lower by these shares, there and back in twice this time.
+  static constexpr float kSquashShare = 0.14f;
+  static constexpr float kSquashHalfSeconds = 0.07f;
 };

@@ -12,6 +12,7 @@
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
+#include "game/stations/station_badge.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/tutorial_step.h"
@@ -88,6 +89,20 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool
           std::max(0.0f, room.height - 2 * margin)};
   const std::vector<glm::vec2> stations = tutorial_room::StationScreenPoints(scene());
   const float clearance = kStationClearance * scale;
+  // The stations' badges that show (their power, their stock) and the stations' cores, to be
+  // left in view as well.
+  std::vector<engine::Rect> badges;
+  const Level* level = Level::current.get();
+  const engine::CameraComponent* eye = level && level->mainCamera ? level->mainCamera.get() : engine::CameraComponent::main(scene());
+  if (level && eye) {
+    const engine::Camera camera = eye->ToCamera();
+    engine::Rect shown;
+    for (const StationBadge* badge : level->gameObject().GetComponentsInChildren<StationBadge>())
+      if (station_badges::ShownRect(*badge, camera, shown)) badges.push_back(shown);
+    // And every station's core, by the rule the order bubbles keep to.
+    for (const NodeController* node : level->gameObject().GetComponentsInChildren<NodeController>(false))
+      badges.push_back(station_badges::CoreRect(camera, node->transform().position()));
+  }
 
   auto clamp = [&](glm::vec2 p) {
     p.x = std::clamp(p.x, room.x - lo.x, std::max(room.x - lo.x, room.x + room.width - hi.x));
@@ -102,7 +117,13 @@ glm::vec2 SpeechBubble::Fit(glm::vec2 pivot, glm::vec2 target, float scale, bool
     }
     return count;
   };
-  auto hidden = [&](glm::vec2 p) { return hiddenOf(stations, p); };
+  auto hidden = [&](glm::vec2 p) {
+    int count = hiddenOf(stations, p);
+    const glm::vec2 a = p + lo, b = p + hi;
+    for (const engine::Rect& r : badges)
+      if (a.x < r.x + r.width && r.x < b.x && a.y < r.y + r.height && r.y < b.y) ++count;
+    return count;
+  };
   // Laid out above the target; else below it; else beside it, to the right or to the left; else
   // further up or down, half a bubble at a time (past a station stacked over the target).
   const float gap = offset.y * scale;

@@ -9,7 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/level.h"
+#include "game/flow/board_watch.h"
 #include "game/flow/game.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_room.h"
@@ -85,6 +87,19 @@ void TutorialHandler::OnBoardPairDone() {
 }
 
 void TutorialHandler::OnEnable() {
+  // A lesson the player has finished is not forced on them again.
+  if (onBoard_ && !skipChecked_) {
+    skipChecked_ = true;
+    const Game* game = Game::Instance.get();
+    Level* level = board_.get();
+    if (game && level && lesson_memory::TakeSkip(game->boardName)) {
+      level->currentTutorialNodeIndex = static_cast<int>(level->tutorialNodes.size());
+      lesson_memory::NoteSkipped(level->id());
+      activeStep.reset();
+      gameObject().SetActive(false);
+      return;
+    }
+  }
   for (auto& s : steps)
     if (TutorialStep* step = s.get()) step->gameObject().SetActive(step->isFirstStep);
   if (steps.empty() || !steps.front()) return;
@@ -117,6 +132,10 @@ void TutorialHandler::OnTutorialCompleted() {
   engine::log::Info("Tutorial Completed");
   Game::state = GameState::play;
   activeStep.reset();
-  if (Game* game = Game::Instance.get()) game->isTutorialActive = false;
+  if (Game* game = Game::Instance.get()) {
+    game->isTutorialActive = false;
+    // The player's own board (not a run they watch) remembers its finished lesson.
+    if (onBoard_ && !BoardWatched() && BoardIsCurrent()) lesson_memory::MarkDone(game->boardName);
+  }
   gameObject().SetActive(false);
 }

@@ -72,4 +72,5 @@ class TutorialHandler : public engine::Component {
   bool covered_ = false;
   engine::Ref<Level> board_;
   bool onBoard_ = false;  // created under a board (board_ then empties when it goes)
+  bool skipChecked_ = false;  // whether the board's finished lesson was looked up (lesson_memory.h)
 };

@@ -12,6 +12,8 @@
 #include "game/board/level.h"
 #include "game/board/node_controller.h"
 #include "game/flow/game.h"
+#include "engine/ui/canvas.h"
+#include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
@@ -86,6 +88,16 @@ engine::Rect FreeScreenRect() {
       band(&part->gameObject());
   }
   return {safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
+}
+
+std::string ShownLessonStep() {
+  const TutorialHandler* handler = TutorialHandler::current.get();
+  const TutorialStep* step = handler ? handler->activeStep.get() : nullptr;
+  if (!step || !handler->gameObject().activeInHierarchy()) return "";
+  const auto* canvas = handler->gameObject().GetComponent<engine::Canvas>();
+  if (canvas && !canvas->isActiveAndEnabled()) return "";
+  const SpeechBubble* bubble = step->bubble.get();
+  return bubble && bubble->gameObject().activeInHierarchy() ? step->gameObject().name : "";
 }
 
 std::vector<glm::vec2> StationScreenPoints(engine::Scene& scene) {

@@ -5,6 +5,7 @@
 // bubble should not hide either. Relies on MenuManager, the HUD's widgets and Level.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -27,6 +28,10 @@ namespace tutorial_room {
 // of the tutorial's line-following hint while it shows).
 // The whole safe area when there is no HUD.
 [[nodiscard]] engine::Rect FreeScreenRect();
+
+// The name of the lesson step whose bubble is on screen now ("" when none: no lesson, a step
+// left, or the lesson hidden under an overlay). For checks from outside the game (the page).
+[[nodiscard]] std::string ShownLessonStep();
 
 // Screen points (pixels) of the current board's stations, which a bubble should leave in view.
 [[nodiscard]] std::vector<glm::vec2> StationScreenPoints(engine::Scene& scene);

@@ -34,7 +34,10 @@ void CustomActionButton::OnButtonPressed() {
 }
 
 engine::Routine CustomActionButton::DelayedAction() {
-  co_await engine::WaitSeconds(kDelaySeconds);
+  if (realTime)
+    co_await engine::WaitSecondsRealtime(kDelaySeconds);
+  else
+    co_await engine::WaitSeconds(kDelaySeconds);
   action.Invoke();
 }
 

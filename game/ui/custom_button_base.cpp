@@ -9,6 +9,7 @@ namespace Tarvo::UI {
 void CustomButtonBase::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, button);
   BRIGADE_FIELD(v, delayed);
+  BRIGADE_FIELD(v, realTime);
 }
 
 void CustomButtonBase::OnEnable() { button = gameObject().GetComponent<engine::Button>(); }
@@ -23,12 +24,15 @@ void CustomButtonBase::OnClickButtonAnimation(engine::Transform& t, float defaul
   engine::Ref<engine::Button> pressed = t.gameObject().GetComponent<engine::Button>();
   if (pressed) pressed->interactable = false;
   engine::Ref<engine::GameObject> object = &t.gameObject();
+  const bool real = realTime;
   engine::DOScale(t, defaultScale * kSwellScale, kSwellSeconds)
       .SetEase(engine::Ease::Linear)
-      .OnComplete([object, pressed, defaultScale] {
+      .SetIgnoreTimeScale(real)
+      .OnComplete([object, pressed, defaultScale, real] {
         if (!object) return;
         engine::DOScale(object->transform(), defaultScale, kSettleSeconds)
             .SetEase(engine::Ease::Linear)
+            .SetIgnoreTimeScale(real)
             .OnComplete([pressed] {
               if (pressed) pressed->interactable = true;
             });

@@ -1,4 +1,5 @@
-// A button's press animation: a swell to 1.1 x its resting scale and back (0.22 s of game time),
+// A button's press animation: a swell to 1.1 x its resting scale and back (0.22 s of game time,
+// or of real time for a button on a screen that stands the game's clock, such as the day map),
 // during which the button ignores presses. Disabling removes every run-time click handler of the
 // button. Relies on engine/ui Button and engine tweens.
 #pragma once
@@ -20,6 +21,7 @@ class CustomButtonBase : public engine::Component {
 
   engine::Ref<engine::Button> button;  // the button on the own object, looked up when enabled
   bool delayed = false;                // CustomActionButton fires its action after a delay
+  bool realTime = false;               // the animation and the delay run in real time
 
   void VisitFields(engine::FieldVisitor& v) override;
 

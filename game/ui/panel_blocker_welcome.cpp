@@ -24,8 +24,10 @@ void PanelBlockerWelcome::Set() {
 }
 
 void PanelBlockerWelcome::OnEnable() {
+  // Read from the save itself: the card is shown as the scene is built, before the game loads
+  // the save into its configuration.
   Game* game = Game::Instance.get();
-  if (game && DataManager::GetUILevelText() == game->playerConfiguration.levelIndex) {
+  if (game && DataManager::GetUILevelText() == DataManager::LoadInt("levelIndex", 0)) {
     entered = true;
     StartRoutine(ToggleButton());
     return;

@@ -139,6 +139,12 @@ void PanelGame::AddCoin() {
   RefreshCoins();
 }
 
+void PanelGame::SettleCoinFlights(bool credit) {
+  for (const engine::Ref<UiParticleEffect>& e : coinEffects_)
+    if (UiParticleEffect* effect = e.get()) effect->EndNow(credit);
+  coinEffects_.clear();
+}
+
 int32_t PanelGame::CoinsInFlight() {
   int32_t coins = 0;
   for (const engine::Ref<UiParticleEffect>& e : coinEffects_)

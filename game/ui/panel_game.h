@@ -111,6 +111,9 @@ class PanelGame : public BasePanel {
   void ShowNotification(const std::string& _message);
   // Coins of the served-coin effects still flying to the counter (credited as each lands).
   [[nodiscard]] int32_t CoinsInFlight();
+  // The served coins still flying to the counter land at once (credit) or are dropped: the
+  // player's balance is about to be put aside, or a board that paid nothing has been left.
+  void SettleCoinFlights(bool credit);
 
  protected:
   void Start() override;

@@ -8,6 +8,7 @@
 #include "game/board/level.h"
 #include "game/config/properties.h"
 #include "game/flow/game.h"
+#include "game/ui/dish_news.h"
 #include "game/ui/ui_cook_book_ingredient.h"
 
 void UI_CookBook_Food::VisitFields(engine::FieldVisitor& v) {
@@ -39,7 +40,7 @@ void UI_CookBook_Food::Set(int foodIndex) {
     row->SetIngredientProcess(line.ingredientIndex, line.formIndex);
   }
   const Level* board = Level::current.get();
-  ActivateNewFoodImage(board && foodIndex == board->unlockedFoodIndex);
+  ActivateNewFoodImage(board && foodIndex == dish_news::NewDishOf(*board));
 }
 
 void UI_CookBook_Food::Clear() {

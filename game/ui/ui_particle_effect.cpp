@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera_component.h"
+#include "game/flow/accessibility_settings.h"
 
 namespace {
 constexpr float kGoldenAngle = 2.39996323f;  // radians: even scatter without a random source
@@ -29,6 +30,7 @@ void UiParticleEffect::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, unscaledTime);
   BRIGADE_FIELD(v, playOnAwake);
   BRIGADE_FIELD(v, destroyWhenDone);
+  BRIGADE_FIELD(v, arcHeight);
 }
 
 void UiParticleEffect::Awake() {
@@ -48,6 +50,17 @@ void UiParticleEffect::Play() {
 
 int32_t UiParticleEffect::pendingCount() const {
   return static_cast<int32_t>(particles_.size() + pending_.size());
+}
+
+int32_t UiParticleEffect::EndNow(bool raiseEnds) {
+  const int32_t count = pendingCount();
+  for (Particle& p : particles_)
+    if (engine::GameObject* o = p.object.get()) engine::Destroy(o);
+  particles_.clear();
+  pending_.clear();
+  if (raiseEnds)
+    for (int32_t i = 0; i < count; ++i) onParticleEnd.Invoke();
+  return count;
 }
 
 glm::vec2 UiParticleEffect::EmitterScreenPoint() const {
@@ -97,6 +110,7 @@ void UiParticleEffect::Update() {
   const bool hasTarget = static_cast<bool>(attractorTarget);
   const glm::vec2 target = hasTarget ? attractorTarget->screenRect().center() : glm::vec2(0.0f);
   const float life = std::max(lifetime, 1e-4f);
+  const bool calm = ReducedMotion();
   for (size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     p.age += dt;
@@ -107,9 +121,15 @@ void UiParticleEffect::Update() {
     }
     // Out to the scattered point during the first third, then on to the target.
     const glm::vec2 out = p.start + p.scatter * std::min(t * 3.0f, 1.0f);
-    const glm::vec2 pos = hasTarget ? out + (target - out) * HomingCurve(std::max(0.0f, (t - 0.2f) / 0.8f)) : out;
+    const float homing = std::max(0.0f, (t - 0.2f) / 0.8f);
+    glm::vec2 pos = hasTarget ? out + (target - out) * HomingCurve(homing) : out;
+    const float bow = hasTarget && arcHeight > 0.0f && !calm ? std::sin(homing * 3.14159265f) : 0.0f;
+    pos.y += bow * arcHeight;  // as the spread, in the units of the emitter's screen point
     if (engine::GameObject* o = p.object.get())
-      if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetPosition(pos);
+      if (auto* rect = o->GetComponent<engine::RectTransform>()) {
+        rect->SetPosition(pos);
+        rect->transform().SetLocalScale(glm::vec3(1.0f + 0.35f * bow));
+      }
     ++i;
   }
   if (particles_.empty() && pending_.empty()) {

@@ -41,6 +41,9 @@ class UiParticleEffect : public engine::Component {
   bool unscaledTime = false;             // run on the real clock (plays while paused)
   bool playOnAwake = false;
   bool destroyWhenDone = false;          // remove the effect's object once its particles ended
+  // Looks: the homing flight bows upward by this much at its middle (as spread), and a
+  // particle swells a little on the way (0: a straight flight; none with reduced motion).
+  float arcHeight = 0.0f;
 
   // Raised once for every particle whose life ends (run-time listeners).
   engine::Event<> onParticleEnd;
@@ -53,6 +56,9 @@ class UiParticleEffect : public engine::Component {
   void Play();
   // Particles in flight plus those still to be emitted.
   [[nodiscard]] int32_t pendingCount() const;
+  // Ends every particle in flight or still to come at once, raising onParticleEnd for each when
+  // raiseEnds (so a coin effect credits its coins now) and not otherwise; how many there were.
+  int32_t EndNow(bool raiseEnds);
 
  protected:
   void Awake() override;

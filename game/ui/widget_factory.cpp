@@ -110,7 +110,9 @@ engine::Button* PushButton(engine::GameObject& parent, const std::string& name, 
     Panel(object, "Icon", Place::At({0.0f, 0.5f}, {12.0f + iconSize / 2.0f, 0}, {iconSize, iconSize}), glm::vec4(1.0f), icon);
     textLeft = iconSize + 14.0f;
   }
-  Place textPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {textLeft / 2.0f, 0}, {-textLeft - 8.0f, 0}};
+  // Clear of the rounded right end: a label shrunk to fit still keeps off the edge.
+  constexpr float kRightMargin = 20.0f;
+  Place textPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {(textLeft - kRightMargin) / 2.0f, 0}, {-textLeft - kRightMargin, 0}};
   Label(object, "Label", textPlace, text, fontSize, glm::vec4(1.0f), true)->shrinkToFit = true;
   return button;
 }

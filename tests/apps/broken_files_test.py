@@ -66,6 +66,19 @@ def inside_out_floor(board):
     raise KeyError("Floor")
 
 
+def set_first_position(position):
+    def edit(board):
+        board_nodes(board)[0]["position"] = position
+    return edit
+
+
+def without_kind(kind):
+    def edit(board):
+        nodes = board_nodes(board)
+        nodes[:] = [n for n in nodes if n["fields"]["NodeController"]["type"] != kind]
+    return edit
+
+
 def set_property(path, value):
     """path like ["nodes", "cooks", 0, "speed"]."""
     def edit(doc):
@@ -117,6 +130,10 @@ CASES = [
      r"Day1_2\.Level\.customerCount", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("board of a hundred extra stations", BOARD, many_stations(100),
      r"Day1_2\.json: Day1_2: the board has 10\d stations and tables \(at most 60\)", ["play", "Day1_2", "--bot"], "refused"),
+    ("board dish no chain of its stations can make", "templates/_Levels/Day3_2.json", without_kind("Ingredient"),
+     r"Day3_2\.Level: no chain of the board's stations can make dish \d+", ["play", "Day3_2", "--bot"], "refused"),
+    ("board station outside the camera's view", BOARD, set_first_position([7.5, 0, 0]),
+     r"Day1_2/Elements/Nodes/Chef\.position: outside the camera's view", ["play", "Day1_2", "--bot"], "plays"),
     ("board floor inside out", BOARD, inside_out_floor,
      r"Day1_2/Elements/Floor\.NavMeshSurface\.max: the walkable rectangle's max must be above its min",
      ["play", "Day1_2", "--bot"], "refused"),
@@ -156,6 +173,12 @@ CASES = [
      r"scenes/Game\.json: line \d+, column \d+: syntax error", ["play", "Day1_1", "--bot"], "refused"),
     ("sound file missing", "Sounds.json", set_property(["soundEffects", 0, "clip"], "sounds/Nothing"),
      r"Sounds\.json: soundEffects\[0\]\.clip: no sound file", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
+    ("sound file that does not decode", "sounds/Win.wav", "raw:wavgarbage",
+     r"Win\.wav: sound: does not decode: .* \(soundEffects\[\d+\]\.clip of .*Sounds\.json\)", ["run", "--frames", "10"], "plays"),
+    ("sound file that is a link to an endless device", "sounds/Win.wav", "raw:wavzero",
+     r"Win\.wav: sound: is not a plain file \(soundEffects\[\d+\]\.clip of .*Sounds\.json\)", ["run", "--frames", "10"], "plays"),
+    ("a key written twice", "Coins.json", "raw:duplicate",
+     r"Coins\.json: \(root\): the key \"rewindCost\" is written twice", ["run", "--frames", "10"], "plays"),
     ("sound voices absurd", "Sounds.json", set_property(["maxAudioSources"], -4),
      r"Sounds\.json: maxAudioSources: -4 is outside 1\.\.64", ["play", "Day1_1", "--script", "content/scripts/Day1_1_win.txt"], "plays"),
     ("coin price negative", "Coins.json", set_property(["rewindCost"], -5),
@@ -183,6 +206,13 @@ def aborted(code, out):
 
 
 def edit_file(path, edit):
+    if edit == "raw:wavgarbage":
+        open(path, "wb").write(b"RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk")
+        return
+    if edit == "raw:wavzero":
+        os.remove(path)
+        os.symlink("/dev/zero", path)
+        return
     if isinstance(edit, str):
         text = open(path).read()
         kind = edit[4:]
@@ -200,6 +230,8 @@ def edit_file(path, edit):
             text = re.sub(r'"initialPoolSize": \d+', '"initialPoolSize": 2000000000', text, count=1)
         elif kind == "obstacle":
             text = text.replace('"size": [1.6, 1.1, 1.1]', '"size": [-1.6, 1.1, 1.1]', 1)
+        elif kind == "duplicate":
+            text = text.replace('"rewindCost":', '"rewindCost": 5, "rewindCost":', 1)
         elif kind == "nan":
             text = "at nan press 540 900\n" + text
         open(path, "w").write(text)

@@ -14,6 +14,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+#if defined(BRIGADE_FUZZ_LINK)
+#include "tests/fuzz/link_mutator.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// Links are mutated as template trees (tests/fuzz/link_mutator.h), not only as bytes.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  return MutateLinkEnvelope(data, size, maxSize, seed, LLVMFuzzerMutate);
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const LoaderEntry* entry = FindLoaderEntry(BRIGADE_FUZZ_ENTRY);
   entry->run(data, size);

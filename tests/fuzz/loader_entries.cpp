@@ -22,7 +22,7 @@
 #include "game/app/game_session.h"
 #include "game/app/register_game_components.h"
 #include "game/board/board_check.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
@@ -133,13 +133,13 @@ void RunSave(const uint8_t* data, size_t size) {
   }
   GameSession session(&store, 1);
   session.Step(3);
-  if (DayMap* map = DayMap::current.get()) {
+  if (DayMap* map = FeatureRegistry::Find<DayMap>()) {
     map->Open();
     map->ShowStatistics();
     map->ShowDays();
     session.Step(2);
   }
-  if (ProgressTracker* tracker = ProgressTracker::current.get()) {
+  if (ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>()) {
     std::string why;
     if (tracker->Watch("Day1_1", why)) session.Step(3);
   }

@@ -88,6 +88,7 @@ class SmallTree(unittest.TestCase):
         code, out = run_check(self.root, self.table)
         self.assertEqual(code, 1, out)
         self.assertIn('hint.cpp:1: #include "game/features/bot/bot.h" (one feature includes another', out)
+        self.assertIn("game_hints (feature hints) depends on game_bot (feature bot)", out)
 
     def test_the_game_may_not_include_platform_headers(self):
         write(self.root, "game/features/hints/hint.cpp", "#include <GLFW/glfw3.h>\n#include <sqlite3.h>\n")

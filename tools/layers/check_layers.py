@@ -9,8 +9,8 @@ the include lines of the sources. A file belongs to the target that compiles it;
 target that compiles the .cpp beside it of the same name, else to the targets with sources in its
 folder. An include of a file of target U from a file of target T is allowed when U is T or one of
 the targets T depends on, directly or through them. The game never includes platform headers,
-and a feature (game/features/NAME/) includes nothing of another feature: features meet through
-the hooks declared in the play library (game/flow/).
+and a feature (game/features/NAME/) neither includes nor names in its dependencies anything of
+another feature: features meet through the hooks declared in the play library (game/flow/).
 
 Usage: check_layers.py --table build/release/layers.txt [--root DIR]
 Exit 0 when every include is allowed; 1 naming each fault as FILE:LINE: #include "..." (why).
@@ -79,6 +79,11 @@ def feature_of(path):
     return parts[2] if len(parts) > 3 and parts[:2] == ["game", "features"] else None
 
 
+def features_of(files):
+    """The features whose folders hold these sources."""
+    return {f for f in (feature_of(path) for path in files) if f}
+
+
 def reachable(deps):
     """Every target each target depends on, directly or through others."""
     closure = {}
@@ -136,6 +141,13 @@ def check(root, table):
     faults = []
     for cycle in find_cycles(kinds, deps):
         faults.append(f"{table}: the libraries depend on each other in a cycle: {' -> '.join(cycle)}")
+    feature = {name: features_of(files) for name, files in sources.items()}
+    for name in sorted(deps):
+        for d in sorted(deps[name]):
+            mine_f, their_f = feature.get(name, set()), feature.get(d, set())
+            if mine_f and their_f and not mine_f & their_f:
+                faults.append(f"{table}: {name} (feature {'/'.join(sorted(mine_f))}) depends on {d} "
+                              f"(feature {'/'.join(sorted(their_f))}); meet through a hook in game/flow/")
     unowned = 0
     for path in project_files(root):
         mine = owners.of(path)

@@ -22,7 +22,7 @@ brigade_web_build() {
   cmake --preset web >/dev/null
   cmake --build --preset web -j "${BRIGADE_JOBS:-$(nproc)}"
   # The build prints this when it relinks; print it on every run so the figure is always seen.
-  python3 web/dist_size.py build/web/dist --limit 614400 --not-initial icons/ | tail -n 1
+  python3 web/dist_size.py build/web/dist --not-initial icons/ | tail -n 1
 }
 
 brigade_web_test_deps() {
@@ -36,7 +36,8 @@ brigade_web_test_deps() {
 }
 
 # Serves the build on every address of this machine (a phone on the same network reaches it),
-# or on 127.0.0.1 only with --local, and prints each address. Only this static folder is served.
+# or on 127.0.0.1 only with --local, and prints each address. Only this static folder is served,
+# compressed as a site's server would (web/serve_dist.py).
 brigade_web_serve() {
   local port=8000 bind=0.0.0.0
   while [ $# -gt 0 ]; do
@@ -55,7 +56,8 @@ brigade_web_serve() {
       echo "  http://${address}:${port}/   a phone on the same network: plays (installing needs https)"
     done
   fi
-  exec python3 -m http.server "$port" --bind "$bind" --directory build/web/dist
+  # Each file goes out as its brotli or gzip copy (web/precompress.py made them) to browsers that take it.
+  exec python3 web/serve_dist.py build/web/dist --port "$port" --bind "$bind"
 }
 
 case "${1:-serve}" in

@@ -74,7 +74,7 @@ void DailyButton::FollowReplay(Game& game) {
     replaying_ = daily_record::Best(*boardDate) >= 0;
     // Kept once: the other Daily button (the map's) may have seen the board first.
     const BalanceAside aside(kReplayCoinsKey);
-    if (replaying_ && !aside.Kept()) aside.Keep(game.Coins());
+    if (replaying_ && !aside.Kept()) aside.Keep(game);
   } else if (!onDaily && replaying_) {
     replaying_ = false;
     seenBoard_ = nullptr;

@@ -36,6 +36,16 @@ constexpr const char* kTryTitle = "Your board";
 // A check's fault as the player reads it: the field it names in the editor's words (the message
 // stays the checker's own, so it matches what `brigade-sim validate` says of the same board).
 std::string PlayerWords(const std::string& fault) {
+  // "Level: no chain of the board's stations can make dish 1 ('Fries'): dish Fries: no free plate
+  // station" reads "Nothing here can make Fries: no free plate station".
+  const size_t chain = fault.find("no chain of the board's stations can make dish");
+  const size_t named = fault.find("('", chain), closed = fault.find("'): ", named);
+  if (chain != std::string::npos && named != std::string::npos && closed != std::string::npos) {
+    const std::string dish = fault.substr(named + 2, closed - named - 2);
+    std::string why = fault.substr(closed + 4);
+    if (why.rfind("dish " + dish + ": ", 0) == 0) why = why.substr(dish.size() + 7);
+    return "Nothing here can make " + dish + ": " + why;
+  }
   static const std::pair<const char*, const char*> kFields[] = {
       {"Level.possibleOrderIndexes", "Dishes"}, {"Level.forcedOrderIndexes", "First orders"},
       {"Level.customerCount", "Guests"},         {"Level.timeLimit", "Clock"},
@@ -54,7 +64,7 @@ void BoardEditor::VisitFields(engine::FieldVisitor&) {}
 
 const NodesScriptable* BoardEditor::Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
-void BoardEditor::Awake() { current = this; }
+void BoardEditor::Awake() { FeatureRegistry::Enter(*this); }
 
 void BoardEditor::Start() {
   // A game closed while a board of the player's was tried gives the balance back now.
@@ -62,7 +72,7 @@ void BoardEditor::Start() {
 }
 
 void BoardEditor::OnDestroy() {
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 bool BoardEditor::isOpen() const { return page_ && canvas_ && canvas_->activeSelf(); }
@@ -310,7 +320,7 @@ void BoardEditor::TryIt() {
   resumeOnClose_ = false;
   // The coins lying on the player's board are theirs before the board goes.
   if (Level* level = Level::current.get()) level->CollectAllCoins();
-  BalanceAside(kTryCoinsKey).Keep(game->Coins());
+  BalanceAside(kTryCoinsKey).Keep(*game);
   if (!game->PlayAsideBoard(boardlink::kLinkedBoard, kTryTitle)) {
     EndTry();
     canvas_->SetActive(true);

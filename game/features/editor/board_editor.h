@@ -23,9 +23,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/templates/component_registry.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/features/editor/board_draft.h"
 #include "game/features/editor/editor_palette.h"
+#include "game/flow/feature_registry.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,6 @@ class BoardEditor : public engine::Component {
  public:
   BRIGADE_COMPONENT(BoardEditor)
 
-  static inline engine::Ref<BoardEditor> current;
 
   // The save store key of the board being made (its link, without a proof mark).
   static constexpr const char* kDraftKey = "editor/draft";
@@ -56,6 +56,9 @@ class BoardEditor : public engine::Component {
   // before the plan is fitted to the screen.
   static constexpr float kViewMinX = -4.5f, kViewMaxX = 4.5f, kViewMinZ = -5.5f, kViewMaxZ = 7.0f;
   static constexpr float kUnit = 76.0f;
+  // A fingertip on the narrowest phones, canvas units: no control, and no station's chip on the
+  // plan, is smaller across.
+  static constexpr float kFingertip = 110.0f;
   // Customer counts and clock settings the steppers go through.
   static constexpr int kMinCustomers = 1, kMaxCustomers = 20;
   // Elements one kitchen holds at most (the shipped boards use up to about twenty).
@@ -119,6 +122,8 @@ class BoardEditor : public engine::Component {
   // The rectangle of a named control while it is shown; also the editor's entries on other
   // screens ("Editor" on the day map, "OpenEditor" in the settings). Null otherwise.
   [[nodiscard]] const engine::RectTransform* ControlRect(const std::string& control) const;
+  // The chip of element id on the plan (null when there is none).
+  [[nodiscard]] const engine::RectTransform* ChipRect(int id) const;
   [[nodiscard]] bool trying() const { return trying_; }
   [[nodiscard]] bool proving() const { return proving_; }
 
@@ -181,8 +186,9 @@ class BoardEditor : public engine::Component {
   float unit_ = kUnit;          // canvas units per world unit on this screen
   glm::vec2 laidOut_{0.0f};     // the plan area LayoutPlan last sized the plan for
   engine::Ref<engine::Image> selectionRing_, dragShadow_;
-  engine::Ref<engine::Text> statusText_, pickedName_, pickedHint_, customersText_, clockText_, startText_, powerText_;
+  engine::Ref<engine::Text> statusText_, pickedName_, customersText_, clockText_, startText_, powerText_;
   engine::Ref<engine::GameObject> pickedControls_, powerControls_, turnControl_, startControl_;
+  engine::Ref<engine::GameObject> levelRow_;  // guests and clock, in the picked bar's place while nothing is picked
   engine::Ref<engine::Button> undoButton_, redoButton_;
   std::vector<engine::Ref<engine::Image>> tabs_;
   engine::Ref<engine::RectTransform> itemRow_;

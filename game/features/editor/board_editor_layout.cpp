@@ -43,11 +43,12 @@ const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 constexpr float kBottomBarY = 85, kBottomBarH = 130;
 constexpr float kStatusY = 192, kStatusH = 76;
 constexpr float kDishesY = 362, kDishesH = 256;  // two rows
-constexpr float kLevelY = 556, kLevelH = 120;
-constexpr float kItemsY = 692, kItemsH = 136;
-constexpr float kTabsY = 826, kTabsH = 116;
-constexpr float kPickedY = 957, kPickedH = 130;
-constexpr float kFinger = 110;
+constexpr float kItemsY = 556, kItemsH = 136;
+constexpr float kTabsY = 690, kTabsH = 116;
+// The bar right under the plan: the picked element's settings, or the board's guests and clock
+// while nothing is picked (one band for both leaves the plan the most room).
+constexpr float kPickedY = 821, kPickedH = 130;
+constexpr float kFinger = BoardEditor::kFingertip;
 constexpr float kPlanTop = 150;
 
 
@@ -165,12 +166,11 @@ void BoardEditor::LayoutPlan() {
 void BoardEditor::BuildPickedBar(engine::GameObject& page) {
   engine::Image* bar = widgets::Panel(page, "Picked", BottomBand(kPickedY, kPickedH), kRow, "badge");
   engine::GameObject& row = bar->gameObject();
-  pickedHint_ = widgets::Label(row, "Hint", Place::Fill(10), "Tap a station to change it, drag it to move it", 36, kGrey);
-  pickedControls_ = &widgets::Box(row, "Controls", Place::Fill())->gameObject();
+  pickedControls_ = &row;
   engine::GameObject& controls = *pickedControls_;
   // Laid out from the bar's right end, each control a fingertip wide at least, so that they keep
   // apart on the narrowest page (a tall phone's); the name takes what is left on the left.
-  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(14 - 700) / 2.0f, 0}, {-714, 0}}, "", 38,
+  pickedName_ = widgets::Label(controls, "Name", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(14 - 740) / 2.0f, 0}, {-754, 0}}, "", 38,
                                kInk, true, engine::Alignment::MiddleLeft);
   pickedName_->shrinkToFit = true;
   const auto add = [&](engine::GameObject& parent, const char* name, Place place, glm::vec4 colour, const char* icon,
@@ -179,14 +179,16 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
     controls_[name] = &widgets::RectOf(b->gameObject());
     return b;
   };
-  startControl_ = &add(controls, "StartOn", Place::At({1, 0.5f}, {-590, 0}, {200, kFinger}), kGrey, "", "Off",
+  startControl_ = &add(controls, "StartOn", Place::At({1, 0.5f}, {-630, 0}, {200, kFinger}), kGrey, "", "Off",
                        [this] { ToggleStartActive(); })->gameObject();
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-  powerControls_ = &widgets::Box(controls, "Power", Place::At({1, 0.5f}, {-305, 0}, {330, kFinger}))->gameObject();
+  powerControls_ = &widgets::Box(controls, "Power", Place::At({1, 0.5f}, {-330, 0}, {380, kFinger}))->gameObject();
   add(*powerControls_, "Power-", Place::At({0, 0.5f}, {kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "-", [this] { ChangePower(-1); });
-  powerText_ = widgets::Label(*powerControls_, "Value", Place::Fill(), "1", 32, kInk, true);
+  powerText_ = widgets::Label(*powerControls_, "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kFinger - 8, 0}}, "1", 32,
+                              kInk, true);
+  powerText_->shrinkToFit = true;
   add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "+", [this] { ChangePower(1); });
-  turnControl_ = &add(controls, "Turn", Place::At({1, 0.5f}, {-305, 0}, {130, kFinger}), Colour(0xe8f5e9), "turn", "",
+  turnControl_ = &add(controls, "Turn", Place::At({1, 0.5f}, {-330, 0}, {130, kFinger}), Colour(0xe8f5e9), "turn", "",
                       [this] { TurnObstacle(); })->gameObject();
   add(controls, "Delete", Place::At({1, 0.5f}, {-70, 0}, {120, kFinger}), Colour(0xeceff1), "trash", "",
       [this] { RemoveSelected(); });
@@ -205,7 +207,8 @@ void BoardEditor::BuildPalette(engine::GameObject& page) {
 }
 
 void BoardEditor::BuildLevelRows(engine::GameObject& page) {
-  engine::RectTransform* level = widgets::Box(page, "Level", BottomBand(kLevelY, kLevelH));
+  engine::RectTransform* level = widgets::Box(page, "Level", BottomBand(kPickedY, kPickedH - 10));
+  levelRow_ = &level->gameObject();
   engine::GameObject& row = level->gameObject();
   const auto stepper = [&](const char* name, float from, float to, const char* caption, engine::Ref<engine::Text>& value,
                            std::function<void(int)> change) {
@@ -349,7 +352,10 @@ void BoardEditor::RefreshMarkers() {
   const NodesScriptable* catalogue = Catalogue();
   if (!catalogue) return;
   for (const editor::DraftElement& e : draft_.elements()) {
-    const glm::vec2 size = Footprint(e) * unit_;
+    // Drawn at the station's size on the plan, but never smaller than a fingertip (a thin wall
+    // keeps its shape: it is placed and turned from the picked bar).
+    glm::vec2 size = Footprint(e) * unit_;
+    if (e.kind == editor::ElementKind::Station || e.obstacleTemplate != "Obstacles/Wall") size = glm::max(size, glm::vec2(kFinger));
     const glm::vec2 at = e.id == dragging_ && dragMoved_ ? dragFrom_ : e.position;
     engine::RectTransform* box = widgets::Box(markerLayer_->gameObject(), "Marker " + e.name,
                                               Place::At({0.5f, 0.5f}, PlanPoint(at), size));
@@ -378,16 +384,22 @@ void BoardEditor::RefreshMarkers() {
     if (picked) {
       auto& ring = widgets::RectOf(selectionRing_->gameObject());
       ring.anchoredPosition = PlanPoint(picked->id == dragging_ && dragMoved_ ? dragFrom_ : picked->position);
-      ring.sizeDelta = Footprint(*picked) * unit_ + glm::vec2(unit_ * 0.4f);
+      const engine::RectTransform* chip = ChipRect(picked->id);
+      ring.sizeDelta = (chip ? chip->sizeDelta : Footprint(*picked) * unit_) + glm::vec2(unit_ * 0.4f);
     }
   }
   if (dragShadow_) dragShadow_->gameObject().SetActive(false);
 }
 
+const engine::RectTransform* BoardEditor::ChipRect(int id) const {
+  const auto it = markers_.find(id);
+  return it == markers_.end() ? nullptr : it->second.get();
+}
+
 void BoardEditor::RefreshPicked() {
   const editor::DraftElement* e = draft_.Find(selected_);
   const NodesScriptable* catalogue = Catalogue();
-  if (pickedHint_) pickedHint_->gameObject().SetActive(e == nullptr);
+  if (levelRow_) levelRow_->SetActive(e == nullptr);
   if (pickedControls_) pickedControls_->SetActive(e != nullptr);
   if (!e || !catalogue) return;
   const bool station = e->kind == editor::ElementKind::Station;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/save/key_value_store.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 
 namespace editor {
 

@@ -15,7 +15,9 @@
 #include "game/features/progress/map_board_tile.h"
 #include "game/features/progress/progress_records.h"
 #include "game/features/progress/progress_tracker.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/ui/press_owner.h"
+#include "game/ui/widget_factory.h"
 
 namespace {
 const glm::vec4 kTabOn{0.2f, 0.5f, 0.75f, 1.0f};
@@ -57,10 +59,10 @@ void DayMap::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, leaveButton);
 }
 
-void DayMap::Awake() { current = this; }
+void DayMap::Awake() { FeatureRegistry::Enter(*this); }
 
 void DayMap::OnDestroy() {
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 void DayMap::Start() {
@@ -72,8 +74,26 @@ void DayMap::Start() {
   bind(closeButton.get(), &DayMap::Close);
   bind(daysTab.get(), &DayMap::ShowDays);
   bind(statsTab.get(), &DayMap::ShowStatistics);
-  if (mapPanel) mapPanel->SetActive(false);
+  // The page's own backdrop lies inside the safe area; a dim on the canvas root reaches the
+  // screen's edges, and the backdrop keeps only its hold on the presses.
+  if (mapPanel) {
+    engine::Transform* safe = mapPanel->transform().parent() ? mapPanel->transform().parent()->parent() : nullptr;
+    engine::Transform* root = safe ? safe->parent() : nullptr;
+    auto* backdrop = mapPanel->GetComponent<engine::Image>();
+    if (root && backdrop) {
+      engine::Image* dim = widgets::Panel(root->gameObject(), "MapDim", widgets::Place::Fill(), backdrop->color, "", false);
+      dim->transform().SetAsFirstSibling();
+      dim_ = &dim->gameObject();
+      backdrop->color.a = 0.0f;
+    }
+  }
+  ShowPanel(false);
   if (watchBar) watchBar->SetActive(false);
+}
+
+void DayMap::ShowPanel(bool shown) {
+  if (mapPanel) mapPanel->SetActive(shown);
+  if (dim_) dim_->SetActive(shown);
 }
 
 bool DayMap::isOpen() const { return mapPanel && mapPanel->activeSelf(); }
@@ -81,17 +101,17 @@ bool DayMap::isOpen() const { return mapPanel && mapPanel->activeSelf(); }
 bool DayMap::statisticsShown() const { return isOpen() && statsPage && statsPage->activeSelf(); }
 
 void DayMap::Open() {
-  const ProgressTracker* tracker = ProgressTracker::current.get();
+  const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   if (isOpen() || (tracker && tracker->watching())) return;
   resumeOnClose_ = Game::state == GameState::play;
-  if (mapPanel) mapPanel->SetActive(true);
+  ShowPanel(true);
   Game::Pause();
   Say("");
   ShowDays();
 }
 
 void DayMap::Hide() {
-  if (mapPanel) mapPanel->SetActive(false);
+  ShowPanel(false);
   resumeOnClose_ = false;
 }
 
@@ -232,7 +252,11 @@ void DayMap::OnBoardPressed(const MapBoardTile& tile) {
     return;
   }
   Hide();
-  if (!game->PlayFromMap(tile.level(), tile.subLevel())) {
+  // The player chose this board: its lesson plays again, finished or not.
+  lesson_memory::SetNextStart(lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayFromMap(tile.level(), tile.subLevel());
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);  // for this board only
+  if (!opened) {
     Open();
     Say("This board cannot be opened");
   }
@@ -240,7 +264,7 @@ void DayMap::OnBoardPressed(const MapBoardTile& tile) {
 
 void DayMap::OnWatchPressed(const MapBoardTile& tile) {
   Game* game = Game::Instance.get();
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   if (!game || !tracker || !isOpen() || !game->levelsHolder) return;
   const auto& levels = game->levelsHolder->Levels;
   const std::string& board = levels[static_cast<size_t>(tile.level())].subLevels[static_cast<size_t>(tile.subLevel())];
@@ -255,7 +279,7 @@ void DayMap::OnWatchPressed(const MapBoardTile& tile) {
 }
 
 void DayMap::Update() {
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   const bool watching = tracker && tracker->watching();
   // The button shows only while a board is in play: not under an overlay (a result panel, the
   // cookbook, the settings, the welcome card), not during a lesson step that holds the board,

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/flow/feature_registry.h"
 
 class MapBoardTile;
 
@@ -25,7 +26,6 @@ class DayMap : public engine::Component {
  public:
   BRIGADE_COMPONENT(DayMap)
 
-  static inline engine::Ref<DayMap> current;
 
   // Rows of the map: a day's title and its tiles, canvas units.
   static constexpr float kRowHeight = 440.0f;
@@ -93,7 +93,12 @@ class DayMap : public engine::Component {
   // Closes the map without touching the play state (a board was just opened from it).
   void Hide();
 
+  // Shows or hides the page with the dim behind it, which also covers the notch bands outside
+  // the safe area (the page itself stays inside it).
+  void ShowPanel(bool shown);
+
   std::vector<engine::Ref<engine::GameObject>> rows_;
+  engine::Ref<engine::GameObject> dim_;  // on the canvas root, behind the safe area
   std::vector<engine::Ref<MapBoardTile>> tiles_;
   bool resumeOnClose_ = false;  // the game was in play when the map opened
   int shownStars_ = -1;         // what the watch bar says, to write it only on a change

@@ -16,12 +16,15 @@
 #include "game/flow/balance_aside.h"
 #include "game/flow/data_manager.h"
 #include "game/flow/game_state.h"
+#include "game/tutorial/lesson_memory.h"
 #include "game/ui/welcome_card_query.h"
 
 void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, starsAsset); }
 
 void ProgressTracker::Awake() {
-  current = this;
+  // A best run's recorded events are fed to the pointer before the board reads it, in the same frame.
+  UpdateBeforeOthers();
+  FeatureRegistry::Enter(*this);
   engine::DataErrors errors;
   rules_ = starsAsset.empty() ? nullptr : engine::AssetDatabase::Get().Load<StarRules>(starsAsset, errors);
   if (rules_) ValidateStarRules(*rules_, engine::AssetDatabase::Get().PathOf(starsAsset), errors);
@@ -39,7 +42,7 @@ void ProgressTracker::Start() {
 
 void ProgressTracker::OnDestroy() {
   if (engine::Pointer* p = pointer()) p->SetDiverted(false);
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 const StarRules& ProgressTracker::rules() const {
@@ -72,7 +75,7 @@ void ProgressTracker::NewBoard() {
   open_ = level != nullptr;
   // A board the player only looks at (a best run played back, the bot proving a board) is not theirs.
   const Game* game = Game::Instance.get();
-  keepRecords_ = !(game && game->spectating);
+  keepRecords_ = !(game && BoardWatched());
   events_.clear();
   pressedOnCard_ = false;
   margin_.Reset();
@@ -163,6 +166,7 @@ void ProgressTracker::Finish(BoardResult result) {
       run.speed = drivenSpeed;
       run.step = engine::clock().unscaledDeltaTime();
       run.startCoins = game->boardStartCoins;
+      run.lessonSkipped = lesson_memory::Skipped(board_);
       run.contentVersion = contentVersion();
       run.build = BuildIdentity();
       run.events = events_;
@@ -193,16 +197,20 @@ bool ProgressTracker::Watch(const std::string& board, std::string& why) {
   if (!watching_) {
     returnLevel_ = game->currentLevelIndex;
     returnSubLevel_ = game->currentSubLevelIndex;
-    BalanceAside(progress_keys::kWatchCoins).Keep(game->Coins());
+    BalanceAside(progress_keys::kWatchCoins).Keep(*game);
   }
   if (open_) Finish(BoardResult::None);
-  game->spectating = true;
+  SetWatchingBoard(true);
   if (run->startCoins >= 0) game->SetCoins(run->startCoins);
   game->nextBoardSeed = run->boardSeed != 0 ? run->boardSeed : run->seed;
-  if (!game->PlayBoard(board)) {
+  // The run plays on the board as it was recorded: with its lesson, or without a finished one.
+  lesson_memory::SetNextStart(run->lessonSkipped ? lesson_memory::NextStart::Skipped : lesson_memory::NextStart::Shown);
+  const bool opened = game->PlayBoard(board);
+  lesson_memory::SetNextStart(lesson_memory::NextStart::AsSaved);
+  if (!opened) {
     game->nextBoardSeed = 0;
     if (!watching_) {
-      game->spectating = false;
+      SetWatchingBoard(false);
       BalanceAside(progress_keys::kWatchCoins).GiveBack(game);
     }
     why = "This board cannot be opened";
@@ -235,7 +243,7 @@ void ProgressTracker::LeaveWatch() {
   taps_.clear();
   if (engine::Pointer* input = pointer()) input->SetDiverted(false);
   if (!game) return;
-  game->spectating = false;
+  SetWatchingBoard(false);
   // The watched board goes first (its coins are collected into the run's balance, then dropped).
   if (!game->PlayFromMap(returnLevel_, returnSubLevel_)) game->RestartLevel();
   BalanceAside(progress_keys::kWatchCoins).GiveBack(game, true);

@@ -2,11 +2,11 @@
 // the pointer events of the run from the board's first frame, the patience the served customers
 // had left and the hearts kept; when the board is won it gives the stars, keeps the best result
 // and the run that made it (a replay file in the save store), and adds to the statistics. A board
-// the game only shows (Game::spectating: a best run, the bot proving a board) leaves no records;
+// the game only shows (BoardWatched: a best run, the bot proving a board) leaves no records;
 // a board played under the linked name keeps no best, as another board sits there each time. It also
 // plays a best run back on the board ("watch best run"): the finger is held off the board, the
 // recorded events feed it frame by frame, the balance is put back afterwards.
-// Lives on the game controller's object (before the boards in the frame's update order).
+// Lives on the game controller's object and updates before the other components (UpdateBeforeOthers).
 // Relies on Game (board seed, start frame and balance, lastResult), Level::current, the pointer.
 #pragma once
 
@@ -23,15 +23,16 @@
 #include "game/flow/game.h"
 #include "game/features/progress/progress_records.h"
 #include "game/model/star_rules.h"
+#include "game/flow/board_watch.h"
+#include "game/flow/feature_registry.h"
 
-class ProgressTracker : public engine::Component {
+class ProgressTracker : public engine::Component, public BoardWatch {
  public:
   BRIGADE_COMPONENT(ProgressTracker)
 
-  static inline engine::Ref<ProgressTracker> current;
   // A fast-forward held from outside the game (the simulator's --speed): recorded with each run
   // so that its replay plays at the same pace.
-  static inline float drivenSpeed = 1.0f;
+  float drivenSpeed = 1.0f;
 
   // --- fields ---
   std::string starsAsset = "Stars";

@@ -25,7 +25,8 @@ int Percent(float fraction) { return static_cast<int>(std::lround(fraction * 100
 
 }  // namespace
 
-LiveProof::LiveProof() = default;
+// The bot's moves are queued on the pointer before the board reads it, in the same frame.
+LiveProof::LiveProof() { UpdateBeforeOthers(); }
 LiveProof::~LiveProof() = default;
 
 void LiveProof::VisitFields(engine::FieldVisitor& v) {
@@ -35,7 +36,7 @@ void LiveProof::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, stopLabel);
 }
 
-void LiveProof::Awake() { current = this; }
+void LiveProof::Awake() { FeatureRegistry::Enter(*this); }
 
 void LiveProof::Start() {
   if (bar) bar->SetActive(false);
@@ -47,9 +48,9 @@ void LiveProof::Start() {
 void LiveProof::OnDestroy() {
   if (running_) {
     if (engine::Pointer* p = pointer()) p->SetDiverted(false);
-    if (Game* game = Game::Instance.get()) game->spectating = false;
+    if (Game::Instance.get()) SetWatchingBoard(false);
   }
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 engine::Pointer* LiveProof::pointer() { return scene().GetService<engine::Pointer>(); }
@@ -89,13 +90,13 @@ bool LiveProof::Start(const std::string& subLevelName, std::string& why) {
   }
   // Coins still lying on the player's board are theirs: credited before their balance is put aside.
   if (Level* level = engine::Ref<Level>(Level::current).get()) level->CollectAllCoins();
-  BalanceAside(kCoinsKey).Keep(game->Coins());
+  BalanceAside(kCoinsKey).Keep(*game);
   // Watched, not played: no result panel, and the records keep nothing of it.
-  game->spectating = true;
+  SetWatchingBoard(true);
   game->nextBoardSeed = kBoardSeed;
   if (!game->PlayAsideBoard(subLevelName, kTitle) || !Level::current.get()) {
     const bool moved = game->asideBoard() == subLevelName;
-    game->spectating = false;
+    SetWatchingBoard(false);
     game->nextBoardSeed = 0;
     if (moved) game->NextLevel(false, false);
     BalanceAside(kCoinsKey).GiveBack(game);
@@ -223,7 +224,7 @@ void LiveProof::GoBack() {
   if (engine::Pointer* p = pointer()) p->SetDiverted(false);
   if (bar) bar->SetActive(false);
   if (Game* game = Game::Instance.get()) {
-    game->spectating = false;
+    SetWatchingBoard(false);
     // The aside board's way back: to the level list's board where the player was.
     if (game->asideBoard() == board_) game->NextLevel(false, false);
     menu_calls::HideResultPanels();

@@ -4,9 +4,9 @@
 // goes back to the player's board with their balance as it was, and the result says whether the
 // bot won and how much patience its customers had left. The board played leaves no records.
 // Lives on the proof bar's canvas (content/templates/UI/ProofBar.json), which the game scene
-// holds; like the game controller's object it updates before the boards, so the bot's moves are
+// holds; it updates before the other components (UpdateBeforeOthers), so the bot's moves are
 // queued before the board reads the pointer.
-// Relies on Game (PlayAsideBoard, spectating, lastResult), the bot (through the feature hooks), ServiceMargin, the pointer.
+// Relies on Game (PlayAsideBoard, lastResult), BoardWatch, the bot (through the feature hooks), ServiceMargin, the pointer.
 #pragma once
 
 #include <cstdint>
@@ -23,17 +23,18 @@
 #include "game/flow/feature_hooks.h"
 #include "game/flow/proof_hooks.h"
 #include "game/record/proof_settings.h"
+#include "game/flow/board_watch.h"
+#include "game/flow/feature_registry.h"
 
 class Level;
 
-class LiveProof : public engine::Component {
+class LiveProof : public engine::Component, public BoardWatch {
  public:
   BRIGADE_COMPONENT(LiveProof)
 
   LiveProof();
   ~LiveProof() override;
 
-  static inline engine::Ref<LiveProof> current;
 
   // The one set of proof settings: speed, time limit and board seed (every proof of a board draws
   // the same customers and orders, so proving it again gives the same result).

@@ -51,5 +51,22 @@ TEST(ParseJson, ReadsCommentsAndGivesTheLineAndColumnOfASyntaxError) {
   }
 }
 
+TEST(ParseJson, AKeyWrittenTwiceInOneObjectIsAFaultNamingWhere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{ \"a\": 1, \"a\": 2 }", "(root)"},
+      {"{ \"list\": [ {}, { \"x\": 1 }, { \"k\": 1, \"k\": 1 } ] }", "list[2]"},
+      {"{ \"o\": { \"p\": [0, { \"fields\": { \"n\": 1, \"n\": 2 } }] } }", "o.p[1].fields"},
+  };
+  for (const auto& [text, where] : cases) {
+    DataErrors faults;
+    EXPECT_FALSE(ParseJson(text, "dup.json", faults).has_value()) << text;
+    ASSERT_EQ(faults.count(), 1u) << text;
+    EXPECT_EQ(faults.errors()[0].path, where) << faults.lines()[0];
+    EXPECT_NE(faults.errors()[0].message.find("written twice"), std::string::npos) << faults.lines()[0];
+  }
+  DataErrors none;
+  EXPECT_TRUE(ParseJson("{ \"a\": { \"k\": 1 }, \"b\": { \"k\": 1 } }", "ok.json", none).has_value());
+}
+
 }  // namespace
 }  // namespace engine

@@ -17,6 +17,22 @@ TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
   EXPECT_EQ(r->updates, 1);
 }
 
+// A component that feeds the others (pointer events it queues) asks to update first: it does so
+// before components made earlier, which keep their creation order after it; LateUpdate is untouched.
+struct Feeder : Recorder {
+  Feeder() : Recorder("feeder") { UpdateBeforeOthers(); }
+};
+
+TEST_F(Lifecycle, AComponentThatAsksToUpdateFirstDoesSoBeforeEarlierOnes) {
+  Make("a");
+  Make("b");
+  scene->CreateObject("f")->AddComponent<Feeder>();
+  Step();
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"feeder.Update", "a.Update", "b.Update"}));
+}
+
 TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrameAndIsNotUpdatedTwice) {
   Recorder* spawner = Make("s");
   Recorder* child = nullptr;

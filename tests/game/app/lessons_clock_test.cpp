@@ -6,7 +6,9 @@
 
 #include "engine/assets/data_errors.h"
 #include "game/board/line.h"
+#include "game/features/progress/day_map.h"
 #include "game/flow/menu_calls.h"
+#include "game/model/run_record.h"
 #include "game/service/input_script.h"
 #include "game/service/game_timer.h"
 #include "game/tutorial/speech_bubble.h"
@@ -15,6 +17,8 @@
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/notification_ui.h"
+#include "game/ui/panel_game.h"
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_times_up.h"
 #include "game/ui/ui_action.h"
@@ -213,6 +217,103 @@ TEST_F(LessonLayoutTest, TheHandFollowsItsTargetWhenTheScreenChangesSize) {
   engine::screen().SetSize({1080.0f, 1920.0f});
   EXPECT_GT(glm::distance(before, belongs), 20.0f) << "the case does not move the target";
   EXPECT_LT(glm::distance(followed, belongs), 2.0f) << "the hand points at the floor";
+}
+
+}  // namespace
+
+namespace {
+
+using RefusalToastTest = ContactTest;
+
+// A refused line says why, in a short toast on the HUD.
+TEST_F(RefusalToastTest, ARefusedLineSaysWhy) {
+  Start();
+  ASSERT_TRUE(session().game()->PlayBoard("Day2_2"));  // no lesson: every drag is the player's own
+  Frames(2);
+  const auto resolve = SceneScreenPointResolver(scene());
+  const auto cook = resolve("Chef A"), pan = resolve("Pan");
+  ASSERT_TRUE(cook && pan);
+  DragFromTo(*cook, *pan);
+  const PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_TRUE(hud && hud->notification && hud->notification->notificationText);
+  EXPECT_TRUE(hud->notification->gameObject().activeInHierarchy());
+  EXPECT_EQ(hud->notification->notificationText->text, "A cook's line goes to an ingredient");
+}
+
+// A cut the lesson does not ask for yet says so, once a swipe.
+TEST_F(RefusalToastTest, ACutTheLessonDoesNotAskForSaysWhy) {
+  engine::DataErrors errors;
+  InputScript script = InputScript::Parse("at 0.3 tap 540 958\nat 1.0 drag \"Chef\" \"Tomato\" over 0.3\n"
+                                          "at 2.0 cut \"Chef\" \"Tomato\" over 0.3\n",
+                                          "cut", errors);
+  ASSERT_TRUE(errors.ok());
+  Start();
+  menu_calls::CloseWelcomeCard(scene());
+  InputScriptPlayer player(std::move(script), SceneScreenPointResolver(scene()));
+  ScriptClock clock;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    player.Advance(static_cast<float>(clock.Read()), pointer());
+    Frames();
+  }
+  const PanelGame* hud = MenuManager::PanelGame();
+  ASSERT_TRUE(hud && hud->notification && hud->notification->notificationText);
+  EXPECT_EQ(hud->notification->notificationText->text, "The lesson asks for a line first: no cutting yet");
+  ASSERT_EQ(session().level()->connectedLines.size(), 1u);
+  EXPECT_TRUE(session().level()->connectedLines[0]) << "the lesson's line was cut";
+}
+
+}  // namespace
+
+namespace {
+
+using LessonMemoryTest = ContactTest;
+
+// A lesson finished once is not forced on the player again: a restart or a new session starts
+// the board without it, the day map plays it again, and a run recorded without it says so.
+TEST_F(LessonMemoryTest, AFinishedLessonIsNotForcedAgain) {
+  Start();
+  menu_calls::CloseWelcomeCard(scene());
+  Frames(2);
+  ASSERT_TRUE(TutorialHandler::current);
+  TutorialHandler::current->OnTutorialCompleted();  // the player went through it
+  const auto lessonShows = [&] {
+    const TutorialHandler* h = TutorialHandler::current.get();
+    return h && h->gameObject().activeInHierarchy() && h->board() == session().level();
+  };
+
+  session().game()->RestartLevel();
+  Frames(2);
+  EXPECT_FALSE(lessonShows()) << "forced again at a restart";
+  ASSERT_NE(session().level(), nullptr);
+  EXPECT_EQ(session().level()->currentTutorialNodeIndex, static_cast<int>(session().level()->tutorialNodes.size()))
+      << "the board still waits for the lesson's lines";
+  EXPECT_EQ(Game::state, GameState::play);
+
+  session_.reset();
+  Start();
+  Frames(2);
+  EXPECT_FALSE(lessonShows()) << "forced again in a new session";
+
+  DayMap* map = FeatureRegistry::Find<DayMap>();
+  ASSERT_NE(map, nullptr);
+  map->Open();
+  Frames();
+  const engine::RectTransform* tile = map->TileButton(0, 0);
+  ASSERT_NE(tile, nullptr);
+  const engine::Rect r = tile->screenRect();
+  TapAt({r.x + r.width / 2, r.y + r.height / 2});
+  Frames(2);
+  EXPECT_TRUE(lessonShows()) << "the map's board plays its lesson again";
+
+  RunRecord run;
+  run.board = "Day1_1";
+  run.lessonSkipped = true;
+  RunRecord back;
+  std::string error;
+  ASSERT_TRUE(RunRecord::Parse(run.Write(), back, error)) << error;
+  EXPECT_TRUE(back.lessonSkipped);
+  run.lessonSkipped = false;
+  EXPECT_EQ(run.Write().find("lesson"), std::string::npos) << "a run with its lesson writes what it always wrote";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "game/flow/data_manager.h"
 #include "game/flow/menu_calls.h"
 #include "game/features/progress/day_map.h"
 #include "game/tutorial/speech_bubble.h"
@@ -14,7 +15,10 @@
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
 #include "game/ui/panel_failed.h"
+#include "game/ui/panel_game.h"
 #include "game/ui/panel_settings.h"
+#include "game/ui/ui_cook_book.h"
+#include "game/ui/ui_cook_book_food.h"
 
 namespace {
 
@@ -88,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest& t) {
-                      ASSERT_TRUE(DayMap::current);
-                      EXPECT_TRUE(DayMap::current->isOpen());
-                      DayMap::current->Close();
+                      ASSERT_TRUE(FeatureRegistry::Find<DayMap>());
+                      EXPECT_TRUE(FeatureRegistry::Find<DayMap>()->isOpen());
+                      FeatureRegistry::Find<DayMap>()->Close();
                       t.Run(0.4f);
                       EXPECT_TRUE(FirstBubbleShown()) << "the map button's press went on with the lesson";
                     }},
@@ -105,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest&) {
-                      EXPECT_FALSE(DayMap::current && DayMap::current->isOpen()) << "the map opened over the settings";
+                      EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the settings";
                       EXPECT_TRUE(Shown(MenuManager::PanelSettings()));
                     }},
         OverlayCase{"MapButtonUnderTheCookbook", true,
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest&) {
-                      EXPECT_FALSE(DayMap::current && DayMap::current->isOpen()) << "the map opened over the cookbook";
+                      EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the cookbook";
                     }},
         OverlayCase{"ADragThatStartsOnRetry", true,
                     [](OverlaysTest& t) {
@@ -143,5 +147,79 @@ INSTANTIATE_TEST_SUITE_P(
                     [](OverlaysTest&) {
                       EXPECT_TRUE(Shown(MenuManager::PanelCompleted())) << "skipped before it could be read";
                     }}));
+
+}  // namespace
+
+namespace {
+
+using CookbookContactTest = ContactTest;
+
+bool CookbookOpen() {
+  const PanelGame* hud = MenuManager::PanelGame();
+  return hud && hud->cookBook && hud->cookBook->gameObject().activeInHierarchy();
+}
+bool NewMarkShown() {
+  const PanelGame* hud = MenuManager::PanelGame();
+  if (!hud || !hud->cookBook) return false;
+  for (const auto& food : hud->cookBook->foods)
+    if (food && food->newFoodImage && food->newFoodImage->gameObject().activeSelf()) return true;
+  return false;
+}
+
+// From day 4 the cookbook opens by itself for a dish the player has never been shown, once: not
+// at a restart, nor in a new session, nor on a board replayed from the map, and the dish it showed
+// is no longer marked NEW.
+TEST_F(CookbookContactTest, OpensByItselfOnlyForADishNewToThePlayer) {
+  store_.SetInt("levelIndex", 3);
+  store_.SetInt("uiLevelText", 8);
+  store_.SetInt(DataManager::kFurthestBoardKey, 8);
+  Start();
+  Frames(3);
+  ASSERT_EQ(session().game()->boardName, "Day4_1");
+  EXPECT_TRUE(CookbookOpen()) << "the day's new dish";
+  EXPECT_TRUE(NewMarkShown());
+  ASSERT_TRUE(Tap("CookBook/Page/Close"));
+  EXPECT_FALSE(CookbookOpen());
+
+  session().game()->RestartLevel();
+  Frames(3);
+  EXPECT_FALSE(CookbookOpen()) << "opened again at a restart";
+  EXPECT_FALSE(NewMarkShown()) << "a dish already shown is marked NEW";
+
+  session_.reset();
+  Start();
+  Frames(3);
+  EXPECT_FALSE(CookbookOpen()) << "opened again in a new session";
+
+  ASSERT_TRUE(session().game()->PlayFromMap(2, 0));  // a replay of day 3
+  Frames(3);
+  EXPECT_FALSE(CookbookOpen()) << "opened on a replay";
+}
+
+}  // namespace
+
+namespace {
+
+using WelcomeCardSaveTest = ContactTest;
+
+// The welcome card shows exactly when the save's day counter equals its level index, read from
+// the save as it is at start (hand-made saves included).
+TEST_F(WelcomeCardSaveTest, FollowsTheSaveItStartsOn) {
+  struct Case {
+    int levelIndex, uiLevelText;
+    bool shown;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{2, 2, true}, Case{2, 0, false}, Case{0, 3, false}}) {
+    SCOPED_TRACE("levelIndex " + std::to_string(c.levelIndex) + ", uiLevelText " + std::to_string(c.uiLevelText));
+    session_.reset();
+    store_.DeleteAll();
+    store_.SetInt("levelIndex", c.levelIndex);
+    store_.SetInt("uiLevelText", c.uiLevelText);
+    store_.SetInt(DataManager::kFurthestBoardKey, 9);
+    Start();
+    Frames(2);
+    EXPECT_EQ(Widget("WelcomeCard/Card") != nullptr, c.shown);
+  }
+}
 
 }  // namespace

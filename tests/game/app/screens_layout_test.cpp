@@ -4,10 +4,12 @@
 // high-density phones (360x640, 390x844 and 1170x2532 pixels).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
@@ -39,14 +41,18 @@ class ScreensLayoutTest : public ContactTest {
   // Pairs of buttons under root that the player can press and whose shown parts overlap: a
   // button counts where a scroll view's mask shows it and when a press at its centre reaches it
   // (not covered by a layer over it); a button inside another's own object tree is part of it.
-  std::vector<std::string> OverlappingControls(engine::GameObject& root) {
+  std::vector<std::string> OverlappingControls(const std::vector<engine::GameObject*>& roots) {
     struct Shown {
       const engine::Button* button;
       engine::Rect rect;
     };
     engine::UiInput input(scene());
     std::vector<Shown> shown;
-    for (const engine::Button* b : root.GetComponentsInChildren<engine::Button>()) {
+    std::vector<const engine::Button*> buttons;
+    for (engine::GameObject* root : roots)
+      if (root)
+        for (const engine::Button* b : root->GetComponentsInChildren<engine::Button>()) buttons.push_back(b);
+    for (const engine::Button* b : buttons) {
       if (!b->gameObject().activeInHierarchy() || !b->interactable) continue;
       engine::Rect r = b->gameObject().GetComponent<engine::RectTransform>()->screenRect();
       for (const engine::Transform* t = b->transform().parent(); t; t = t->parent()) {
@@ -80,26 +86,79 @@ class ScreensLayoutTest : public ContactTest {
     return out;
   }
 
+  // Where a shown text's letters are drawn: its drawn block placed in its box as its alignment
+  // puts it (screen pixels); nullopt for a text the player does not see (see OverlappingTexts).
+  std::optional<engine::Rect> InkOf(const engine::Text& t, engine::UiInput& input) {
+    if (!t.gameObject().activeInHierarchy() || !t.enabled() || t.text.empty() || t.color.a < 0.05f) return std::nullopt;
+    const auto* rt = t.gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect box = rt->screenRect();
+    const float units = rt->rect().height;
+    if (box.width <= 0 || box.height <= 0 || units <= 0) return std::nullopt;
+    for (const engine::Transform* p = t.transform().parent(); p; p = p->parent()) {
+      if (!p->gameObject().GetComponent<engine::RectMask>()) continue;
+      const engine::Rect m = p->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+      if (box.x < m.x - kSlack || box.y < m.y - kSlack || box.x + box.width > m.x + m.width + kSlack ||
+          box.y + box.height > m.y + m.height + kSlack)
+        return std::nullopt;
+    }
+    const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
+    bool own = hit == nullptr;
+    for (const engine::Transform* p = &t.transform(); p && !own; p = p->parent()) own = p == &hit->transform();
+    if (!own) return std::nullopt;
+    const float ppu = box.height / units;
+    const glm::vec2 used = text_fit::DrawnSize(t.text, t.fontSize * ppu, t.bold, t.wrap, t.shrinkToFit,
+                                               {box.width, box.height}, engine::screen().textScale());
+    const int a = static_cast<int>(t.alignment);
+    const float w = std::min(used.x, box.width), h = std::min(used.y, box.height);
+    return engine::Rect{box.x + (box.width - w) * (a % 3) * 0.5f, box.y + (box.height - h) * (2 - a / 3) * 0.5f, w, h};
+  }
+
+  // Texts under root whose letters reach the rounded edge of the panel or button they sit on
+  // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored), or run
+  // into an icon beside them on it.
+  std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
+    constexpr float kPanelMargin = 8.0f;
+    engine::UiInput input(scene());
+    std::vector<std::string> out;
+    for (const engine::Text* t : root.GetComponentsInChildren<engine::Text>()) {
+      const std::optional<engine::Rect> ink = InkOf(*t, input);
+      if (!ink) continue;
+      const engine::Image* panel = nullptr;
+      for (const engine::Transform* p = t->transform().parent(); p && !panel; p = p->parent())
+        if (const auto* image = p->gameObject().GetComponent<engine::Image>(); image && image->type == engine::ImageType::Sliced)
+          panel = image;
+      if (const engine::Transform* parent = t->transform().parent()) {
+        for (const engine::Transform* sibling : parent->children()) {
+          const auto* icon = sibling->gameObject().GetComponent<engine::Image>();
+          if (!icon || sibling == &t->transform() || !sibling->gameObject().activeInHierarchy() || icon->sprite.empty() ||
+              icon->type == engine::ImageType::Sliced)
+            continue;  // a panel behind the text, not an icon beside it
+          const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+          const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
+          const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
+          if (w > kSlack && h > kSlack) out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+        }
+      }
+      if (!panel) continue;
+      const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
+      const engine::Rect r = rt->screenRect();
+      // A caption laid beside or under its panel is not on it.
+      const glm::vec2 centre(ink->x + ink->width / 2, ink->y + ink->height / 2);
+      if (centre.x < r.x || centre.x > r.x + r.width || centre.y < r.y || centre.y > r.y + r.height) continue;
+      const float margin = kPanelMargin * r.height / std::max(rt->rect().height, 1.0f);
+      if (ink->x < r.x + margin - kSlack || ink->x + ink->width > r.x + r.width - margin + kSlack ||
+          ink->y < r.y - kSlack || ink->y + ink->height > r.y + r.height + kSlack)
+        out.push_back("\"" + t->text + "\" reaches the edge of " + panel->gameObject().name);
+    }
+    return out;
+  }
+
   // Pairs of shown texts under the roots whose letters overlap (each text's drawn block placed in
   // its box as its alignment puts it). A text counts where the player sees it: wholly inside the
   // scroll view that holds it, and not under a layer drawn over it (what a press at its centre
   // meets is its own panel or button, or nothing).
   std::vector<std::string> OverlappingTexts(const std::vector<engine::GameObject*>& roots) {
     engine::UiInput input(scene());
-    const auto seen = [&](const engine::Text& t, const engine::Rect& box) {
-      for (const engine::Transform* p = t.transform().parent(); p; p = p->parent()) {
-        if (!p->gameObject().GetComponent<engine::RectMask>()) continue;
-        const engine::Rect m = p->gameObject().GetComponent<engine::RectTransform>()->screenRect();
-        if (box.x < m.x - kSlack || box.y < m.y - kSlack || box.x + box.width > m.x + m.width + kSlack ||
-            box.y + box.height > m.y + m.height + kSlack)
-          return false;
-      }
-      const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
-      if (!hit) return true;
-      for (const engine::Transform* p = &t.transform(); p; p = p->parent())
-        if (p == &hit->transform()) return true;
-      return false;
-    };
     struct Ink {
       const engine::Text* text;
       engine::Rect rect;
@@ -107,21 +166,8 @@ class ScreensLayoutTest : public ContactTest {
     std::vector<Ink> inks;
     for (engine::GameObject* root : roots) {
       if (!root || !root->activeInHierarchy()) continue;
-      for (const engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
-        if (!t->gameObject().activeInHierarchy() || !t->enabled() || t->text.empty() || t->color.a < 0.05f) continue;
-        const auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
-        const engine::Rect box = rt->screenRect();
-        const float units = rt->rect().height;
-        if (box.width <= 0 || box.height <= 0 || units <= 0 || !seen(*t, box)) continue;
-        const float ppu = box.height / units;
-        const glm::vec2 used = text_fit::DrawnSize(t->text, t->fontSize * ppu, t->bold, t->wrap, t->shrinkToFit,
-                                                   {box.width, box.height}, engine::screen().textScale());
-        const int a = static_cast<int>(t->alignment);
-        const float w = std::min(used.x, box.width), h = std::min(used.y, box.height);
-        const float x = box.x + (box.width - w) * (a % 3) * 0.5f;
-        const float y = box.y + (box.height - h) * (2 - a / 3) * 0.5f;
-        inks.push_back({t, {x, y, w, h}});
-      }
+      for (const engine::Text* t : root->GetComponentsInChildren<engine::Text>())
+        if (const std::optional<engine::Rect> ink = InkOf(*t, input)) inks.push_back({t, *ink});
     }
     std::vector<std::string> out;
     for (size_t i = 0; i < inks.size(); ++i) {
@@ -140,8 +186,12 @@ class ScreensLayoutTest : public ContactTest {
 
   // Back to the board in play, every overlay closed.
   void BackToTheBoard() {
-    if (BoardEditor* editor = BoardEditor::current.get(); editor && editor->isOpen()) editor->Close();
-    if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+    if (BoardEditor* editor = FeatureRegistry::Find<BoardEditor>(); editor && editor->trying()) {
+      editor->ControlRect("TryBack")->gameObject().GetComponent<engine::Button>()->Click();  // back to the editor
+      Frames(3);
+    }
+    if (BoardEditor* editor = FeatureRegistry::Find<BoardEditor>(); editor && editor->isOpen()) editor->Close();
+    if (DayMap* map = FeatureRegistry::Find<DayMap>(); map && map->isOpen()) map->Close();
     if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->cookBook->gameObject().activeSelf())
       hud->cookBook->CloseCookBook();
     MenuManager::DisableAllMenus();
@@ -150,7 +200,7 @@ class ScreensLayoutTest : public ContactTest {
       ASSERT_TRUE(game->PlayBoard("Day3_1"));
     }
     Game::Play();
-    Frames(3);
+    session().RunSeconds(0.5f);  // the HUD's bounces of a new board have settled
   }
 
 };
@@ -194,14 +244,14 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"map, chapters",
        [](ScreensLayoutTest&, GameSession&) {
-         DayMap::current->Open();
-         return DayMap::current->mapPanel.get();
+         FeatureRegistry::Find<DayMap>()->Open();
+         return FeatureRegistry::Find<DayMap>()->mapPanel.get();
        }},
       {"map, statistics",
        [](ScreensLayoutTest&, GameSession&) {
-         DayMap::current->Open();
-         DayMap::current->ShowStatistics();
-         return DayMap::current->mapPanel.get();
+         FeatureRegistry::Find<DayMap>()->Open();
+         FeatureRegistry::Find<DayMap>()->ShowStatistics();
+         return FeatureRegistry::Find<DayMap>()->mapPanel.get();
        }},
       {"complete panel",
        [](ScreensLayoutTest&, GameSession& s) {
@@ -225,19 +275,39 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"editor",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor::current->Open();
-         return Root(BoardEditor::current->ControlRect("Try")->gameObject());
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
+         editor->Open();
+         // Every station's chip on the plan is a fingertip across at least.
+         const engine::RectTransform* button = editor->ControlRect("Try");
+         const float pixelsPerUnit = button->screenRect().height / button->rect().height;
+         for (const auto& e : editor->draft().elements()) {
+           if (e.kind != editor::ElementKind::Station) continue;
+           const engine::RectTransform* chip = editor->ChipRect(e.id);
+           EXPECT_TRUE(chip != nullptr) << e.name;
+           if (!chip) continue;
+           const engine::Rect r = chip->screenRect();
+           EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
+         }
+         return Root(button->gameObject());
        }},
       {"editor, a station picked",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->Select(editor->draft().elements().front().id);
          return Root(editor->ControlRect("Try")->gameObject());
        }},
+      {"a board tried from the editor",
+       [](ScreensLayoutTest&, GameSession& s) {
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
+         editor->Open();
+         editor->TryIt();
+         s.RunSeconds(0.5f);
+         return Root(editor->ControlRect("TryBack")->gameObject());
+       }},
       {"editor, boards list",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->ShowBoards();
          return Root(editor->ControlRect("Try")->gameObject());
@@ -252,6 +322,8 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
     engine::screen().SetSafeArea({0, 0, screen.pixels.x, screen.pixels.y});
     engine::MemoryStore store;
     SaveOnDayThree(store);
+    // An earlier one-star best: the first win's panel also says "New best for this board!".
+    store.SetString("progress_best_Day3_1", R"({"stars": 1, "hearts": 1, "seconds": 500, "coins": 0})");
     Start(&store);
     Frames(5);
     for (const int large : {0, 1}) {
@@ -263,11 +335,16 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
         ASSERT_NE(root, nullptr);
         Frames(3);
         for (const std::string& fault : text_fit::TextsOutOfTheirBoxes(scene())) ADD_FAILURE() << fault;
-        for (const std::string& pair : OverlappingControls(*root)) ADD_FAILURE() << pair << " overlap";
+        // A board tried from the editor: its bar shares the screen with the HUD's buttons.
+        const bool trying = FeatureRegistry::Find<BoardEditor>() && FeatureRegistry::Find<BoardEditor>()->trying();
+        std::vector<engine::GameObject*> controls{root};
+        if (trying) controls.push_back(&MenuManager::PanelGame()->gameObject());
+        for (const std::string& pair : OverlappingControls(controls)) ADD_FAILURE() << pair << " overlap";
         // The stars' lines sit over the complete panel on a canvas of their own.
         CompleteStars* stars = scene().FindObjectOfType<CompleteStars>(true);
         for (const std::string& pair : OverlappingTexts({root, stars ? &stars->gameObject() : nullptr}))
           ADD_FAILURE() << pair << " overlap";
+        for (const std::string& fault : TextsOnTheirPanelsEdges(*root)) ADD_FAILURE() << fault;
       }
     }
     BackToTheBoard();

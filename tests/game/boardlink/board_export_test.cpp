@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/templates/template_library.h"
 #include "game/app/register_game_components.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 

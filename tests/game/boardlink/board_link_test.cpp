@@ -1,6 +1,6 @@
 // Board links: every shipped board survives the trip through its link and is won from it; a
 // damaged, foreign or newer link is refused with a sentence and leaves the held board as it was.
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 
 #include <gtest/gtest.h>
 

@@ -69,6 +69,21 @@ TEST_F(GameTest, TheDayCounterReadsInRangeAndCoinsNeitherWrapNorGoBelowZero) {
   EXPECT_EQ(game->Coins(), 0);
 }
 
+TEST_F(GameTest, ABoardPlayedAsidePaysAtMostWhatItsGuestsCan) {
+  MakeGame();
+  Step();
+  const int32_t before = game->Coins();
+  ASSERT_TRUE(game->PlayAsideBoard("L1_0", "Shared board"));
+  // A stand-in board has no guests: it can pay its reward and nothing more.
+  engine::LogCapture log;
+  game->AddCoins(25000);
+  EXPECT_EQ(game->Coins(), before + game->BoardPayCeiling());
+  EXPECT_EQ(game->BoardPayCeiling(), 5);
+  EXPECT_TRUE(log.Contains("pays no more than its guests can", engine::LogLevel::Warning));
+  game->AddCoins(-1000000);
+  EXPECT_EQ(game->Coins(), 0);
+}
+
 struct WalkCase {
   const char* name;
   int level, subLevel;   // where play stands

@@ -62,7 +62,7 @@ TEST(GameSession, TheLoadingSceneOpensTheGameSceneAfterTheTitleCard) {
   ASSERT_TRUE(sound);
   ASSERT_TRUE(analytics);
   EXPECT_EQ(&sound->scene(), &session.scene());
-  session.RunSeconds(1.0f);
+  session.RunSeconds(0.3f);  // the logo holds 0.6 s (content/scenes/Loading.json)
   EXPECT_EQ(session.scene().name(), "Loading");
   EXPECT_TRUE(session.nextSceneBuilt());
   ASSERT_NE(session.game(), nullptr) << "the game scene was not built behind the logo";

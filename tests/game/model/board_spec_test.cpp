@@ -90,6 +90,7 @@ TEST(BoardSpecTest, ALinkedBoardHoldingAnythingButABoardIsRefusedWithTheFieldNam
       {"a negative start power", [&](json& b) { nodes(b)[0]["fields"]["NodeController"]["startPower"] = -1; }, "startPower"},
       {"a table among the stations", [&](json& b) { nodes(b)[0]["fields"]["NodeController"]["type"] = "Table"; }, "Nodes"},
       {"a long name", [&](json& b) { nodes(b)[0]["name"] = std::string(500, 'x'); }, "too long"},
+      {"a name that is not UTF-8", [&](json& b) { nodes(b)[0]["name"] = std::string("\xff\xfe"); }, "not UTF-8"},
       {"too many stations", [&](json& b) { for (int i = 0; i < 40; ++i) nodes(b).push_back(nodes(b)[0]); }, "more than 40"},
       {"a tilted obstacle", [&](json& b) {
          nodes(b).clear();

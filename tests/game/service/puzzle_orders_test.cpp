@@ -41,6 +41,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"AWaveFromTheFirstCustomer", 2, {}, {}, {}, {{0, {2}}}, {2, 2}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
+// Past a fixed list, the guest who replaces one lost unserved asks for the same dish; with a
+// forced list the replacement goes on as before (the next forced dish, then the draws).
+TEST_F(ServiceTest, AReplacementGuestOfAFixedListOrdersTheLostGuestsDish) {
+  Options o;
+  o.customerCount = 1;
+  o.possible = {};
+  o.waitTimes = {30.0f, 30.0f, 0.3f};
+  MakeBoard(o);
+  AddTable(1);
+  level->fixedOrders = {2};
+  RunUntilSeated();
+  for (int i = 0; i < 40 && level->currentHeartsCount == 3; ++i) Step();  // patience over: a heart lost
+  EXPECT_EQ(level->currentHeartsCount, 2);
+  std::vector<int> waiting;  // the replacement, in line or walking to the seat
+  for (const auto& c : level->customersInLine)
+    if (c) waiting.push_back(c->foodIndex);
+  for (const auto& c : level->customersAtTable)
+    if (c && !c->isLeaving) waiting.push_back(c->foodIndex);
+  EXPECT_EQ(waiting, (std::vector<int>{2}));
+}
+
 TEST_F(ServiceTest, NobodyIsSeatedAndTheClockStandsWhileTheBoardPrepares) {
   Options o;
   o.customerCount = 1;

@@ -6,6 +6,7 @@
 #include "game/ui/ui_cook_book.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_particle_effect.h"
+#include "game/flow/balance_aside.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -58,6 +59,27 @@ TEST_F(HudTest, CoinFlightWithoutAnEffectTemplateStillCreditsEveryCoin) {
   engine::GameObject* customer = scene->CreateObject("Customer");
   hud->SpawnFoodServedParticle(customer->transform(), 3);
   EXPECT_EQ(game->Coins(), 3);
+}
+
+// The player's balance put aside (a made board tried, a best run watched, a daily board played
+// again): the coins of their own board still flying to the counter land first, none lost; given
+// back, the coins of the board that paid nothing still in flight are dropped, none gained.
+TEST_F(HudTest, CoinsInFlightLandBeforeTheBalanceIsPutAsideAndAreDroppedWhenItComesBack) {
+  game->SetCoins(20);
+  engine::GameObject* customer = scene->CreateObject("Customer");
+  hud->SpawnFoodServedParticle(customer->transform(), 5);
+  Step();
+  const BalanceAside aside("test/balance_aside");
+  aside.Keep(*game);
+  EXPECT_EQ(game->Coins(), 25) << "the player's own coins land before the balance is kept";
+  EXPECT_EQ(hud->CoinsInFlight(), 0);
+  EXPECT_TRUE(BalanceAside::PaysNothing());
+  hud->SpawnFoodServedParticle(customer->transform(), 7);  // paid on the board that pays nothing
+  Step();
+  EXPECT_TRUE(aside.GiveBack(game));
+  Run(2.0f);
+  EXPECT_EQ(game->Coins(), 25) << "none of the aside board's coins reach the balance";
+  EXPECT_FALSE(BalanceAside::PaysNothing());
 }
 
 TEST_F(HudTest, DayLabelAndSubLevelDots) {

@@ -84,11 +84,14 @@ std::vector<engine::Rect> HudWidgets() {
   PanelGame* hud = MenuManager::PanelGame();
   if (!hud) return out;
   for (engine::Graphic* g : hud->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-    bool coin = false;
+    // Passing effects are not widgets: the coins flying to the counter, and a lost heart that
+    // swells over the middle of the board as it breaks.
+    bool coin = false, swelling = false;
     for (const engine::Transform* t = g->transform().parent(); t; t = t->parent())
       coin = coin || t->gameObject().GetComponent<UiParticleEffect>() != nullptr;
+    for (const engine::Transform* t = &g->transform(); t; t = t->parent()) swelling = swelling || t->localScale().x > 1.05f;
     auto* rect = g->gameObject().GetComponent<engine::RectTransform>();
-    if (coin || !rect || g->drawColor().a < 0.05f) continue;
+    if (coin || swelling || !rect || g->drawColor().a < 0.05f) continue;
     out.push_back(rect->screenRect());
   }
   return out;

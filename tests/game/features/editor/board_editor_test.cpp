@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,7 @@
 #include "engine/save/memory_store.h"
 #include "engine/scene/scene.h"
 #include "game/app/game_session.h"
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 #include "game/boardlink/linked_board.h"
 #include "game/config/properties.h"
 #include "game/planner/screen_targets.h"
@@ -50,7 +51,7 @@ class BoardEditorTest : public ::testing::Test {
     session->Step(5);
     game = session->game();
     ASSERT_NE(game, nullptr);
-    editor = BoardEditor::current.get();
+    editor = FeatureRegistry::Find<BoardEditor>();
     ASSERT_NE(editor, nullptr);
   }
 
@@ -82,7 +83,7 @@ class BoardEditorTest : public ::testing::Test {
     return at.value_or(glm::vec2(0.0f));
   }
   void OpenFromMap() {
-    DayMap* map = DayMap::current.get();
+    DayMap* map = FeatureRegistry::Find<DayMap>();
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < 600 && !(map->openButton && map->openButton->gameObject().activeInHierarchy()); ++i) session->Step();
     const auto mapButton = ButtonCenter(map->openButton.get());
@@ -175,6 +176,17 @@ TEST_F(BoardEditorTest, ThePickedBarAndTheLevelRowsChangeTheBoardOneUndoStepEach
   TapControl("Undo");
   EXPECT_EQ(editor->draft().Find(id)->startActive, startedOn);
 
+  // A tap on the bare floor lets the cook go: the bar under the plan holds the guests and the clock.
+  EXPECT_FALSE(editor->ScreenPointOf("Clock+").has_value()) << "hidden while a station is picked";
+  glm::vec2 bare{0.0f, 0.0f};
+  for (const glm::vec2 p : {glm::vec2(-2.5f, 1.0f), glm::vec2(2.5f, -1.0f), glm::vec2(-2.5f, -3.0f), glm::vec2(2.5f, 3.0f)}) {
+    bool free = true;
+    for (const auto& e : editor->draft().elements()) free = free && glm::distance(e.position, p) > 1.2f;
+    if (free) bare = p;
+  }
+  Tap(OnPlan(bare));
+  ASSERT_EQ(editor->selected(), 0);
+
   // The clock steps up from off and never below it.
   TapControl("Clock+");
   EXPECT_EQ(editor->draft().level().timeLimit, 30.0f);
@@ -258,6 +270,54 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
   EXPECT_EQ(exported.value("name", ""), "My_board_1");
   engine::DataErrors errors;
   EXPECT_TRUE(boardlink::CheckBoardJson(exported, Game::properties.get(), errors)) << errors.lines().front();
+}
+
+// A board that cannot be won is a fault like the others: the editor says so, marks it and will
+// not try or share it, for its only plate deleted and for a dish offered that none of its
+// stations' chains can make.
+TEST_F(BoardEditorTest, ABoardThatCannotBeWonIsAFaultNotNoFaults) {
+  OpenFromMap();
+  ASSERT_TRUE(editor->faults().ok()) << editor->status();
+  const auto onBoard = [&](NodeType type, int index) {
+    for (const auto& e : editor->draft().elements())
+      if (e.kind == editor::ElementKind::Station && e.type == type && e.productIndex == index) return true;
+    return false;
+  };
+  // A dish with an ingredient the board has no station for.
+  const auto& foods = Game::properties->nodes.foods;
+  int missing = -1;
+  for (int f = 0; f < static_cast<int>(foods.size()) && missing < 0; ++f)
+    for (const auto& part : foods[static_cast<size_t>(f)].foodIngredients)
+      if (!onBoard(NodeType::Ingredient, part.ingredientIndex)) missing = f;
+  ASSERT_GE(missing, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+  };
+  const Case cases[] = {
+      {"its only plate deleted",
+       [&] {
+         const editor::DraftElement* plate = nullptr;
+         for (const auto& e : editor->draft().elements())
+           if (e.kind == editor::ElementKind::Station && e.type == NodeType::Plate) plate = &e;
+         ASSERT_NE(plate, nullptr);
+         Tap(OnPlan(plate->position));
+         ASSERT_EQ(editor->selected(), plate->id);
+         TapControl("Delete");
+       }},
+      {"a dish offered that no chain of its stations makes", [&] { TapControl("Dish" + std::to_string(missing)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.edit();
+    EXPECT_FALSE(editor->faults().ok());
+    EXPECT_NE(editor->status().find("Nothing here can make"), std::string::npos) << editor->status();
+    EXPECT_EQ(editor->status().find("No faults"), std::string::npos) << editor->status();
+    TapControl("Try");
+    EXPECT_TRUE(editor->isOpen()) << "a board that cannot be won is not tried";
+    TapControl("Undo");
+    EXPECT_TRUE(editor->faults().ok()) << editor->status();
+  }
 }
 
 TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {

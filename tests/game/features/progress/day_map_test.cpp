@@ -48,7 +48,7 @@ class DayMapTest : public ::testing::Test {
     game = session->game();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->boardName, "Day3_1");
-    map = DayMap::current.get();
+    map = FeatureRegistry::Find<DayMap>();
     ASSERT_NE(map, nullptr);
   }
   void TearDown() override {
@@ -189,6 +189,7 @@ TEST_F(DayMapTest, ABestRunPlaysOnTheBoardWithTheFingerHeldOffAndLeavingGivesThe
   ASSERT_TRUE(run);
   // Back on the furthest board, with some coins of their own.
   ASSERT_TRUE(game->PlayFromMap(2, 0));
+  session->RunSeconds(2.0f);  // the coins of the boards left behind have reached the counter
   game->SetCoins(123);
   session->Step(3);
 
@@ -197,7 +198,7 @@ TEST_F(DayMapTest, ABestRunPlaysOnTheBoardWithTheFingerHeldOffAndLeavingGivesThe
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(first->watchButton && first->watchButton->gameObject().activeInHierarchy());
   TapButton(first->watchButton.get());
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
   ASSERT_TRUE(tracker->watching());
   EXPECT_FALSE(map->isOpen());
   EXPECT_EQ(game->boardName, "Day1_1");

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/time/clock.h"
+#include "game/flow/board_watch.h"
 #include "game/app/game_session.h"
 #include "game/board/level.h"
 #include "game/boardlink/linked_board.h"
@@ -45,7 +46,7 @@ class LiveProofTest : public ::testing::Test {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->boardName, "Day3_1");
     game->SetCoins(57);
-    proof = LiveProof::current.get();
+    proof = FeatureRegistry::Find<LiveProof>();
     ASSERT_NE(proof, nullptr);
     proof->onFinished.AddListener([this] { ++finishedCalls; });
     Hold("Day2_1");
@@ -68,7 +69,7 @@ class LiveProofTest : public ::testing::Test {
     EXPECT_FALSE(proof->running());
     EXPECT_EQ(game->boardName, "Day3_1");
     EXPECT_EQ(game->asideBoard(), "");
-    EXPECT_FALSE(game->spectating);
+    EXPECT_FALSE(BoardWatched());
     EXPECT_FALSE(pointer().diverted());
     EXPECT_EQ(game->Coins(), 57);
     EXPECT_FALSE(store.HasKey(LiveProof::kCoinsKey));

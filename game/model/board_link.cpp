@@ -1,7 +1,7 @@
 // Writing and reading board links. The compact form is MessagePack (nlohmann's, lossless for
 // every JSON value) of {"board": template, "proof": {...}}; a zlib stream keeps it small and its
 // checksum tells a damaged link from a sound one.
-#include "game/boardlink/board_link.h"
+#include "game/model/board_link.h"
 
 #include <cmath>
 #include <cstdint>
