@@ -454,7 +454,8 @@ async function measureStress(page) {
 
 // A mid-range phone on a slow network: a 390x844 touch phone at 3x with its CPU throttled 4x
 // and the slow 4G profile (1.6 Mbit/s down, 150 ms), each start a first visit (a fresh profile)
-// through a fresh server, which counts the bytes it sends until the offline copy is installed.
+// through a fresh server, which counts the bytes it sends until the offline copy is installed,
+// then the next visit of the same phone (the offline copy, the kept drawings).
 // Then the stress board at the same CPU throttling. Medians of the starts.
 const kPhone = { width: 390, height: 844 };
 const kPhoneCpuSlowdown = 4;
@@ -512,8 +513,14 @@ async function measurePhone() {
         files[file].bytes += answer.bytes;
         if (answer.status === 200) files[file].downloads += 1;
       }
-      starts.push({ firstFrameMs: figures.firstFrameMs, firstInputMs: figures.firstInputMs,
-                    bytes: counted.sent.reduce((sum, a) => sum + a.bytes, 0), files });
+      const bytes = counted.sent.reduce((sum, a) => sum + a.bytes, 0);
+      // The next visit of the same phone: the offline copy and the drawings the page kept.
+      await page.reload();
+      await gameReady(page, "the game to be ready on the slow phone's next visit");
+      await waitFor(page, () => window.brigade.figures().firstInputMs >= 0, "the first frame taking input on the next visit", 30000);
+      const again = await page.evaluate(() => window.brigade.figures());
+      starts.push({ firstFrameMs: figures.firstFrameMs, firstInputMs: figures.firstInputMs, bytes, files,
+                    nextFirstFrameMs: again.firstFrameMs, nextFirstInputMs: again.firstInputMs });
     } finally {
       await close();
       await stop(counted.server);
@@ -539,6 +546,8 @@ async function measurePhone() {
     starts: starts.length,
     firstFrameMs: median(starts.map((s) => s.firstFrameMs)),
     firstInputMs: median(starts.map((s) => s.firstInputMs)),
+    nextVisitFirstFrameMs: median(starts.map((s) => s.nextFirstFrameMs)),
+    nextVisitFirstInputMs: median(starts.map((s) => s.nextFirstInputMs)),
     firstVisitBytes: median(starts.map((s) => s.bytes)),
     firstVisitDownloads: Object.values(last.files).reduce((sum, f) => sum + f.downloads, 0),
     firstVisitFiles: Object.keys(last.files).length,
@@ -548,7 +557,8 @@ async function measurePhone() {
     stressFrameMeanMs: stress.frameMeanMs,
   };
   console.log(`figures: slow phone ${phone.viewport} (CPU ${kPhoneCpuSlowdown}x slower, slow 4G, median of ${phone.starts} first visits): ` +
-              `first frame ${phone.firstFrameMs.toFixed(0)} ms, first input ${phone.firstInputMs.toFixed(0)} ms, ` +
+              `first frame ${phone.firstFrameMs.toFixed(0)} ms, first input ${phone.firstInputMs.toFixed(0)} ms ` +
+              `(next visit ${phone.nextVisitFirstFrameMs.toFixed(0)} ms, ${phone.nextVisitFirstInputMs.toFixed(0)} ms), ` +
               `${phone.firstVisitBytes} bytes sent in ${phone.firstVisitDownloads} downloads of ${phone.firstVisitFiles} files` +
               `${phone.firstVisitFilesDownloadedTwice.length ? " (twice: " + phone.firstVisitFilesDownloadedTwice.join(", ") + ")" : ""}; ` +
               `stress frame ${phone.stressFrameMeanMs.toFixed(3)} ms (step ${phone.stressStepMeanMs.toFixed(3)}, ` +

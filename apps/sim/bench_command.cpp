@@ -78,6 +78,7 @@ struct PhoneFigures {  // the slow phone: CPU throttled, slow 4G, first visits
   double cpuSlowdown = 0;
   int starts = 0;
   double firstFrameMs = 0, firstInputMs = 0;
+  double nextFirstFrameMs = 0, nextFirstInputMs = 0;  // the same phone's next visit (kept drawings, offline copy)
   long long firstVisitBytes = 0;
   int downloads = 0, files = 0;
   std::string downloadedTwice;
@@ -347,6 +348,8 @@ void MeasureBrowser(const fs::path& root, const fs::path& dist, Figures& f) {
     phone.starts = p.value("starts", 0);
     phone.firstFrameMs = p.value("firstFrameMs", 0.0);
     phone.firstInputMs = p.value("firstInputMs", 0.0);
+    phone.nextFirstFrameMs = p.value("nextVisitFirstFrameMs", 0.0);
+    phone.nextFirstInputMs = p.value("nextVisitFirstInputMs", 0.0);
     phone.firstVisitBytes = p.value("firstVisitBytes", 0LL);
     phone.downloads = p.value("firstVisitDownloads", 0);
     phone.files = p.value("firstVisitFiles", 0);
@@ -488,6 +491,10 @@ std::vector<std::string> Lines(const Figures& f) {
                     std::to_string(p.starts) + " first visits; target 2.0 s) " + Verdict(p.firstFrameMs <= kTargetPhoneFirstFrameMs));
       out.push_back(phone + " first touch accepted: " + Fixed(p.firstInputMs / 1000.0, 2) + " s after navigation (target 2.5 s) " +
                     Verdict(p.firstInputMs <= kTargetPhoneFirstInputMs));
+      if (p.nextFirstFrameMs > 0)
+        out.push_back(phone + " next visit (the offline copy and the kept icons and font fields): first game frame " +
+                      Fixed(p.nextFirstFrameMs / 1000.0, 2) + " s, first touch accepted " + Fixed(p.nextFirstInputMs / 1000.0, 2) +
+                      " s (no target)");
       out.push_back(phone + " stress frame: " + Fixed(p.frameMeanMs, 2) + " ms (game step " + Fixed(p.stepMeanMs, 2) +
                     " ms, drawing submitted " + Fixed(p.drawMeanMs, 2) + " ms; target 8 ms) " +
                     Verdict(p.frameMeanMs <= kTargetPhoneStressFrameMs));

@@ -12,6 +12,7 @@
 #include <emscripten/html5.h>
 
 #include "apps/web/web_analytics.h"
+#include "apps/web/web_bake_store.h"
 
 #include "engine/audio/create_audio_device.h"
 #include "engine/core/log.h"
@@ -101,11 +102,14 @@ bool WebApp::Start(bool stress, int dailyDate) {
   engine::RendererOptions options;
   options.fontPath = kWebFontPath;
   options.boldFontPath = kWebBoldFontPath;
+  // The fonts' fields and the icons are baked once per build and kept by the browser.
+  const bool keepsBakes = UseBrowserBakeStore();
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;
   }
   if (art::BuildGameAtlas(atlas_)) renderer_.SetSpriteAtlas(atlas_);
+  if (keepsBakes) FlushBrowserBakeStore();
   drawer_.SetAtlas(&atlas_);
   art::ApplyKitchenLook(drawList_);
 

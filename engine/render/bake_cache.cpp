@@ -19,6 +19,11 @@ std::string& Folder() {
   return folder;
 }
 
+std::string& Stamp() {
+  static std::string stamp;
+  return stamp;
+}
+
 std::filesystem::path PathOf(std::string_view name) { return std::filesystem::path(Folder()) / (std::string(name) + ".bin"); }
 
 void Put(std::vector<std::uint8_t>& out, const void* data, std::size_t size) {
@@ -30,6 +35,9 @@ void Put(std::vector<std::uint8_t>& out, const void* data, std::size_t size) {
 }  // namespace
 
 void SetBakeCacheFolder(std::string folder) { Folder() = std::move(folder); }
+
+void SetBuildStamp(std::string stamp) { Stamp() = std::move(stamp); }
+const std::string& BuildStamp() { return Stamp(); }
 
 std::uint64_t HashBytes(std::span<const std::uint8_t> bytes, std::uint64_t seed) {
   std::uint64_t h = seed;

@@ -16,6 +16,11 @@ namespace engine {
 // Folder for the cache (created when missing); empty turns caching off (the default).
 void SetBakeCacheFolder(std::string folder);
 
+// What names this build of the program, for bakes drawn by its own code: set by an app whose
+// program file cannot be read (the browser's page knows its build). Empty by default.
+void SetBuildStamp(std::string stamp);
+[[nodiscard]] const std::string& BuildStamp();
+
 // The bytes stored under name with this key, or nothing (no folder, no file, other key, damage).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadBaked(std::string_view name, std::uint64_t key);
 // Stores the bytes under name and key (replacing the old entry); failures are ignored.

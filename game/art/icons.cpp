@@ -846,18 +846,28 @@ bool DrawSprite(std::string_view name, Bitmap& out) {
 
 namespace {
 
-// The icons are drawn by this program's own code, so a bake is as fresh as the program file
-// (its size and time) and the list of icons. 0 when the program file cannot be read: no cache.
-std::uint64_t IconBakeKey() {
+// The icons are drawn by this program's own code, so a bake is as fresh as the program: its build
+// stamp where the app gave one (the browser), else the program file's size and time; and the list
+// of icons. 0 when neither is known: no cache.
+std::uint64_t ProgramKey() {
+  const std::string& stamp = engine::BuildStamp();
+  if (!stamp.empty())
+    return engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(stamp.data()), stamp.size()));
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return 0;
   const std::uintmax_t size = std::filesystem::file_size(self, ec);
   if (ec) return 0;
-  const auto stamp = std::filesystem::last_write_time(self, ec).time_since_epoch().count();
+  const auto time = std::filesystem::last_write_time(self, ec).time_since_epoch().count();
   if (ec) return 0;
-  const std::uint64_t facts[3] = {static_cast<std::uint64_t>(size), static_cast<std::uint64_t>(stamp),
-                                  static_cast<std::uint64_t>(kIconSize)};
+  const std::uint64_t facts[2] = {static_cast<std::uint64_t>(size), static_cast<std::uint64_t>(time)};
+  return engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
+}
+
+std::uint64_t IconBakeKey() {
+  const std::uint64_t program = ProgramKey();
+  if (program == 0) return 0;
+  const std::uint64_t facts[2] = {program, static_cast<std::uint64_t>(kIconSize)};
   std::uint64_t key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(facts), sizeof facts));
   for (const Entry& e : Entries())
     key = engine::HashBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(e.name.data()), e.name.size()), key);

@@ -294,7 +294,7 @@ TEST_F(LessonMemoryTest, AFinishedLessonIsNotForcedAgain) {
   Frames(2);
   EXPECT_FALSE(lessonShows()) << "forced again in a new session";
 
-  DayMap* map = DayMap::current.get();
+  DayMap* map = FeatureRegistry::Find<DayMap>();
   ASSERT_NE(map, nullptr);
   map->Open();
   Frames();
