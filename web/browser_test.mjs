@@ -294,19 +294,25 @@ async function viewportChecks(page, cdp, url) {
     if (v.turn) {
       const state = await page.evaluate(() => [document.getElementById("turn").classList.contains("shown"), window.brigade.playing()]);
       check(state[0] && !state[1], `${v.name}: the page asks to turn the phone and the game waits (asked ${state[0]}, playing ${state[1]})`);
-      // Turned upright: the game waits for a tap to go on, and the tap goes on.
-      await page.setViewportSize({ width: 390, height: 844 });
-      await page.waitForTimeout(400);
-      const upright = await page.evaluate(() => [window.brigade.waitingForTap(), document.getElementById("resume").classList.contains("shown"),
-                                                  window.brigade.welcomeButton() !== null]);
-      if (upright[2]) {
-        // A new game's welcome card holds it already: the card is what waits for the tap.
-        check(!upright[1], "turned upright, the welcome card waits for its tap (no second cover over it)");
+      // Turned upright: the game waits for a tap, and the tap goes on. A new game's welcome card
+      // holds it already and is that tap (no second cover over it); turned sideways again mid-board
+      // and back upright, the page's own tap to go on.
+      const seen = () => page.evaluate(() => ({ waiting: window.brigade.waitingForTap(), playing: window.brigade.playing(),
+                                                cover: document.getElementById("resume").classList.contains("shown"),
+                                                welcome: window.brigade.welcomeButton() !== null }));
+      const turn = async (size) => { await page.setViewportSize(size); await page.waitForTimeout(400); return seen(); };
+      let upright = await turn({ width: 390, height: 844 });
+      if (upright.welcome) {
+        check(!upright.cover && !upright.playing, "turned upright, the welcome card waits for its tap (no second cover over it)");
         await passWelcome(page, cdp);
-      } else {
-        check(upright[0] && upright[1], "turned upright, the game waits for a tap to go on");
-        await page.locator("#resume button").tap();
+        check(await page.evaluate(() => window.brigade.playing()), "the welcome card's tap goes on");
+        const away = await turn({ width: v.width, height: v.height });
+        const asked = await page.evaluate(() => document.getElementById("turn").classList.contains("shown"));
+        check(asked && !away.playing, `turned sideways mid-board, the page asks to turn the phone and the game pauses (playing ${away.playing})`);
+        upright = await turn({ width: 390, height: 844 });
       }
+      check(upright.waiting && upright.cover && !upright.playing, `turned upright, the game waits for a tap to go on (${JSON.stringify(upright)})`);
+      await page.locator("#resume button").tap();
       check(await page.evaluate(() => window.brigade.playing()), "the tap goes on");
       continue;
     }

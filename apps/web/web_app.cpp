@@ -251,8 +251,10 @@ void WebApp::Frame(double nowSeconds) {
     session_->Step(1, kStep);
     accumulator_ -= kStep;
   }
-  // Away (the page started sideways, or the game began a board meanwhile): it waits for the tap.
-  if (hidden_ && Game::state == GameState::play) {
+  // Away (the page started sideways, or the game began a board meanwhile), or back but not yet
+  // tapped: it waits for the tap, whatever took the play state meanwhile (a lesson's step sets it
+  // every frame, and would leave the board playing under the cover with its clock stopped).
+  if ((hidden_ || pausedByHiding_) && Game::state == GameState::play) {
     pausedByHiding_ = true;
     Game::Pause();
   }
