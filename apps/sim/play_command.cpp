@@ -42,7 +42,7 @@ class BotInput : public RunInput {
   BotInput(bool followHints, BotHands hands) : bot_(followHints, hands) {}
   void Feed(int64_t, float, engine::Scene& scene, engine::Pointer& pointer) override {
     bot_.Tick(scene, pointer);
-    if (const HintBooster* hint = HintBooster::current.get()) {
+    if (const HintBooster* hint = FeatureRegistry::Find<HintBooster>()) {
       hints = hint->hintsOnBoard();
       paid = hint->coinsSpentOnBoard();
     }

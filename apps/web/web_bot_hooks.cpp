@@ -17,7 +17,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_bot_play() {
   static std::string why;
   why.clear();
   Game* game = TheWebApp().started() ? TheWebApp().session().game() : nullptr;
-  LiveProof* proof = LiveProof::current.get();
+  LiveProof* proof = FeatureRegistry::Find<LiveProof>();
   if (!game || game->boardName.empty()) why = "No board is in play";
   else if (!proof) why = "The bot is not on this screen";
   else if (!proof->Start(game->boardName, why) && why.empty()) why = "The bot cannot play this board";
@@ -27,7 +27,7 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_bot_play() {
 // {"running","finished","won","reason","served","customers"} of the bot's last play.
 EMSCRIPTEN_KEEPALIVE const char* brigade_bot_result() {
   static std::string json;
-  const LiveProof* proof = TheWebApp().started() ? LiveProof::current.get() : nullptr;
+  const LiveProof* proof = TheWebApp().started() ? FeatureRegistry::Find<LiveProof>() : nullptr;
   const LiveProofResult r = proof ? proof->result() : LiveProofResult{};
   const auto flag = [](bool b) { return b ? "true" : "false"; };
   json = std::string("{\"running\":") + flag(proof && proof->running()) + ",\"finished\":" + flag(r.finished) +

@@ -12,7 +12,7 @@
 
 namespace {
 
-const BoardEditor* Editor() { return TheWebApp().started() ? BoardEditor::current.get() : nullptr; }
+const BoardEditor* Editor() { return TheWebApp().started() ? FeatureRegistry::Find<BoardEditor>() : nullptr; }
 
 }  // namespace
 

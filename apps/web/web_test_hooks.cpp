@@ -215,14 +215,14 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
 // The day map's HUD button while it is offered (see RectJson), or "".
 EMSCRIPTEN_KEEPALIVE const char* brigade_map_button() {
   static std::string json;
-  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  const DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   json = map ? RectJson(RectOf(map->openButton.get())) : "";
   return json.c_str();
 }
 
 // 1 while the day map is open.
 EMSCRIPTEN_KEEPALIVE int brigade_map_open() {
-  const DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  const DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   return map && map->isOpen() ? 1 : 0;
 }
 
@@ -231,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int brigade_map_open() {
 EMSCRIPTEN_KEEPALIVE const char* brigade_map_tile(int level, int subLevel) {
   static std::string json;
   json.clear();
-  DayMap* map = TheWebApp().started() ? DayMap::current.get() : nullptr;
+  DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
   if (map) json = RectJson(map->TileButton(level, subLevel));
   return json.c_str();
 }

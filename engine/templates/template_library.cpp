@@ -405,13 +405,4 @@ json DescribeObject(GameObject& source) {
   return Describe(source, ids);
 }
 
-GameObject* CopyObject(GameObject& source, GameObject* parent) {
-  json description = DescribeObject(source);
-  DataErrors errors;
-  GameObject* copy =
-      TemplateLibrary::Get().InstantiateJson(source.scene(), description, "copy of " + source.name, parent, errors);
-  errors.Report();
-  return copy;
-}
-
 }  // namespace engine

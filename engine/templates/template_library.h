@@ -64,6 +64,7 @@ class TemplateLibrary {
   // bounds of component values): it reports into errors and may correct the values it reports.
   using ValueCheck = void (*)(GameObject& root, const std::string& file, DataErrors& errors);
   void SetValueCheck(ValueCheck check) { valueCheck_ = check; }
+  [[nodiscard]] ValueCheck valueCheck() const { return valueCheck_; }
 
   // A template held in memory under name (generated boards, fuzzing): found before a file of the
   // same name until Forget(name).
@@ -83,10 +84,11 @@ class TemplateLibrary {
 
 // A copy of a live object's subtree under parent: fresh components with the same field values;
 // links inside the subtree point into the copy, links outside stay as they are. Only components
-// of registered types are copied (others are reported).
+// of registered types are copied (others are reported). The copy is what instantiating
+// DescribeObject(source) would build, made without going through JSON.
 GameObject* CopyObject(GameObject& source, GameObject* parent);
 
-// The JSON description of a live subtree (as CopyObject uses it).
+// The JSON description of a live subtree.
 nlohmann::json DescribeObject(GameObject& source);
 
 }  // namespace engine

@@ -45,12 +45,9 @@ std::vector<DayMargin> CampaignReport::Days() const {
 
 CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<void(const CampaignBoard&)>& onBoard) {
   CampaignReport report;
-  // The bot's fast-forward is recorded with each best run, so that the run replays at its pace.
-  struct DrivenSpeed {
-    explicit DrivenSpeed(float speed) { ProgressTracker::drivenSpeed = speed; }
-    ~DrivenSpeed() { ProgressTracker::drivenSpeed = 1.0f; }
-  } driven(options.speed);
   GameSession session(options.store, options.seed);
+  // The bot's fast-forward is recorded with each best run, so that the run replays at its pace.
+  if (ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&session.scene())) tracker->drivenSpeed = options.speed;
   session.Step(1, options.step);
   Game* game = session.game();
   if (!game || !game->levelsHolder) {
@@ -91,14 +88,14 @@ CampaignReport PlayCampaign(const CampaignOptions& options, const std::function<
     }
     if (outcome == RunOutcome::Won) {
       static const StarRules defaults;
-      const ProgressTracker* tracker = ProgressTracker::current.get();
+      const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
       const Level* level = Level::current.get();
       const StarRun run{b.hearts, b.meanMargin, level ? static_cast<int>(level->connectedLines.size()) : 0,
                         level ? level->linePar : 0};
       b.stars = (tracker ? tracker->rules() : defaults).Judge(b.name, run).stars;
     }
     b.seconds = static_cast<float>(engine::clock().timePrecise() - boardStart);
-    if (const HintBooster* hint = HintBooster::current.get()) {
+    if (const HintBooster* hint = FeatureRegistry::Find<HintBooster>()) {
       b.hints = hint->hintsOnBoard();
       b.hintCoins = hint->coinsSpentOnBoard();
     }

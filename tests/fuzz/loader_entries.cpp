@@ -133,13 +133,13 @@ void RunSave(const uint8_t* data, size_t size) {
   }
   GameSession session(&store, 1);
   session.Step(3);
-  if (DayMap* map = DayMap::current.get()) {
+  if (DayMap* map = FeatureRegistry::Find<DayMap>()) {
     map->Open();
     map->ShowStatistics();
     map->ShowDays();
     session.Step(2);
   }
-  if (ProgressTracker* tracker = ProgressTracker::current.get()) {
+  if (ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>()) {
     std::string why;
     if (tracker->Watch("Day1_1", why)) session.Step(3);
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes docs/campaign.png: one small shot per day of the campaign (its first board, played by the
-bot for a while, from `brigade-sim shot`), six to a row, each under its day number.
+bot for a while, from `brigade-sim shot` with a save at that day, so its HUD reads the day too), six to
+a row, each under its day number.
 
 Run from the repository root after a build: python3 tools/docs/contact_sheet.py
 Options: --sim PATH (default build/bin/brigade-sim), --out PATH, --at SECONDS.
@@ -8,6 +9,7 @@ Options: --sim PATH (default build/bin/brigade-sim), --out PATH, --at SECONDS.
 import argparse
 import json
 import os
+import sqlite3
 import struct
 import subprocess
 import tempfile
@@ -105,6 +107,16 @@ def label(sheet, x, y, text, scale=3):
         x += (len(glyph[0]) + 1) * scale
 
 
+def save_at_day(path, day_index):
+    """A save whose player has reached this day, so that the board's HUD shows its own day."""
+    if os.path.exists(path):
+        os.remove(path)
+    with sqlite3.connect(path) as db:
+        db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+        db.execute("PRAGMA application_id = 1112688452")  # the game's mark on its own store
+        db.executemany("INSERT INTO kv VALUES (?, ?)", [("levelIndex", day_index), ("uiLevelText", day_index)])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sim", default="build/bin/brigade-sim")
@@ -120,8 +132,10 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for i, board in enumerate(days):
             shot = os.path.join(tmp, board + ".png")
-            subprocess.run([args.sim, "shot", board, "--bot", "--at", args.at, "--size", "%dx%d" % (W, H), "--out", shot],
-                           check=True, stdout=subprocess.DEVNULL)
+            save = os.path.join(tmp, board + ".save")
+            save_at_day(save, i)
+            subprocess.run([args.sim, "shot", board, "--bot", "--at", args.at, "--size", "%dx%d" % (W, H), "--save", save,
+                            "--out", shot], check=True, stdout=subprocess.DEVNULL)
             w, h, rows = read_png(shot)
             x0 = GUTTER + (i % COLUMNS) * (W + GUTTER)
             y0 = GUTTER + (i // COLUMNS) * (H + LABEL + GUTTER)

@@ -19,10 +19,10 @@ COOK_NAMES = ["Chef", "Runner", "Apprentice"]
 TABLE_X = {1: [0.0], 2: [-2.5, 2.5], 3: [-3.2, 0.0, 3.2]}
 TABLE_Z = 6.0
 
-# The new fields of the Level component (fixed orders, a moment to look, the line par and the
-# board's idea) are written once the game reads them; until then the fixed list goes out as the
-# forced orders, which hand the same dishes to the first customers in the same order.
-WRITE_NEW_FIELDS = False
+# The order list goes out as the forced orders, which hand the same dishes to the first customers
+# in the same order, while a guest who replaces one that left still draws from the board's dishes;
+# fixedOrders is written once a replacement there asks for a dish of the board.
+WRITE_FIXED_ORDERS = False
 
 
 def cook(kind, x, z, power=1):
@@ -116,36 +116,43 @@ def board(name, stations, orders, tables=(TABLE, TABLE), obstacles=(), patience=
     xs = TABLE_X[len(tables)]
     table_nodes = [node("TableNode", "Table %d" % (i + 1), "table%d" % (i + 1), [xs[i], 0, TABLE_Z], "Table", t)
                    for i, t in enumerate(tables)]
-    # A customer who leaves unserved is followed by one who asks for a dish of the board's last
-    # orders (later), so a plate or tool freed from an earlier dish stays free.
-    later = sorted(set(later if later is not None else orders[-1:]))
+    # A customer who leaves unserved is followed by one who asks for one of the board's dishes, or
+    # of those named in later, so that a plate freed from an earlier dish stays free.
+    later = sorted(set(later if later is not None else orders))
     fields = {"customerCount": len(orders), "forcedOrderIndexes": list(orders), "possibleOrderIndexes": later,
               "unlockedFoodIndex": unlocked}
     if clock:
         fields["timeLimit"] = clock
     if patience != 1.0:
         fields["patienceScale"] = patience
-    if WRITE_NEW_FIELDS:
+    if WRITE_FIXED_ORDERS:
         fields["fixedOrders"] = list(orders)
-        if prep:
-            fields["prepTime"] = prep
-        if par:
-            fields["linePar"] = par
+    if prep:
+        fields["prepTime"] = prep
+    if par:
+        fields["linePar"] = par
+    if idea:
         fields["idea"] = idea
     children = [environment(), mechanics(), elements(nodes, table_nodes, obstacle_nodes(obstacles))]
+    tutorial_pairs = []
     if lesson:
         # The two tap bubbles point at the lesson's first station, or at the stations named after the
         # texts where a bubble there would cover another station.
         intro, lines, start = lesson[:3]
         intro_at, start_at = (lesson[3:] + (lines[0][0], lines[-1][0]))[:2] if len(lesson) > 3 else (lines[0][0], lines[-1][0])
-        fields["tutorialNodes"] = [{"startNode": "@" + a, "endNode": "@" + b, "deleteLineIndex": -1}
-                                   for a, b, _speech in lines]
+        tutorial_pairs = [{"startNode": "@" + a, "endNode": "@" + b, "deleteLineIndex": -1} for a, b, _speech in lines]
         steps = [step(intro, intro_at, True)]
         steps += [step(speech, a, False) for a, _b, speech in lines]
         steps.append(step(start, start_at, True))
         for i, s in enumerate(steps):
             s["name"] = "Step %d" % (i + 1)
         children.append(tutorial(steps))
+    # The Level's fields in the order the board model writes them.
+    order = ["customerCount", "forcedOrderIndexes", "possibleOrderIndexes", "unlockedFoodIndex", "timeLimit",
+             "patienceScale", "tutorialNodes", "fixedOrders", "prepTime", "orderWaves", "linePar", "idea"]
+    if tutorial_pairs:
+        fields["tutorialNodes"] = tutorial_pairs
+    fields = {k: fields[k] for k in order if k in fields}
     return {"name": name, "components": [{"type": "Level", "fields": fields}], "children": children}
 
 

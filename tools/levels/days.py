@@ -27,6 +27,7 @@ LEVELS = os.path.join(ROOT, "content", "templates", "_Levels")
 CLOCKS = os.path.join(os.path.dirname(__file__), "clocks.json")
 
 TS, FR, NS, FT, BE, SU, OR, CB, FF, GS, BR, BU, SF, OS, CL = range(15)  # the dishes, short
+PREP_SECONDS = 3
 
 DAYS = {
     # A tool sends one line: one knife for two dishes, moved when the orders change.
@@ -43,7 +44,7 @@ DAYS = {
              stations=[cook(CHEF, -3.3, -5.0, 2), food(ONION, -3.6, -2.4), food(TOMATO, -0.6, -4.6),
                        tool(KNIFE, -0.8, -1.7), tool(PAN, 1.8, -0.2), plate(-2.8, 1.4), plate(3.3, 2.6)],
              obstacles=[wall(2.2, -3.6, -45)],
-             orders=[OR, OR, OR, TS, TS, TS, OR, OR], patience=1.3, tables=(TABLE,)),
+             orders=[OR, OR, TS, TS, TS, TS, OR, OR], patience=1.3, tables=(TABLE,)),
         dict(idea="shared-tool+reroute",
              stations=[cook(CHEF, -1.8, -5.4, 2), cook(RUNNER, 1.8, -5.4, 1), food(POTATO, -3.4, -3.0),
                        food(ONION, 0.0, -3.6), food(TOMATO, 3.4, -3.0), tool(KNIFE, 0.0, -1.2),
@@ -97,7 +98,7 @@ DAYS = {
                        food(ONION, 1.4, -4.4), food(TOMATO, -3.6, -2.4), tool(KNIFE, -1.2, -1.6),
                        tool(KNIFE, 1.4, -1.6), plate(0.4, 2.2)],
              obstacles=[wall(-2.4, 1.2, 30), crate(3.6, -2.6), crate(3.2, 1.4)], tables=(TABLE,),
-             orders=[TS, TS, TS, GS, GS, GS, GS]),
+             orders=[TS, TS, TS, GS, GS, GS, GS], later=[GS]),
     ],
     # A line cannot pass over a third station: the station in the way sends the line elsewhere.
     6: [
@@ -108,13 +109,14 @@ DAYS = {
              lesson=("New: a line cannot pass over another station. Tap to go on.",
                      [("noodles1", "pot2", "The eggs stand in the way of the far pot: boil the noodles in this one!")],
                      "The eggs take the far pot. Tap to play!")),
-        dict(idea="crossing",
+        # Not yet a puzzle: working back from the plate finds the crossed pots by itself.
+        dict(idea="",
              stations=[cook(CHEF, -3.2, -5.2, 2), cook(RUNNER, 3.2, -5.2, 1), food(EGG, -1.2, -3.6),
-                       food(NOODLES, 1.4, -3.8), food(FISH, 3.6, -2.6), tool(POT, -3.4, -1.6),
+                       food(NOODLES, 1.4, -3.8), food(FISH, 3.6, -2.6), tool(POT, -3.6, -0.2),
                        tool(POT, 0.2, -1.2), tool(PAN, 3.0, 0.2), plate(-3.0, 1.4), plate(-0.4, 2.2),
                        plate(3.0, 2.8)],
-             obstacles=[counter(1.8, -0.8, 60)],
-             orders=[NS, BE, FF, NS, BE, FF, BE, NS], patience=1.2),
+             obstacles=[counter(1.8, -0.8, 60), crate(-1.9, -2.9)],
+             orders=[NS, BE, BE, NS, BE, FF, BE, NS], patience=1.2),
         dict(idea="crossing+shared-tool",
              stations=[cook(CHEF, 0.0, -5.4, 4), food(NOODLES, -3.4, -3.8), food(EGG, 3.4, -3.8),
                        food(POTATO, -0.8, -1.4), tool(POT, 1.0, -1.4), tool(KNIFE, -2.4, -1.0),
@@ -162,7 +164,8 @@ DAYS = {
                        tool(GRILL, -1.0, 1.4), plate(-0.2, 3.0)],
              obstacles=[wall(-2.2, -1.9, 60), wall(3.4, 1.0, 90)],
              orders=[BR, BR, BR, BR], tables=(TABLE,)),
-        dict(idea="shared-ingredient",
+        # Not yet a puzzle: the egg's second line comes in time for the obvious drawing.
+        dict(idea="",
              stations=[cook(CHEF, 0.0, -5.4, 4), cook(RUNNER, 3.4, -5.2, 1), food(CHEESE, -3.6, -2.4),
                        food(EGG, 0.0, -3.6), food(BREAD, 3.6, -2.8), tool(POT, -1.6, -1.6),
                        tool(KNIFE, -2.6, 0.2), tool(PAN, 0.6, -1.4), tool(OVEN, 3.0, -0.4), tool(OVEN, -3.4, 1.8),
@@ -185,7 +188,7 @@ DAYS = {
                        food(FISH, 1.0, -3.2), food(TOMATO, -1.6, -1.4), tool(KNIFE, -3.4, -0.6),
                        tool(PAN, -1.8, 1.0), plate(-2.8, 2.8), plate(2.8, 1.0), plate(0.8, 3.0)],
              obstacles=[crate(3.6, -1.6)],
-             orders=[FR, SU, FT, SU, FR, FT, SU, FR], later=[SU, FR, FT]),
+             orders=[FR, SU, FT, SU, FR, FT, SU, FR], later=[SU, FR, FT], patience=1.2, tables=(TABLE,)),
         dict(idea="one-line-cook+shared-tool",
              stations=[cook(RUNNER, -3.4, -5.2, 1), cook(CHEF, 3.4, -5.2, 1), food(NOODLES, -1.2, -3.2),
                        food(EGG, 1.2, -3.8), food(FISH, 3.6, -2.6), tool(POT, 0.0, -1.2),
@@ -234,7 +237,8 @@ DAYS = {
                        tool(KNIFE, 1.4, -1.2), plate(-1.6, 2.6), plate(2.4, 2.4)],
              obstacles=[crate(-3.6, 1.4)],
              orders=[BU, BU, TS, TS, BU, TS], patience=1.2),
-        dict(idea="shared-tool+reroute", tables=(TABLE,),
+        # Not yet a puzzle: with a moment to look, the obvious drawing gets the fries out before the burgers.
+        dict(idea="", tables=(TABLE,),
              stations=[cook(CHEF, -1.2, -5.6, 4), cook(RUNNER, 2.0, -5.6, 2), food(POTATO, -3.6, -3.4),
                        food(BREAD, -1.8, -3.6), food(MEAT, 0.0, -3.8), food(CHEESE, 1.8, -3.6),
                        food(LETTUCE, 3.8, -1.6), tool(PAN, -3.4, -0.4), tool(KNIFE, -1.2, -1.2),
@@ -243,6 +247,290 @@ DAYS = {
              orders=[FR, FR, BU, BU, FR, BU], patience=1.2),
     ],
 }
+
+
+
+def kit(cooks, foods, tools, plates):
+    """What a kitchen holds, for the layout: cooks as (kind, power), ingredients, tools, plate count."""
+    return dict(cooks=cooks, foods=foods, tools=tools, plates=plates)
+
+
+# From day 12 on the stations are laid out from a kit and a shape (tools/levels/layout.py); the seed
+# of each board's layout is the one tools/levels/search.py found (tools/levels/seeds.json).
+C1, C2, C4 = (CHEF, 1), (CHEF, 2), (CHEF, 4)
+R1, R2, R4 = (RUNNER, 1), (RUNNER, 2), (RUNNER, 4)
+A0, A1, A2 = (APPRENTICE, 0), (APPRENTICE, 1), (APPRENTICE, 2)
+DAYS.update({
+    # Stir fry: meat strips and fried noodles; a pan takes one kind, so it needs two pans.
+    12: [
+        dict(idea="lesson", unlocked=SF, shape="arc", kit=kit([C4], [MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 1),
+             orders=[SF, SF, SF],
+             lesson=("New: stir fry. A pan takes one kind: meat and noodles need a pan each. Tap to go on.",
+                     [("meat1", "knife1", "Cut the meat: drag it to the knife!")],
+                     "Knife to a pan; noodles to the pot, pot to the other pan. Tap to play!")),
+        dict(idea="shared-tool+reroute", shape="diagonal", tables=(TABLE,), patience=1.1,
+             kit=kit([C4, R1], [MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, NS, NS, NS, SF, SF]),
+        dict(idea="few-tools+reroute", shape="rooms", tables=(TABLE,), patience=1.1,
+             kit=kit([C4, R1], [MEAT, NOODLES, FISH], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, FF, FF, FF, SF]),
+    ],
+    # Onion soup: knife, pan, then pot: three tools in a row, each shared with a dish of its own.
+    13: [
+        dict(idea="lesson", unlocked=OS, shape="vee", kit=kit([C2], [ONION], [KNIFE, PAN, POT], 1),
+             orders=[OS, OS, OS],
+             lesson=("New: onion soup: knife, then pan, then pot. Tap to go on.",
+                     [("onion1", "knife1", "Chop the onion: drag it to the knife!")],
+                     "Knife to pan, pan to pot, pot to plate. Tap to play!")),
+        dict(idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=1.1,
+             kit=kit([C2, R1], [ONION, TOMATO], [KNIFE, PAN, POT], 2),
+             orders=[OR, OR, OS, OS, OR, OS]),
+        dict(idea="few-tools+reroute", shape="zigzag", tables=(TABLE,), patience=1.1,
+             kit=kit([C2, R2], [ONION, NOODLES, EGG], [KNIFE, PAN, POT], 3),
+             orders=[NS, NS, OS, OS, BE, BE, OS]),
+    ],
+    14: [
+        dict(idea="crossing+shared-tool", shape="corner", tables=(TABLE,), patience=1.1,
+             kit=kit([C4, R1], [BREAD, MEAT, LETTUCE, CHEESE, TOMATO], [OVEN, GRILL, KNIFE], 2),
+             orders=[BU, BU, TS, TS, BU, TS]),
+        dict(idea="few-tools+reroute", shape="ring", tables=(TABLE,), patience=1.1,
+             kit=kit([C2, R2], [LETTUCE, ONION, TOMATO, POTATO], [KNIFE, KNIFE, PAN], 2),
+             orders=[GS, GS, FR, FR, TS, TS, GS]),
+        dict(idea="shared-tool+one-line-cook", shape="arc", tables=(TABLE,), patience=1.05,
+             kit=kit([C1, R1], [FISH, POTATO, CHEESE], [KNIFE, PAN], 2),
+             orders=[FF, FF, FR, FR, CB, CB, FF]),
+    ],
+    # A cook's line into another cook: each cook that arrives adds power, and power adds lines.
+    15: [
+        dict(idea="lesson", shape="diagonal", kit=kit([A1, R1], [TOMATO, EGG], [POT], 2),
+             orders=[FT, BE, FT, BE, FT],
+             lesson=("New: a cook's line into a cook adds power; at 2 it sends two lines. Tap to go on.",
+                     [("runner1", "apprentice1", "Send the runner to the apprentice!")],
+                     "Once he shows 2, he can feed both crates. Tap to play!", "apprentice1", "apprentice1")),
+        dict(idea="cook-to-cook", shape="rooms", tables=(TABLE,), patience=1.05,
+             kit=kit([A1, R1], [TOMATO, POTATO, EGG], [KNIFE, PAN, POT], 2),
+             orders=[TS, FR, TS, BE, FR, TS]),
+        dict(idea="cook-to-cook+shared-tool", shape="vee", tables=(TABLE,), patience=1.05,
+             kit=kit([C1, R1], [ONION, POTATO, TOMATO], [KNIFE, PAN], 2),
+             orders=[OR, OR, FR, FR, FT, OR]),
+    ],
+    16: [
+        dict(idea="few-tools+crossing", shape="zigzag", tables=(TABLE,), patience=1.0,
+             kit=kit([C2, R2], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
+             orders=[GS, GS, TS, TS, GS, TS]),
+        dict(idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=1.0,
+             kit=kit([C4, R1], [MEAT, NOODLES, EGG], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, BE, BE, SF, BE]),
+        dict(idea="one-line-cook+reroute", shape="corner", tables=(TABLE,), patience=1.0,
+             kit=kit([C1, R1], [TOMATO, FISH, POTATO], [KNIFE, PAN], 3),
+             orders=[TS, TS, FF, FR, FR, FF, TS]),
+    ],
+    # One-line cooks, one of them slow, and tools to share between them.
+    17: [
+        dict(idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=1.0,
+             kit=kit([C1, A1], [NOODLES, EGG, TOMATO], [POT], 2),
+             orders=[NS, NS, BE, BE, FT, NS]),
+        dict(idea="one-line-cook+shared-tool", shape="arc", tables=(TABLE,), patience=1.0,
+             kit=kit([R1, A1], [ONION, TOMATO], [KNIFE, PAN], 2),
+             orders=[OR, OR, TS, TS, OR, TS]),
+        dict(idea="one-line-cook+few-tools", shape="diagonal", tables=(TABLE,), patience=1.0,
+             kit=kit([C1, A1], [LETTUCE, ONION, FISH], [KNIFE, KNIFE, PAN], 2),
+             orders=[GS, GS, FF, FF, GS, FF]),
+    ],
+    # Club sandwich: four parts, two of them through a knife, so it wants two knives.
+    18: [
+        dict(idea="lesson", unlocked=CL,
+             stations=[cook(CHEF, -1.6, -5.4, 4), cook(RUNNER, 2.4, -5.2, 2), food(BREAD, -3.6, -3.4),
+                       food(EGG, -1.2, -3.6), food(TOMATO, 1.4, -3.6), food(ONION, 3.8, -1.2),
+                       tool(OVEN, -3.6, -1.2), tool(KNIFE, -2.2, 0.6), tool(POT, -0.6, -1.4), tool(KNIFE, 0.2, 0.2),
+                       tool(GRILL, 2.4, -1.0), plate(0.0, 2.6)],
+             obstacles=[counter(2.8, 2.2, 0)],
+             orders=[CL, CL],
+             lesson=("New: club sandwich: toast and egg both sliced, a knife each. Tap to go on.",
+                     [("onion1", "plate1", "Raw onion goes straight on: drag it to the plate!")],
+                     "Bread: oven, knife. Egg: pot, knife. Tomato: grill. Tap to play!")),
+        dict(idea="shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=1.0,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, NOODLES], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
+             orders=[CL, CL, NS, NS, CL]),
+        dict(idea="few-tools+reroute", shape="island", tables=(TABLE,), patience=1.0,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
+             orders=[TS, TS, CL, CL, TS]),
+    ],
+    19: [
+        dict(idea="cook-to-cook+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
+             kit=kit([C1, R1], [POTATO, ONION, TOMATO], [KNIFE, PAN], 2),
+             orders=[FR, FR, OR, OR, TS, TS, FR]),
+        dict(idea="plate-switch+shared-tool", shape="corner", tables=(TABLE,), patience=0.95,
+             kit=kit([C2, R2], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 1),
+             orders=[TS, TS, GS, GS, GS]),
+        dict(idea="crossing+few-tools", shape="ring", tables=(TABLE,), patience=0.95,
+             kit=kit([C4, R1], [BREAD, EGG, CHEESE, FISH], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
+             orders=[BR, BR, FF, FF, BR]),
+    ],
+    20: [
+        dict(idea="shared-tool+one-line-cook", shape="vee", tables=(TABLE,), patience=0.95,
+             kit=kit([C1, R1], [NOODLES, EGG, FISH], [POT], 2),
+             orders=[NS, NS, BE, SU, BE, SU, NS]),
+        dict(idea="few-tools+reroute", shape="arc", tables=(TABLE,), patience=0.95,
+             kit=kit([C4, R2], [MEAT, NOODLES, ONION], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, OS, OS, SF]),
+        dict(idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.95,
+             kit=kit([R1, A1], [POTATO, FISH, TOMATO], [KNIFE, PAN], 2),
+             orders=[FR, FR, FF, FF, FT, FR]),
+    ],
+    # A long table seats four at once: more orders to follow together.
+    21: [
+        dict(idea="lesson", shape="corner", tables=(LONG_TABLE, TABLE), kit=kit([C2, R1], [TOMATO, POTATO], [KNIFE, KNIFE, PAN], 2),
+             orders=[TS, FR, TS, FR, TS, FR],
+             lesson=("New: a long table seats four. Tap to go on.",
+                     [("tomato1", "knife1", "Slice the tomatoes: drag them to the knife!")],
+                     "Keep both plates busy. Tap to play!", "chef1", "chef1")),
+        dict(idea="shared-tool+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
+             kit=kit([C4, R2], [BREAD, MEAT, LETTUCE, CHEESE, POTATO], [OVEN, GRILL, KNIFE, PAN], 2),
+             orders=[BU, BU, FR, FR, BU, FR]),
+        dict(idea="cook-to-cook+few-tools", shape="rooms", tables=(TABLE,), patience=0.95,
+             kit=kit([C1, A1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
+             orders=[GS, GS, TS, TS, GS]),
+    ],
+    # The menu changes twice in a board: three phases, each asking for the kitchen to be redrawn.
+    22: [
+        dict(idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.9,
+             kit=kit([C2, R2], [POTATO, ONION, TOMATO], [KNIFE, PAN], 3),
+             orders=[FR, FR, OR, OR, TS, TS, FR]),
+        dict(idea="few-tools+one-line-cook", shape="diagonal", tables=(TABLE,), patience=0.9,
+             kit=kit([C1, R1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
+             orders=[NS, NS, BE, BE, OS, NS]),
+        dict(idea="plate-switch+crossing", shape="vee", tables=(TABLE,), patience=0.9,
+             kit=kit([C2, R2], [LETTUCE, ONION, FISH], [KNIFE, KNIFE], 1),
+             orders=[SU, SU, GS, GS, SU]),
+    ],
+    23: [
+        dict(idea="shared-tool+reroute", shape="arc", tables=(TABLE,), patience=0.9,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, POTATO], [OVEN, KNIFE, POT, KNIFE, GRILL, PAN], 2),
+             orders=[CL, CL, FR, FR, CL]),
+        dict(idea="cook-to-cook+shared-tool", shape="corner", tables=(TABLE,), patience=0.9,
+             kit=kit([C1, R1], [MEAT, NOODLES, FISH], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, FF, FF, SF]),
+        dict(idea="one-line-cook+reroute", shape="corner", tables=(TABLE,), patience=0.9,
+             kit=kit([R1, A1], [TOMATO, POTATO, EGG], [KNIFE, PAN, POT], 2),
+             orders=[TS, TS, FR, BE, BE, TS]),
+    ],
+    24: [
+        dict(idea="few-tools+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.9,
+             kit=kit([C4, R2], [BREAD, EGG, CHEESE, POTATO], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
+             orders=[BR, BR, FR, FR, BR]),
+        dict(idea="one-line-cook+few-tools", shape="rooms", tables=(TABLE,), patience=0.9,
+             kit=kit([C1, R1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
+             orders=[GS, GS, TS, TS, GS]),
+        dict(idea="crossing+reroute", shape="vee", tables=(TABLE,), patience=0.9,
+             kit=kit([C4, R1], [ONION, NOODLES, MEAT], [KNIFE, PAN, POT, PAN], 2),
+             orders=[OS, OS, SF, SF, OS]),
+    ],
+    25: [
+        dict(idea="cook-to-cook+reroute", shape="ring", tables=(TABLE,), patience=0.85,
+             kit=kit([C1, A1], [POTATO, FISH, ONION], [KNIFE, PAN], 2),
+             orders=[FR, FR, FF, FF, OR, FR]),
+        dict(idea="shared-tool+plate-switch", shape="arc", tables=(TABLE,), patience=0.85,
+             kit=kit([C4, R2], [BREAD, MEAT, LETTUCE, CHEESE, TOMATO], [OVEN, GRILL, KNIFE], 1),
+             orders=[TS, TS, BU, BU, BU]),
+        dict(idea="one-line-cook+few-tools", shape="diagonal", tables=(TABLE,), patience=0.85,
+             kit=kit([R1, A1], [LETTUCE, ONION, POTATO], [KNIFE, KNIFE, PAN], 2),
+             orders=[GS, GS, FR, FR, GS]),
+    ],
+    26: [
+        dict(idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.85,
+             kit=kit([C4, R2], [ONION, MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 2),
+             orders=[OS, OS, SF, SF, OS]),
+        dict(idea="few-tools+crossing", shape="corner", tables=(TABLE,), patience=0.85,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
+             orders=[CL, CL, FT, FT, CL]),
+        dict(idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.85,
+             kit=kit([C1, R1], [FISH, POTATO, TOMATO], [KNIFE, PAN], 2),
+             orders=[FF, FF, FR, FR, FT, FF]),
+    ],
+    27: [
+        dict(idea="cook-to-cook+shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=0.85,
+             kit=kit([C1, R1], [ONION, TOMATO, LETTUCE], [KNIFE, PAN], 2),
+             orders=[OR, OR, TS, TS, OR]),
+        dict(idea="few-tools+reroute", shape="vee", tables=(TABLE,), patience=0.8,
+             kit=kit([C4, R2], [BREAD, EGG, CHEESE, FISH], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
+             orders=[BR, BR, FF, FF, BR]),
+        dict(idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=0.8,
+             kit=kit([C1, A1], [MEAT, NOODLES, POTATO], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, FR, FR, SF]),
+    ],
+    28: [
+        dict(idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.8,
+             kit=kit([C2, R2], [ONION, POTATO, FISH], [KNIFE, PAN, POT], 3),
+             orders=[OS, OS, FR, FR, FF, FF, OS]),
+        dict(idea="crossing+one-line-cook", shape="diagonal", tables=(TABLE,), patience=0.8,
+             kit=kit([C1, R1], [TOMATO, POTATO, EGG], [KNIFE, POT, PAN], 2),
+             orders=[TS, TS, BE, BE, FR, TS]),
+        dict(idea="few-tools+plate-switch", shape="rooms", tables=(TABLE,), patience=0.8,
+             kit=kit([C4, R2], [LETTUCE, ONION, BREAD, MEAT, CHEESE], [KNIFE, KNIFE, OVEN, GRILL], 2),
+             orders=[GS, GS, BU, BU, GS]),
+    ],
+    29: [
+        dict(idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.8,
+             kit=kit([C1, A1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
+             orders=[NS, NS, OS, OS, BE, NS]),
+        dict(idea="shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=0.8,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, NOODLES], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
+             orders=[NS, NS, CL, CL, NS]),
+        dict(idea="one-line-cook+crossing", shape="rooms", tables=(TABLE,), patience=0.8,
+             kit=kit([R1, A1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
+             orders=[GS, GS, FT, FT, GS]),
+    ],
+    30: [
+        dict(idea="shared-tool+reroute", shape="vee", tables=(TABLE,), patience=0.8,
+             kit=kit([C4, R2], [BREAD, EGG, CHEESE, ONION], [OVEN, GRILL, PAN, KNIFE, OVEN, POT], 2),
+             orders=[BR, BR, OS, OS, BR]),
+        dict(idea="few-tools+one-line-cook", shape="ring", tables=(TABLE,), patience=0.8,
+             kit=kit([C1, R1], [LETTUCE, ONION, POTATO], [KNIFE, KNIFE, PAN], 2),
+             orders=[GS, GS, FR, FR, OR, GS]),
+        dict(idea="cook-to-cook+shared-tool", shape="arc", tables=(TABLE,), patience=0.8,
+             kit=kit([C1, R1], [MEAT, NOODLES, POTATO], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, FR, FR, SF]),
+    ],
+})
+
+SEEDS = os.path.join(os.path.dirname(__file__), "seeds.json")
+# The days this script writes. Days 12 to 30 of the table are laid out and searched but not yet
+# shipped: several of their kitchens are lost by the bot at the test's pace, and some kits lay out
+# the same kitchen twice; the boards of those days stay as they are until they are.
+WRITTEN_DAYS = range(3, 12)
+
+
+def resolve(name, spec, seeds=None):
+    """A board's row with its stations and obstacles: as written, or laid out from its kit, shape and
+    seed (the first seed whose kitchen lays out when search.py has not chosen one)."""
+    if "kit" not in spec:
+        return dict(spec)
+    import layout
+    if seeds is None:
+        seeds = json.load(open(SEEDS)) if os.path.exists(SEEDS) else {}
+    found = seeds.get(name, {})
+    if isinstance(found, int):
+        found = {"seed": found}
+    if "donor" in found:
+        # This slot asks another board's question in a kitchen of its own (see search.py --donor).
+        day, n = (int(x) for x in found["donor"][3:].split("_"))
+        spec = dict(DAYS[day][n - 1])
+        spec.pop("lesson", None)
+    shape, seed = found.get("shape", spec["shape"]), found.get("seed", 0)
+    laid = layout.lay_out(spec["kit"], shape, seed) if seed else None
+    while not laid and seed < 1000:
+        seed += 1
+        laid = layout.lay_out(spec["kit"], shape, seed)
+    assert laid, name + ": no seed lays this kit out in this shape"
+    row = {k: v for k, v in spec.items() if k not in ("kit", "shape")}
+    if "patience" in found:
+        row["patience"] = found["patience"]  # the pace at which the search found the bot a plan
+    if "idea" in found:
+        # The search keeps only the parts of the idea the simple players really fail at.
+        row["idea"] = found["idea"]
+    row.update(stations=laid[0], obstacles=laid[1] + list(spec.get("obstacles", ())))
+    return row
 
 
 def load_clocks():
@@ -259,12 +547,19 @@ def main():
     with open(levels_path) as f:
         catalogue = json.load(f)
     levels = list(catalogue["Levels"])  # days 1 and 2 are written by hand
-    for day in sorted(DAYS):
+    seeds = json.load(open(SEEDS)) if os.path.exists(SEEDS) else {}
+    for day in sorted(d for d in DAYS if d in WRITTEN_DAYS):
         names = []
         for i, spec in enumerate(DAYS[day]):
-            name = "Day%d_%d" % (day, i + 1)
-            row = dict(spec)
+            slot = "Day%d_%d" % (day, i + 1)
+            # A kit whose kitchen no seed has made a puzzle the bot wins is left out of its day.
+            if "kit" in spec and slot not in seeds:
+                continue
+            name = "Day%d_%d" % (day, len(names) + 1)
+            row = resolve(slot, spec, seeds)
             row.setdefault("clock", clocks.get(name, 0))
+            # A moment to look at the kitchen before the first guest, except where a lesson holds it.
+            row.setdefault("prep", 0 if row.get("lesson") else PREP_SECONDS)
             with open(os.path.join(LEVELS, name + ".json"), "w") as f:
                 json.dump(board_writer.board(name, **row), f, indent=1)
                 f.write("\n")

@@ -95,6 +95,7 @@ def main():
         for n, spec in enumerate(days.DAYS[day]):
             name = "Day%d_%d" % (day, n + 1)
             if not wanted or name in wanted:
+                spec = days.resolve(name, spec)
                 if not quiet:
                     report(name, spec)
                 check(name, spec, nodes)

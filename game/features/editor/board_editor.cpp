@@ -64,7 +64,7 @@ void BoardEditor::VisitFields(engine::FieldVisitor&) {}
 
 const NodesScriptable* BoardEditor::Catalogue() { return Game::properties ? &Game::properties->nodes : nullptr; }
 
-void BoardEditor::Awake() { current = this; }
+void BoardEditor::Awake() { FeatureRegistry::Enter(*this); }
 
 void BoardEditor::Start() {
   // A game closed while a board of the player's was tried gives the balance back now.
@@ -72,7 +72,7 @@ void BoardEditor::Start() {
 }
 
 void BoardEditor::OnDestroy() {
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 bool BoardEditor::isOpen() const { return page_ && canvas_ && canvas_->activeSelf(); }

@@ -26,6 +26,7 @@
 #include "game/model/board_link.h"
 #include "game/features/editor/board_draft.h"
 #include "game/features/editor/editor_palette.h"
+#include "game/flow/feature_registry.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,6 @@ class BoardEditor : public engine::Component {
  public:
   BRIGADE_COMPONENT(BoardEditor)
 
-  static inline engine::Ref<BoardEditor> current;
 
   // The save store key of the board being made (its link, without a proof mark).
   static constexpr const char* kDraftKey = "editor/draft";

@@ -7,7 +7,7 @@
 
 void RegisterEditorComponents() {
   engine::ComponentRegistry::Get().Register<BoardEditor>("BoardEditor");
-  ui_actions::RegisterInstance("BoardEditor", [] { return static_cast<engine::Component*>(BoardEditor::current.get()); });
+  ui_actions::RegisterInstance("BoardEditor", [] { return static_cast<engine::Component*>(FeatureRegistry::Find<BoardEditor>()); });
   ui_actions::Register("BoardEditor.Open", [](engine::Component& c, const std::string&) {
     if (auto* editor = dynamic_cast<BoardEditor*>(&c)) editor->Open();
   });

@@ -69,7 +69,7 @@ void HintBooster::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, messageSeconds);
 }
 
-void HintBooster::Awake() { current = this; }
+void HintBooster::Awake() { FeatureRegistry::Enter(*this); }
 
 void HintBooster::Start() {
   // A lasting listener: the animated button clears the run-time ones whenever it is switched off.
@@ -111,7 +111,7 @@ void HintBooster::LayTrail(bool shown) {
 }
 
 void HintBooster::OnDestroy() {
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 int32_t HintBooster::FreeHintsLeft() const {

@@ -23,6 +23,7 @@
 #include "game/flow/hint_view.h"
 #include "game/planner/board_planner.h"
 #include "game/ui/panel_game.h"
+#include "game/flow/feature_registry.h"
 
 class TutorialHand;
 
@@ -37,7 +38,6 @@ class HintBooster : public engine::Component, public HintView {
   static constexpr int kMaxShowsOfOneMove = 3;
 
   // The hint button most recently created.
-  static inline engine::Ref<HintBooster> current;
 
   // --- fields, set in the template ---
   PanelGame::Booster booster;           // the button and its price label

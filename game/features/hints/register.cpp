@@ -7,5 +7,5 @@
 
 void RegisterHintsComponents() {
   engine::ComponentRegistry::Get().Register<HintBooster>("HintBooster");
-  LiveHintHooks().current = []() -> const HintView* { return HintBooster::current.get(); };
+  LiveHintHooks().current = []() -> const HintView* { return FeatureRegistry::Find<HintBooster>(); };
 }

@@ -28,7 +28,7 @@ void CompleteStars::Update() {
 }
 
 void CompleteStars::Pop() {
-  const ProgressTracker* tracker = ProgressTracker::current.get();
+  const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   const bool won = tracker && tracker->lastOutcome().result == BoardResult::Won;
   shown_ = won ? tracker->lastOutcome().stars : 0;
   // A first win is the board's first result, not a better one.

@@ -59,10 +59,10 @@ void DayMap::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, leaveButton);
 }
 
-void DayMap::Awake() { current = this; }
+void DayMap::Awake() { FeatureRegistry::Enter(*this); }
 
 void DayMap::OnDestroy() {
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 void DayMap::Start() {
@@ -101,7 +101,7 @@ bool DayMap::isOpen() const { return mapPanel && mapPanel->activeSelf(); }
 bool DayMap::statisticsShown() const { return isOpen() && statsPage && statsPage->activeSelf(); }
 
 void DayMap::Open() {
-  const ProgressTracker* tracker = ProgressTracker::current.get();
+  const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   if (isOpen() || (tracker && tracker->watching())) return;
   resumeOnClose_ = Game::state == GameState::play;
   ShowPanel(true);
@@ -264,7 +264,7 @@ void DayMap::OnBoardPressed(const MapBoardTile& tile) {
 
 void DayMap::OnWatchPressed(const MapBoardTile& tile) {
   Game* game = Game::Instance.get();
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   if (!game || !tracker || !isOpen() || !game->levelsHolder) return;
   const auto& levels = game->levelsHolder->Levels;
   const std::string& board = levels[static_cast<size_t>(tile.level())].subLevels[static_cast<size_t>(tile.subLevel())];
@@ -279,7 +279,7 @@ void DayMap::OnWatchPressed(const MapBoardTile& tile) {
 }
 
 void DayMap::Update() {
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   const bool watching = tracker && tracker->watching();
   // The button shows only while a board is in play: not under an overlay (a result panel, the
   // cookbook, the settings, the welcome card), not during a lesson step that holds the board,

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/flow/feature_registry.h"
 
 class MapBoardTile;
 
@@ -25,7 +26,6 @@ class DayMap : public engine::Component {
  public:
   BRIGADE_COMPONENT(DayMap)
 
-  static inline engine::Ref<DayMap> current;
 
   // Rows of the map: a day's title and its tiles, canvas units.
   static constexpr float kRowHeight = 440.0f;

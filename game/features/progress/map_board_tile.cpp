@@ -52,9 +52,9 @@ void MapBoardTile::Set(int32_t level, int32_t subLevel, Reach reach, int stars, 
 }
 
 void MapBoardTile::OnTilePressed() {
-  if (DayMap* map = DayMap::current.get()) map->OnBoardPressed(*this);
+  if (DayMap* map = FeatureRegistry::Find<DayMap>(&scene())) map->OnBoardPressed(*this);
 }
 
 void MapBoardTile::OnWatchPressed() {
-  if (DayMap* map = DayMap::current.get()) map->OnWatchPressed(*this);
+  if (DayMap* map = FeatureRegistry::Find<DayMap>(&scene())) map->OnWatchPressed(*this);
 }

@@ -24,7 +24,7 @@ void ProgressTracker::VisitFields(engine::FieldVisitor& v) { BRIGADE_FIELD(v, st
 void ProgressTracker::Awake() {
   // A best run's recorded events are fed to the pointer before the board reads it, in the same frame.
   UpdateBeforeOthers();
-  current = this;
+  FeatureRegistry::Enter(*this);
   engine::DataErrors errors;
   rules_ = starsAsset.empty() ? nullptr : engine::AssetDatabase::Get().Load<StarRules>(starsAsset, errors);
   if (rules_) ValidateStarRules(*rules_, engine::AssetDatabase::Get().PathOf(starsAsset), errors);
@@ -42,7 +42,7 @@ void ProgressTracker::Start() {
 
 void ProgressTracker::OnDestroy() {
   if (engine::Pointer* p = pointer()) p->SetDiverted(false);
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 const StarRules& ProgressTracker::rules() const {

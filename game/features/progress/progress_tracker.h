@@ -24,15 +24,15 @@
 #include "game/features/progress/progress_records.h"
 #include "game/model/star_rules.h"
 #include "game/flow/board_watch.h"
+#include "game/flow/feature_registry.h"
 
 class ProgressTracker : public engine::Component, public BoardWatch {
  public:
   BRIGADE_COMPONENT(ProgressTracker)
 
-  static inline engine::Ref<ProgressTracker> current;
   // A fast-forward held from outside the game (the simulator's --speed): recorded with each run
   // so that its replay plays at the same pace.
-  static inline float drivenSpeed = 1.0f;
+  float drivenSpeed = 1.0f;
 
   // --- fields ---
   std::string starsAsset = "Stars";

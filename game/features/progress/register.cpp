@@ -18,16 +18,16 @@ void RegisterProgressComponents() {
   registry.Register<MapBoardTile>("MapBoardTile");
   registry.Register<CompleteStars>("CompleteStars");
   // The failed panel's way to the map.
-  ui_actions::RegisterInstance("DayMap", [] { return static_cast<engine::Component*>(DayMap::current.get()); });
+  ui_actions::RegisterInstance("DayMap", [] { return static_cast<engine::Component*>(FeatureRegistry::Find<DayMap>()); });
   ui_actions::Register("DayMap.Open", [](engine::Component& c, const std::string&) {
     if (auto* map = dynamic_cast<DayMap*>(&c)) map->Open();
   });
   FeatureHooks& hooks = LiveFeatureHooks();
   hooks.closeDayMap = [] {
-    if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+    if (DayMap* map = FeatureRegistry::Find<DayMap>(); map && map->isOpen()) map->Close();
   };
   hooks.watchingBestRun = [] {
-    const ProgressTracker* tracker = ProgressTracker::current.get();
+    const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
     return tracker && tracker->watching();
   };
 }

@@ -36,7 +36,7 @@ void LiveProof::VisitFields(engine::FieldVisitor& v) {
   BRIGADE_FIELD(v, stopLabel);
 }
 
-void LiveProof::Awake() { current = this; }
+void LiveProof::Awake() { FeatureRegistry::Enter(*this); }
 
 void LiveProof::Start() {
   if (bar) bar->SetActive(false);
@@ -50,7 +50,7 @@ void LiveProof::OnDestroy() {
     if (engine::Pointer* p = pointer()) p->SetDiverted(false);
     if (Game::Instance.get()) SetWatchingBoard(false);
   }
-  if (current.get() == this) current.reset();
+  FeatureRegistry::Leave(*this);
 }
 
 engine::Pointer* LiveProof::pointer() { return scene().GetService<engine::Pointer>(); }

@@ -24,6 +24,7 @@
 #include "game/flow/proof_hooks.h"
 #include "game/record/proof_settings.h"
 #include "game/flow/board_watch.h"
+#include "game/flow/feature_registry.h"
 
 class Level;
 
@@ -34,7 +35,6 @@ class LiveProof : public engine::Component, public BoardWatch {
   LiveProof();
   ~LiveProof() override;
 
-  static inline engine::Ref<LiveProof> current;
 
   // The one set of proof settings: speed, time limit and board seed (every proof of a board draws
   // the same customers and orders, so proving it again gives the same result).

@@ -10,7 +10,7 @@ void RegisterProofComponents() {
   engine::ComponentRegistry::Get().Register<LiveProof>("LiveProof");
   editor::ProofHooks& hooks = editor::LiveProofHooks();
   hooks.start = [](const std::string& board, std::string& why) {
-    LiveProof* proof = LiveProof::current.get();
+    LiveProof* proof = FeatureRegistry::Find<LiveProof>();
     if (!proof) {
       why = "The bot is not on this screen";
       return false;
@@ -18,11 +18,11 @@ void RegisterProofComponents() {
     return proof->Start(board, why);
   };
   hooks.running = [] {
-    const LiveProof* proof = LiveProof::current.get();
+    const LiveProof* proof = FeatureRegistry::Find<LiveProof>();
     return proof && proof->running();
   };
   hooks.report = [] {
-    const LiveProof* proof = LiveProof::current.get();
+    const LiveProof* proof = FeatureRegistry::Find<LiveProof>();
     return proof ? proof->result() : LiveProofResult{};
   };
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/data_errors.h"
 #include "engine/core/log.h"
@@ -83,6 +85,94 @@ TEST_F(Templates, CopyOfALiveObjectKeepsOutsideLinksAndRemapsInsideOnes) {
   EXPECT_FLOAT_EQ(lc->speed, 7.0f);
   EXPECT_EQ(lc->self.get(), outside);
   EXPECT_EQ(lc->partner.get(), copy->transform().GetChild(0).gameObject().GetComponent<Linker>());
+  engine::TemplateLibrary::Get().SetContentRoot("content");
+}
+
+// Every kind of field, for comparing a direct copy with a copy through the JSON description.
+enum class Mood { Calm, Busy };
+}  // namespace
+template <>
+struct engine::EnumNames<Mood> {
+  static std::vector<std::string_view> names() { return {"Calm", "Busy"}; }
+};
+namespace {
+struct Point {
+  glm::vec2 at{0.0f};
+  int weight = 0;
+  void VisitFields(engine::FieldVisitor& v) {
+    BRIGADE_FIELD(v, at);
+    BRIGADE_FIELD(v, weight);
+  }
+};
+struct Everything : engine::Component {
+  BRIGADE_COMPONENT(Everything)
+  bool on = false;
+  uint32_t mask = 0;
+  float far = 1.0f;
+  glm::vec4 colour{0.0f};
+  glm::vec3 spot{0.0f};
+  std::string label;
+  Mood mood = Mood::Calm;
+  Mood badMood = Mood::Calm;
+  std::vector<Point> points;
+  engine::Ref<Linker> linker;  // taken from an object of the tree that holds one
+  engine::Ref<engine::GameObject> gone;
+  void VisitFields(engine::FieldVisitor& v) override {
+    BRIGADE_FIELD(v, on);
+    BRIGADE_FIELD(v, mask);
+    BRIGADE_FIELD(v, far);
+    BRIGADE_FIELD(v, colour);
+    BRIGADE_FIELD(v, spot);
+    BRIGADE_FIELD(v, label);
+    BRIGADE_FIELD(v, mood);
+    BRIGADE_FIELD(v, badMood);
+    BRIGADE_FIELD(v, points);
+    BRIGADE_FIELD(v, linker);
+    BRIGADE_FIELD(v, gone);
+  }
+};
+struct Unlisted : engine::Component {};  // not registered: left out of copies
+
+TEST_F(Templates, ADirectCopyHoldsWhatACopyThroughItsDescriptionHolds) {
+  engine::log::SetEcho(false);
+  engine::ComponentRegistry::Get().Register<Everything>("Everything");
+  engine::TemplateLibrary::Get().SetContentRoot("tests/fixtures");
+  auto* outside = scene.CreateObject("Outside");
+  auto* a = library.Instantiate(scene, "Test/Pair", nullptr, errors);
+  ASSERT_TRUE(a);
+  a->GetComponent<Linker>()->self = outside;
+  engine::GameObject& child = a->transform().GetChild(0).gameObject();
+  child.SetActive(false);
+  child.transform().SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
+  auto* e = a->AddComponent<Everything>();
+  e->on = true;
+  e->mask = 0xF0000001u;
+  e->far = std::numeric_limits<float>::infinity();  // not written: the copy keeps its default
+  e->colour = {0.1f, 0.2f, 0.3f, -0.0f};
+  e->spot = {1.0f, std::nanf(""), 2.0f};
+  e->label = "label";
+  e->mood = Mood::Busy;
+  e->badMood = static_cast<Mood>(7);
+  e->points = {{{1.0f, 2.0f}, 3}, {{4.0f, 5.0f}, -6}};
+  e->linker = engine::Ref<Linker>(child.GetComponent<Linker>());
+  auto* doomed = scene.CreateObject("Doomed");
+  e->gone = doomed;
+  a->AddComponent<Unlisted>();
+  engine::Destroy(doomed);
+  scene.Step(0.0f);
+
+  engine::GameObject* direct = engine::CopyObject(*a, nullptr);
+  engine::GameObject* described =
+      engine::TemplateLibrary::Get().InstantiateJson(scene, engine::DescribeObject(*a), "copy", nullptr, errors);
+  ASSERT_TRUE(direct && described);
+  EXPECT_EQ(engine::DescribeObject(*direct).dump(), engine::DescribeObject(*described).dump());
+  auto* copied = direct->GetComponent<Everything>();
+  EXPECT_EQ(copied->far, 1.0f);
+  EXPECT_EQ(copied->spot, glm::vec3(0.0f));
+  EXPECT_EQ(copied->badMood, Mood::Calm);
+  EXPECT_EQ(copied->linker.get(), direct->transform().GetChild(0).gameObject().GetComponent<Linker>());
+  EXPECT_EQ(direct->GetComponent<Linker>()->self.get(), outside);
+  EXPECT_EQ(direct->GetComponent<Unlisted>(), nullptr);
   engine::TemplateLibrary::Get().SetContentRoot("content");
 }
 

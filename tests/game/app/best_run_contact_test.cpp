@@ -41,26 +41,26 @@ class BestRunContactTest : public ContactTest {
   // Opens the map and taps "Best" on the tile of sub-level s of level l, then lets
   // the run play until it ends; false when the tile or its button is not there.
   bool WatchFromTheMap(int32_t l, int32_t s) {
-    if (DayMap::current) DayMap::current->Open();
+    if (FeatureRegistry::Find<DayMap>()) FeatureRegistry::Find<DayMap>()->Open();
     Frames();
-    if (!DayMap::current || !DayMap::current->isOpen()) {
+    if (!FeatureRegistry::Find<DayMap>() || !FeatureRegistry::Find<DayMap>()->isOpen()) {
       ADD_FAILURE() << "the map did not open";
       return false;
     }
     MapBoardTile* tile = nullptr;
-    for (MapBoardTile* t : DayMap::current->tiles())
+    for (MapBoardTile* t : FeatureRegistry::Find<DayMap>()->tiles())
       if (t->level() == l && t->subLevel() == s) tile = t;
     if (!tile || !tile->watchButton || !tile->watchButton->gameObject().activeInHierarchy()) {
       ADD_FAILURE() << "no Best on the tile";
       return false;
     }
-    DayMap::current->ScrollToDay(l);
+    FeatureRegistry::Find<DayMap>()->ScrollToDay(l);
     Frames();
     const engine::Rect r = tile->watchButton->gameObject().GetComponent<engine::RectTransform>()->screenRect();
     TapAt({r.x + r.width / 2, r.y + r.height / 2});
-    ProgressTracker* tracker = ProgressTracker::current.get();
+    ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
     if (!tracker || !tracker->watching()) {
-      ADD_FAILURE() << "the run did not start: " << (DayMap::current->notice ? DayMap::current->notice->text : "");
+      ADD_FAILURE() << "the run did not start: " << (FeatureRegistry::Find<DayMap>()->notice ? FeatureRegistry::Find<DayMap>()->notice->text : "");
       return false;
     }
     for (int frame = 0; frame < 60 * 90 && !tracker->watchDone(); ++frame) {
@@ -88,7 +88,7 @@ TEST_F(BestRunContactTest, ALessonBoardsBestRunPlaysToItsWin) {
   menu_calls::CloseWelcomeCard(scene());
   engine::LogCapture log;
   ASSERT_TRUE(WatchFromTheMap(0, 0));
-  const ProgressTracker* tracker = ProgressTracker::current.get();
+  const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
   EXPECT_TRUE(tracker->watchDone()) << "the run sits at step "
                                     << (TutorialHandler::current && TutorialHandler::current->activeStep
                                             ? TutorialHandler::current->activeStep->gameObject().name
@@ -100,7 +100,7 @@ TEST_F(BestRunContactTest, ALessonBoardsBestRunPlaysToItsWin) {
   // Leave in the bar over the HUD's top bar ends the watch, and presses nothing under it.
   ASSERT_TRUE(Tap("WatchBar/Leave"));
   Run(0.5f);
-  EXPECT_FALSE(ProgressTracker::current->watching()) << "Leave did not end the watch";
+  EXPECT_FALSE(FeatureRegistry::Find<ProgressTracker>()->watching()) << "Leave did not end the watch";
   EXPECT_FALSE(MenuManager::PanelSettings() && MenuManager::PanelSettings()->gameObject().activeInHierarchy())
       << "Leave also opened the settings";
 }

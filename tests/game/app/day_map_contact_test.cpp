@@ -16,7 +16,7 @@ class DayMapContactTest : public ContactTest {
     SaveOnDayThree(store_);
     Start();
     Frames(5);
-    map = DayMap::current.get();
+    map = FeatureRegistry::Find<DayMap>();
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < 600 && !Widget("Progress/MapButton"); ++i) Frames();
     ASSERT_TRUE(Tap("Progress/MapButton"));

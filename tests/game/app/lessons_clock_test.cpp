@@ -57,7 +57,7 @@ TEST_F(LessonsClockTest, TheClockStandsWhileTheLessonHoldsTheCustomersAtTheDoor)
 }
 
 TEST_F(LessonsClockTest, AtEightfoldSpeedTheBoardStandsUnderTheTimesUpCard) {
-  Open("Day10_1");  // timed, no lesson
+  Open("Day4_2");  // timed, no lesson
   engine::clock().SetTimeScale(8.0f);
   int heartsAtTimeUp = -1, lowest = level->currentHeartsCount;
   for (int i = 0; i < 60 * 60 && !Shown(MenuManager::PanelFailed()); ++i) {
@@ -73,7 +73,7 @@ TEST_F(LessonsClockTest, AtEightfoldSpeedTheBoardStandsUnderTheTimesUpCard) {
 }
 
 TEST_F(LessonsClockTest, TheLastGuestServedAsTheClockReachesZeroWinsTheBoard) {
-  Open("Day10_1");
+  Open("Day4_2");
   timer->timer = 0.2f;
   level->completedCustomersCount = level->customerCount;  // the last dish just handed over
   Run(2.0f);                                              // the guest pays and stands up meanwhile
@@ -84,7 +84,7 @@ TEST_F(LessonsClockTest, TheLastGuestServedAsTheClockReachesZeroWinsTheBoard) {
 }
 
 TEST_F(LessonsClockTest, ExtraTimeAfterATimeOutPlaysOn) {
-  Open("Day10_1");
+  Open("Day4_2");
   timer->timer = 0.1f;
   for (int i = 0; i < 60 * 10 && !Shown(MenuManager::PanelFailed()); ++i) Frames();
   ASSERT_TRUE(Shown(MenuManager::PanelFailed()));
@@ -102,7 +102,7 @@ TEST_F(LessonsClockTest, ExtraTimeAfterATimeOutPlaysOn) {
 // Scene wiring binds the clock's and the board's time operations by name; a bad argument is
 // reported and changes nothing.
 TEST_F(LessonsClockTest, ContentBindsTheTimeOperations) {
-  Open("Day10_1");
+  Open("Day4_2");
   engine::LogCapture log;
   struct Case {
     const char* action;
@@ -294,7 +294,7 @@ TEST_F(LessonMemoryTest, AFinishedLessonIsNotForcedAgain) {
   Frames(2);
   EXPECT_FALSE(lessonShows()) << "forced again in a new session";
 
-  DayMap* map = DayMap::current.get();
+  DayMap* map = FeatureRegistry::Find<DayMap>();
   ASSERT_NE(map, nullptr);
   map->Open();
   Frames();

@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest& t) {
-                      ASSERT_TRUE(DayMap::current);
-                      EXPECT_TRUE(DayMap::current->isOpen());
-                      DayMap::current->Close();
+                      ASSERT_TRUE(FeatureRegistry::Find<DayMap>());
+                      EXPECT_TRUE(FeatureRegistry::Find<DayMap>()->isOpen());
+                      FeatureRegistry::Find<DayMap>()->Close();
                       t.Run(0.4f);
                       EXPECT_TRUE(FirstBubbleShown()) << "the map button's press went on with the lesson";
                     }},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest&) {
-                      EXPECT_FALSE(DayMap::current && DayMap::current->isOpen()) << "the map opened over the settings";
+                      EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the settings";
                       EXPECT_TRUE(Shown(MenuManager::PanelSettings()));
                     }},
         OverlayCase{"MapButtonUnderTheCookbook", true,
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Run(0.4f);
                     },
                     [](OverlaysTest&) {
-                      EXPECT_FALSE(DayMap::current && DayMap::current->isOpen()) << "the map opened over the cookbook";
+                      EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the cookbook";
                     }},
         OverlayCase{"ADragThatStartsOnRetry", true,
                     [](OverlaysTest& t) {

@@ -186,12 +186,12 @@ class ScreensLayoutTest : public ContactTest {
 
   // Back to the board in play, every overlay closed.
   void BackToTheBoard() {
-    if (BoardEditor* editor = BoardEditor::current.get(); editor && editor->trying()) {
+    if (BoardEditor* editor = FeatureRegistry::Find<BoardEditor>(); editor && editor->trying()) {
       editor->ControlRect("TryBack")->gameObject().GetComponent<engine::Button>()->Click();  // back to the editor
       Frames(3);
     }
-    if (BoardEditor* editor = BoardEditor::current.get(); editor && editor->isOpen()) editor->Close();
-    if (DayMap* map = DayMap::current.get(); map && map->isOpen()) map->Close();
+    if (BoardEditor* editor = FeatureRegistry::Find<BoardEditor>(); editor && editor->isOpen()) editor->Close();
+    if (DayMap* map = FeatureRegistry::Find<DayMap>(); map && map->isOpen()) map->Close();
     if (PanelGame* hud = MenuManager::PanelGame(); hud && hud->cookBook->gameObject().activeSelf())
       hud->cookBook->CloseCookBook();
     MenuManager::DisableAllMenus();
@@ -244,14 +244,14 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"map, chapters",
        [](ScreensLayoutTest&, GameSession&) {
-         DayMap::current->Open();
-         return DayMap::current->mapPanel.get();
+         FeatureRegistry::Find<DayMap>()->Open();
+         return FeatureRegistry::Find<DayMap>()->mapPanel.get();
        }},
       {"map, statistics",
        [](ScreensLayoutTest&, GameSession&) {
-         DayMap::current->Open();
-         DayMap::current->ShowStatistics();
-         return DayMap::current->mapPanel.get();
+         FeatureRegistry::Find<DayMap>()->Open();
+         FeatureRegistry::Find<DayMap>()->ShowStatistics();
+         return FeatureRegistry::Find<DayMap>()->mapPanel.get();
        }},
       {"complete panel",
        [](ScreensLayoutTest&, GameSession& s) {
@@ -275,7 +275,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"editor",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          // Every station's chip on the plan is a fingertip across at least.
          const engine::RectTransform* button = editor->ControlRect("Try");
@@ -292,14 +292,14 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"editor, a station picked",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->Select(editor->draft().elements().front().id);
          return Root(editor->ControlRect("Try")->gameObject());
        }},
       {"a board tried from the editor",
        [](ScreensLayoutTest&, GameSession& s) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->TryIt();
          s.RunSeconds(0.5f);
@@ -307,7 +307,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        }},
       {"editor, boards list",
        [](ScreensLayoutTest&, GameSession&) {
-         BoardEditor* editor = BoardEditor::current.get();
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->ShowBoards();
          return Root(editor->ControlRect("Try")->gameObject());
@@ -336,7 +336,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
         Frames(3);
         for (const std::string& fault : text_fit::TextsOutOfTheirBoxes(scene())) ADD_FAILURE() << fault;
         // A board tried from the editor: its bar shares the screen with the HUD's buttons.
-        const bool trying = BoardEditor::current && BoardEditor::current->trying();
+        const bool trying = FeatureRegistry::Find<BoardEditor>() && FeatureRegistry::Find<BoardEditor>()->trying();
         std::vector<engine::GameObject*> controls{root};
         if (trying) controls.push_back(&MenuManager::PanelGame()->gameObject());
         for (const std::string& pair : OverlappingControls(controls)) ADD_FAILURE() << pair << " overlap";

@@ -112,7 +112,7 @@ TEST(BoardSpecTest, ALinkedBoardHoldingAnythingButABoardIsRefusedWithTheFieldNam
 }
 
 TEST(BoardSpecTest, ThePuzzleSettingsTravelWhenUsedAndAreLeftOutWhenNot) {
-  const json shipped = Shipped("_Levels/Day3_2");
+  const json shipped = Shipped("_Levels/Day2_3");  // a board of six customers that sets none of them
   BoardSpec spec = BoardSpec::FromTemplate(shipped);
   const json plain = spec.ToTemplate(shipped, "Mine");
   for (const char* key : {"fixedOrders", "prepTime", "orderWaves", "linePar", "idea"})

@@ -325,7 +325,7 @@ at 7.5 drag "Knife B" "Plate B"
   EXPECT_EQ(sad.count("TimerTick.wav"), 0u) << "an untimed board ticked";
 
   RecordedInput idleAgain({});
-  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day10_1"), idleAgain));  // timed, without a lesson
+  const auto [late, ticking] = heard(PlayBoardRun(Fast("Day4_2"), idleAgain));  // timed, without a lesson
   EXPECT_EQ(late, RunOutcome::Lost);
   EXPECT_EQ(ticking.count("TimerTick.wav"), 10u) << "one tick for each of the last ten seconds";
   EXPECT_EQ(ticking.count("Lose.wav"), 1u);

@@ -105,7 +105,7 @@ TEST(DailyButtonFlow, TheBoardOfTheDayIsPlayedAsideAndItsResultSaved) {
 
 
   // The day map's entry: it closes the map, and the board of the day plays.
-  DayMap* map = DayMap::current.get();
+  DayMap* map = FeatureRegistry::Find<DayMap>();
   ASSERT_NE(map, nullptr);
   map->Open();
   session.Step(2);

@@ -51,7 +51,7 @@ class BoardEditorTest : public ::testing::Test {
     session->Step(5);
     game = session->game();
     ASSERT_NE(game, nullptr);
-    editor = BoardEditor::current.get();
+    editor = FeatureRegistry::Find<BoardEditor>();
     ASSERT_NE(editor, nullptr);
   }
 
@@ -83,7 +83,7 @@ class BoardEditorTest : public ::testing::Test {
     return at.value_or(glm::vec2(0.0f));
   }
   void OpenFromMap() {
-    DayMap* map = DayMap::current.get();
+    DayMap* map = FeatureRegistry::Find<DayMap>();
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < 600 && !(map->openButton && map->openButton->gameObject().activeInHierarchy()); ++i) session->Step();
     const auto mapButton = ButtonCenter(map->openButton.get());

@@ -46,7 +46,7 @@ class HintTest : public ::testing::Test {
     game->SetCoins(coins);
     game->PlayBoard(board);
     session->Step(30);  // the board starts and its first customers walk in
-    hint = HintBooster::current.get();
+    hint = FeatureRegistry::Find<HintBooster>();
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(game->CoinsData(), nullptr);
   }

@@ -45,7 +45,7 @@ std::vector<std::string> WinBoards(GameSession& session, int boards) {
   std::vector<std::string> won;
   BoardBot bot;
   engine::ObjectId counted{};
-  ProgressTracker::drivenSpeed = kSpeed;
+  if (ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&session.scene())) tracker->drivenSpeed = kSpeed;
   for (int frame = 0; frame < boards * 60 * 90 && static_cast<int>(won.size()) < boards; ++frame) {
     Game* game = session.game();
     Level* level = Level::current.get();
@@ -58,7 +58,7 @@ std::vector<std::string> WinBoards(GameSession& session, int boards) {
     session.Step(1, GameSession::kDefaultStep);
   }
   session.Step(3, GameSession::kDefaultStep);  // the tracker closes the run a frame after its result
-  ProgressTracker::drivenSpeed = 1.0f;
+  if (ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&session.scene())) tracker->drivenSpeed = 1.0f;
   return won;
 }
 
@@ -73,7 +73,7 @@ TEST(BestRun, SurvivesARestartAndReplaysToItsHash) {
     menu_calls::CloseWelcomeCard(session.scene());  // a replay has no welcome card to tap
     won = WinBoards(session, 2);
     ASSERT_EQ(won.size(), 2u);
-    const ProgressTracker* tracker = ProgressTracker::current.get();
+    const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
     ASSERT_TRUE(tracker);
     EXPECT_EQ(tracker->lastOutcome().board, won[1]);
     EXPECT_GE(tracker->lastOutcome().stars, 1);
@@ -135,9 +135,9 @@ TEST(BestRun, ALinkedBoardCountsInTheStatisticsButKeepsNoBest) {
     }
     ASSERT_EQ(session.game()->lastResult, BoardResult::Won);
     session.Step(3);
-    EXPECT_EQ(ProgressTracker::current->lastOutcome().board, boardlink::kLinkedBoard);
-    EXPECT_GE(ProgressTracker::current->lastOutcome().stars, 1);
-    EXPECT_FALSE(ProgressTracker::current->lastOutcome().newBest);
+    EXPECT_EQ(FeatureRegistry::Find<ProgressTracker>()->lastOutcome().board, boardlink::kLinkedBoard);
+    EXPECT_GE(FeatureRegistry::Find<ProgressTracker>()->lastOutcome().stars, 1);
+    EXPECT_FALSE(FeatureRegistry::Find<ProgressTracker>()->lastOutcome().newBest);
     EXPECT_EQ(LoadStatistics().boardsWon, 1);
     EXPECT_EQ(LoadBest(boardlink::kLinkedBoard).stars, 0);
     EXPECT_FALSE(LoadBestRun(boardlink::kLinkedBoard));

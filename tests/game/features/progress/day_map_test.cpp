@@ -48,7 +48,7 @@ class DayMapTest : public ::testing::Test {
     game = session->game();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->boardName, "Day3_1");
-    map = DayMap::current.get();
+    map = FeatureRegistry::Find<DayMap>();
     ASSERT_NE(map, nullptr);
   }
   void TearDown() override {
@@ -198,7 +198,7 @@ TEST_F(DayMapTest, ABestRunPlaysOnTheBoardWithTheFingerHeldOffAndLeavingGivesThe
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(first->watchButton && first->watchButton->gameObject().activeInHierarchy());
   TapButton(first->watchButton.get());
-  ProgressTracker* tracker = ProgressTracker::current.get();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>();
   ASSERT_TRUE(tracker->watching());
   EXPECT_FALSE(map->isOpen());
   EXPECT_EQ(game->boardName, "Day1_1");

@@ -151,9 +151,9 @@ TEST_F(ResultPanels, TheFailedPanelSaysWhatWasServedAndWhyAndLeadsToTheMap) {
     if (b->gameObject().name == "Map") mapButton = b;
   ASSERT_NE(mapButton, nullptr);
   Tap(mapButton);
-  ASSERT_NE(DayMap::current.get(), nullptr);
-  EXPECT_TRUE(DayMap::current->isOpen());
-  DayMap::current->Close();
+  ASSERT_NE(FeatureRegistry::Find<DayMap>(), nullptr);
+  EXPECT_TRUE(FeatureRegistry::Find<DayMap>()->isOpen());
+  FeatureRegistry::Find<DayMap>()->Close();
   session->Step();
   EXPECT_TRUE(failed->gameObject().activeInHierarchy());
 }

@@ -46,7 +46,7 @@ class LiveProofTest : public ::testing::Test {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->boardName, "Day3_1");
     game->SetCoins(57);
-    proof = LiveProof::current.get();
+    proof = FeatureRegistry::Find<LiveProof>();
     ASSERT_NE(proof, nullptr);
     proof->onFinished.AddListener([this] { ++finishedCalls; });
     Hold("Day2_1");
