@@ -13,11 +13,18 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
   } catch (e) {
     return;
   }
-  addRunDependency("brigade-bake");
-  FS.syncfs(true, function (error) {
-    Module["brigadeBakeReady"] = error ? 0 : 1;
+  // The game waits for the kept folder, but never long: a store that does not answer (a
+  // browser's private mode may not) leaves the start to draw everything, with nothing kept.
+  var settled = false;
+  function settle(ready) {
+    if (settled) return;
+    settled = true;
+    Module["brigadeBakeReady"] = ready;
     removeRunDependency("brigade-bake");
-  });
+  }
+  addRunDependency("brigade-bake");
+  setTimeout(function () { settle(0); }, 3000);
+  FS.syncfs(true, function (error) { settle(error ? 0 : 1); });
 });
 function brigadeBakeStoreFlush() {
   if (Module["brigadeBakeReady"] === 1) FS.syncfs(false, function () {});

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/codec/base64url.h"
@@ -22,13 +24,27 @@ const char* const kDamaged = "This board link is damaged: it may have been cut s
 const char* const kNewer = "This board link was made by a newer version of the game: update the game to open it.";
 
 // Builds the document like nlohmann's DOM builder, refusing nesting deeper than kMaxDepth before
-// the reader recurses into it, and keeping a parse error as a value rather than a throw.
+// the reader recurses into it, refusing a map that names a key twice (the DOM builder would keep
+// the last value without a word, so one link could read as two different boards), and keeping a
+// parse error as a value rather than a throw.
 class BoundedParser : public nlohmann::detail::json_sax_dom_parser<json> {
  public:
   explicit BoundedParser(json& root) : json_sax_dom_parser<json>(root, false) {}
-  bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser<json>::start_object(size); }
+  bool start_object(std::size_t size) {
+    if (!Enter()) return false;
+    keys_.emplace_back();
+    return json_sax_dom_parser<json>::start_object(size);
+  }
   bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser<json>::start_array(size); }
-  bool end_object() { --depth_; return json_sax_dom_parser<json>::end_object(); }
+  bool key(std::string& name) {
+    if (!keys_.back().insert(name).second) failed = true;
+    return !failed && json_sax_dom_parser<json>::key(name);
+  }
+  bool end_object() {
+    --depth_;
+    keys_.pop_back();
+    return json_sax_dom_parser<json>::end_object();
+  }
   bool end_array() { --depth_; return json_sax_dom_parser<json>::end_array(); }
   template <class Exception>
   bool parse_error(std::size_t, const std::string&, const Exception&) {
@@ -43,6 +59,7 @@ class BoundedParser : public nlohmann::detail::json_sax_dom_parser<json> {
     return !failed;
   }
   int depth_ = 0;
+  std::vector<std::unordered_set<std::string>> keys_;  // the keys seen in each open map
 };
 
 std::optional<json> ParseCompact(const std::string& bytes) {

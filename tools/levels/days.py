@@ -28,6 +28,12 @@ CLOCKS = os.path.join(os.path.dirname(__file__), "clocks.json")
 
 TS, FR, NS, FT, BE, SU, OR, CB, FF, GS, BR, BU, SF, OS, CL = range(15)  # the dishes, short
 PREP_SECONDS = 3
+# A board's par (the third star's most lines connected, redraws included) is bot_lines, the lines the
+# bot connected when it won the board at a person's pace (brigade-sim play BOARD --bot --human --verbose:
+# its "bot: draw" lines), plus this allowance. Two lines more: a player who finds the bot's plan may
+# still redraw one line that went wrong and draw one the bot did not need, and the bot's own runs on
+# other seeds, which draw a line more or less, still earn the star. Lessons have no par.
+PAR_ALLOWANCE = 2
 
 DAYS = {
     # A tool sends one line: one knife for two dishes, moved when the orders change.
@@ -40,12 +46,12 @@ DAYS = {
                      [("tomato1", "knife1", "Slice the tomatoes: drag them to the knife!"),
                       ("knife1", "plate1", "Now the knife to this plate!")],
                      "Fries: potatoes to the knife, knife to the pan; its old lines go. Tap to play!")),
-        dict(idea="shared-tool+reroute",
+        dict(bot_lines=11, idea="shared-tool+reroute",
              stations=[cook(CHEF, -3.3, -5.0, 2), food(ONION, -3.6, -2.4), food(TOMATO, -0.6, -4.6),
                        tool(KNIFE, -0.8, -1.7), tool(PAN, 1.8, -0.2), plate(-2.8, 1.4), plate(3.3, 2.6)],
              obstacles=[wall(2.2, -3.6, -45)],
              orders=[OR, OR, TS, TS, TS, TS, OR, OR], patience=1.3, tables=(TABLE,)),
-        dict(idea="shared-tool+reroute",
+        dict(bot_lines=19, idea="shared-tool+reroute",
              stations=[cook(CHEF, -1.8, -5.4, 2), cook(RUNNER, 1.8, -5.4, 1), food(POTATO, -3.4, -3.0),
                        food(ONION, 0.0, -3.6), food(TOMATO, 3.4, -3.0), tool(KNIFE, 0.0, -1.2),
                        tool(PAN, -2.6, 0.6), plate(-3.4, 2.8), plate(0.0, 2.4), plate(3.2, 1.2)],
@@ -62,13 +68,13 @@ DAYS = {
              lesson=("New: a knife takes one kind of food at a time. Tap to go on.",
                      [("lettuce1", "knife1", "Chop the lettuce: drag it to this knife!")],
                      "The onion needs the other knife, then both to the plate. Tap to play!")),
-        dict(idea="crossing",
+        dict(bot_lines=9, idea="crossing",
              stations=[cook(CHEF, -2.6, -5.4, 2), cook(RUNNER, 2.8, -5.2, 1), food(LETTUCE, -3.6, -3.2),
                        food(ONION, -0.8, -3.4), food(TOMATO, 2.6, -3.0), tool(KNIFE, -3.2, -0.6),
                        tool(KNIFE, -0.2, -0.2), tool(KNIFE, 3.0, -0.4), plate(-2.0, 2.6), plate(2.4, 2.8)],
              obstacles=[wall(0.6, -2.3, 0), counter(0.6, 1.2, 0)],
              orders=[GS, GS, TS, TS, GS, GS, TS]),
-        dict(idea="crossing+reroute",
+        dict(bot_lines=16, idea="crossing+reroute",
              stations=[cook(CHEF, 0.0, -5.4, 4), food(LETTUCE, -3.4, -4.2), food(ONION, 3.4, -4.2),
                        food(POTATO, 0.0, -3.2), tool(KNIFE, -1.8, -1.2), tool(KNIFE, 1.8, -1.2),
                        tool(PAN, 0.0, 1.4), plate(-3.0, 2.2), plate(3.0, 2.2)],
@@ -86,14 +92,14 @@ DAYS = {
              lesson=("New: a plate holds one dish; another dish's food empties it. Tap to go on.",
                      [("knife3", "plate2", "Give the tomato salad its own plate: drag the right knife there!")],
                      "Lettuce and onion go to the other plate. Tap to play!")),
-        dict(idea="plate-switch",
+        dict(bot_lines=11, idea="plate-switch",
              stations=[cook(RUNNER, -2.8, -5.2, 2), cook(CHEF, 2.8, -5.2, 2), food(FISH, -3.6, -2.8),
                        food(CHEESE, 0.4, -3.0), food(LETTUCE, -1.4, -4.4), food(ONION, 3.6, -3.0),
                        tool(PAN, -3.2, -0.6), tool(KNIFE, -1.2, -1.4), tool(KNIFE, 2.4, -0.8),
                        plate(-1.2, 2.6), plate(1.8, 2.2)],
              obstacles=[crate(-3.4, 1.6), crate(3.6, 0.8)],
              orders=[FF, GS, FF, GS, CB, GS, CB, CB], later=[CB, GS]),
-        dict(idea="plate-switch+shared-tool",
+        dict(bot_lines=8, idea="plate-switch+shared-tool",
              stations=[cook(CHEF, -3.4, -5.0, 2), cook(CHEF, 3.4, -5.0, 2), food(LETTUCE, -1.4, -4.4),
                        food(ONION, 1.4, -4.4), food(TOMATO, -3.6, -2.4), tool(KNIFE, -1.2, -1.6),
                        tool(KNIFE, 1.4, -1.6), plate(0.4, 2.2)],
@@ -110,14 +116,14 @@ DAYS = {
                      [("noodles1", "pot2", "The eggs stand in the way of the far pot: boil the noodles in this one!")],
                      "The eggs take the far pot. Tap to play!")),
         # Not yet a puzzle: working back from the plate finds the crossed pots by itself.
-        dict(idea="",
+        dict(bot_lines=10, idea="",
              stations=[cook(CHEF, -3.2, -5.2, 2), cook(RUNNER, 3.2, -5.2, 1), food(EGG, -1.2, -3.6),
                        food(NOODLES, 1.4, -3.8), food(FISH, 3.6, -2.6), tool(POT, -3.6, -0.2),
                        tool(POT, 0.2, -1.2), tool(PAN, 3.0, 0.2), plate(-3.0, 1.4), plate(-0.4, 2.2),
                        plate(3.0, 2.8)],
              obstacles=[counter(1.8, -0.8, 60), crate(-1.9, -2.9)],
              orders=[NS, BE, BE, NS, BE, FF, BE, NS], patience=1.2),
-        dict(idea="crossing+shared-tool",
+        dict(bot_lines=9, idea="crossing+shared-tool",
              stations=[cook(CHEF, 0.0, -5.4, 4), food(NOODLES, -3.4, -3.8), food(EGG, 3.4, -3.8),
                        food(POTATO, -0.8, -1.4), tool(POT, 1.0, -1.4), tool(KNIFE, -2.4, -1.0),
                        tool(PAN, -0.6, 0.6), plate(-3.2, 2.4), plate(2.8, 1.6)],
@@ -134,13 +140,13 @@ DAYS = {
              lesson=("New: a crate sends one line; after two cooks it can send two. Tap to go on.",
                      [("tomato1", "plate2", "Fresh tomato needs no tool: drag the tomatoes to the plate!")],
                      "Once they show 2, slice some for salad too. Tap to play!")),
-        dict(idea="shared-ingredient",
+        dict(bot_lines=9, idea="shared-ingredient",
              stations=[cook(RUNNER, 3.2, -5.4, 2), food(ONION, 0.6, -3.2), food(LETTUCE, -3.4, -3.0),
                        tool(KNIFE, -1.2, -1.6), tool(KNIFE, 2.6, -1.6), tool(PAN, 2.2, 0.8), tool(KNIFE, -3.6, -0.4),
                        plate(-2.6, 1.6), plate(0.6, 2.8)],
              obstacles=[wall(-0.4, 1.0, 45)],
              orders=[OR, OR, GS, GS, OR, GS, OR], later=[OR, GS]),
-        dict(idea="shared-ingredient+shared-tool", tables=(TABLE, TABLE, TABLE),
+        dict(bot_lines=6, idea="shared-ingredient+shared-tool", tables=(TABLE, TABLE, TABLE),
              stations=[cook(CHEF, -3.0, -5.4, 2), cook(RUNNER, 3.0, -5.4, 2), food(FISH, 0.0, -4.0),
                        food(CHEESE, -3.4, -2.6), tool(PAN, 0.0, -1.4), plate(-3.0, 0.8), plate(-0.8, 2.8),
                        plate(3.0, 1.4)],
@@ -157,7 +163,7 @@ DAYS = {
              lesson=("New: breakfast is toast, a fried egg and melted cheese. Tap to go on.",
                      [("bread1", "oven1", "Bake the bread: drag it to the oven!")],
                      "An oven takes one kind of food: the cheese has its own. Tap to play!")),
-        dict(idea="crossing",
+        dict(bot_lines=11, idea="crossing",
              stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 2.4, -5.2, 1), food(BREAD, -3.6, -3.2),
                        food(EGG, -0.8, -3.6), food(CHEESE, 1.6, -3.4), tool(KNIFE, 3.4, -1.2),
                        tool(OVEN, -3.4, -0.6), tool(PAN, 0.4, -1.4), tool(OVEN, 1.8, 0.8),
@@ -165,7 +171,7 @@ DAYS = {
              obstacles=[wall(-2.2, -1.9, 60), wall(3.4, 1.0, 90)],
              orders=[BR, BR, BR, BR], tables=(TABLE,)),
         # Not yet a puzzle: the egg's second line comes in time for the obvious drawing.
-        dict(idea="",
+        dict(bot_lines=15, idea="",
              stations=[cook(CHEF, 0.0, -5.4, 4), cook(RUNNER, 3.4, -5.2, 1), food(CHEESE, -3.6, -2.4),
                        food(EGG, 0.0, -3.6), food(BREAD, 3.6, -2.8), tool(POT, -1.6, -1.6),
                        tool(KNIFE, -2.6, 0.2), tool(PAN, 0.6, -1.4), tool(OVEN, 3.0, -0.4), tool(OVEN, -3.4, 1.8),
@@ -183,13 +189,13 @@ DAYS = {
              lesson=("New: this chef has one line only. Cut and redraw it. Tap to go on.",
                      [("chef1", "tomato1", "Send the chef to the tomatoes first!")],
                      "When cheese is asked for, move his line. Tap to play!")),
-        dict(idea="one-line-cook+reroute",
+        dict(bot_lines=22, idea="one-line-cook+reroute",
              stations=[cook(CHEF, -1.0, -5.2, 1), cook(RUNNER, 3.2, -4.6, 1), food(POTATO, -3.6, -3.4),
                        food(FISH, 1.0, -3.2), food(TOMATO, -1.6, -1.4), tool(KNIFE, -3.4, -0.6),
                        tool(PAN, -1.8, 1.0), plate(-2.8, 2.8), plate(2.8, 1.0), plate(0.8, 3.0)],
              obstacles=[crate(3.6, -1.6)],
              orders=[FR, SU, FT, SU, FR, FT, SU, FR], later=[SU, FR, FT], patience=1.2, tables=(TABLE,)),
-        dict(idea="one-line-cook+shared-tool",
+        dict(bot_lines=7, idea="one-line-cook+shared-tool",
              stations=[cook(RUNNER, -3.4, -5.2, 1), cook(CHEF, 3.4, -5.2, 1), food(NOODLES, -1.2, -3.2),
                        food(EGG, 1.2, -3.8), food(FISH, 3.6, -2.6), tool(POT, 0.0, -1.2),
                        plate(-3.0, 1.2), plate(3.0, 1.4)],
@@ -198,20 +204,20 @@ DAYS = {
     ],
     # Too few tools for every chain at once: three knife jobs, two knives; follow the orders.
     10: [
-        dict(idea="few-tools",
+        dict(bot_lines=12, idea="few-tools",
              stations=[cook(CHEF, -2.0, -5.4, 2), cook(RUNNER, 2.0, -5.4, 2), food(TOMATO, -3.6, -3.2),
                        food(LETTUCE, 0.0, -3.8), food(ONION, 3.6, -3.2), tool(KNIFE, -1.6, -1.0),
                        tool(KNIFE, 1.6, -1.0), plate(-2.6, 2.2), plate(2.6, 2.2)],
              obstacles=[counter(0.0, 2.6, 0)], tables=(TABLE,),
              orders=[TS, TS, GS, GS, GS, TS, TS]),
-        dict(idea="few-tools+shared-tool",
+        dict(bot_lines=10, idea="few-tools+shared-tool",
              stations=[cook(CHEF, 0.0, -5.4, 4), cook(RUNNER, 3.6, -4.6, 1), food(POTATO, -3.4, -3.8),
                        food(ONION, -1.0, -3.2), food(LETTUCE, 2.6, -3.6), tool(KNIFE, -2.6, -1.0),
                        tool(KNIFE, 1.2, -1.2), tool(KNIFE, 3.6, -1.6), tool(PAN, -0.6, 1.0),
                        plate(-3.2, 2.6), plate(2.8, 1.6)],
              obstacles=[wall(3.4, 1.4, 75)],
              orders=[FR, FR, GS, GS, OR, OR, GS, FR], later=[GS, FR], tables=(TABLE,)),
-        dict(idea="few-tools+crossing+reroute",
+        dict(bot_lines=11, idea="few-tools+crossing+reroute",
              stations=[cook(CHEF, -3.4, -5.4, 2), cook(RUNNER, 3.4, -5.4, 2), food(LETTUCE, -3.6, -2.8),
                        food(ONION, 0.0, -4.0), food(FISH, 3.6, -2.8), tool(KNIFE, -1.4, -1.6),
                        tool(KNIFE, 1.6, -0.8), tool(PAN, 3.2, 0.6), plate(-3.0, 1.6), plate(0.0, 2.8),
@@ -230,7 +236,7 @@ DAYS = {
              lesson=("New: a burger: bun, grilled meat, raw lettuce, sliced cheese. Tap to go on.",
                      [("lettuce1", "plate1", "Lettuce goes raw: drag it straight to the plate!")],
                      "Bread to the oven, meat to the grill, cheese to the knife. Tap to play!", "plate1", "plate1")),
-        dict(idea="shared-tool+reroute", tables=(TABLE,),
+        dict(bot_lines=29, idea="shared-tool+reroute", tables=(TABLE,),
              stations=[cook(CHEF, -3.4, -5.4, 4), cook(RUNNER, 3.4, -5.4, 2), food(BREAD, -3.6, -2.8),
                        food(MEAT, -1.2, -4.0), food(LETTUCE, 1.2, -4.0), food(CHEESE, 2.2, -2.6),
                        food(TOMATO, 3.6, -1.0), tool(OVEN, -3.4, -0.4), tool(GRILL, -1.0, -1.6),
@@ -238,7 +244,7 @@ DAYS = {
              obstacles=[crate(-3.6, 1.4)],
              orders=[BU, BU, TS, TS, BU, TS], patience=1.2),
         # Not yet a puzzle: with a moment to look, the obvious drawing gets the fries out before the burgers.
-        dict(idea="", tables=(TABLE,),
+        dict(bot_lines=27, idea="", tables=(TABLE,),
              stations=[cook(CHEF, -1.2, -5.6, 4), cook(RUNNER, 2.0, -5.6, 2), food(POTATO, -3.6, -3.4),
                        food(BREAD, -1.8, -3.6), food(MEAT, 0.0, -3.8), food(CHEESE, 1.8, -3.6),
                        food(LETTUCE, 3.8, -1.6), tool(PAN, -3.4, -0.4), tool(KNIFE, -1.2, -1.2),
@@ -558,6 +564,8 @@ def main():
             name = "Day%d_%d" % (day, len(names) + 1)
             row = resolve(slot, spec, seeds)
             row.setdefault("clock", clocks.get(name, 0))
+            if "bot_lines" in row:
+                row["par"] = row.pop("bot_lines") + PAR_ALLOWANCE
             # A moment to look at the kitchen before the first guest, except where a lesson holds it.
             row.setdefault("prep", 0 if row.get("lesson") else PREP_SECONDS)
             with open(os.path.join(LEVELS, name + ".json"), "w") as f:

@@ -278,16 +278,26 @@ void DayMap::OnWatchPressed(const MapBoardTile& tile) {
   shownStars_ = -1;
 }
 
-void DayMap::Update() {
-  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
+void DayMap::OfferButton() {
+  const ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
   const bool watching = tracker && tracker->watching();
   // The button shows only while a board is in play: not under an overlay (a result panel, the
-  // cookbook, the settings, the welcome card), not during a lesson step that holds the board,
-  // nor while a best run plays.
+  // time's-up card, the cookbook, the settings, the welcome card), not during a lesson step that
+  // holds the board, nor while a best run plays.
   const Game* game = Game::Instance.get();
   const bool offered = !watching && Game::state == GameState::play && game && game->lastResult == BoardResult::None &&
                        !press_owner::OverlayShown(scene());
   if (openButton && openButton->gameObject().activeSelf() != offered) openButton->gameObject().SetActive(offered);
+}
+
+// Asked again after every Update of the frame: an overlay shown by a later Update (the clock's
+// time's-up card) hides the button before the frame is drawn, not a frame after it.
+void DayMap::LateUpdate() { OfferButton(); }
+
+void DayMap::Update() {
+  OfferButton();
+  ProgressTracker* tracker = FeatureRegistry::Find<ProgressTracker>(&scene());
+  const bool watching = tracker && tracker->watching();
   if (watchBar && watchBar->activeSelf() != watching) watchBar->SetActive(watching);
   if (!watching) return;
   // What the bar says: the run under way, then how it ended.

@@ -84,9 +84,12 @@ class DayMap : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
+  // Shows the open button only while a board is in play and nothing is drawn over it.
+  void OfferButton();
   void Build();
   void FillStatistics();
   void Say(const std::string& text);

@@ -1,7 +1,7 @@
 // Overlays keep the presses that land on them: the welcome card, the settings, the result panels,
-// the cookbook and the map each own every press on them, and nothing under them (the board, the
-// lesson, the HUD's buttons) draws over them or reacts; a press that starts on a button and
-// slides away does not press it.
+// the time's-up card, the cookbook and the map each own every press on them, and nothing under
+// them (the board, the lesson, the HUD's buttons) draws over them or reacts; a press that starts
+// on a button and slides away does not press it.
 #include "tests/game/app/contact_fixture.h"
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "game/flow/data_manager.h"
 #include "game/flow/menu_calls.h"
 #include "game/features/progress/day_map.h"
+#include "game/service/game_timer.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
@@ -17,6 +18,7 @@
 #include "game/ui/panel_failed.h"
 #include "game/ui/panel_game.h"
 #include "game/ui/panel_settings.h"
+#include "game/ui/panel_times_up.h"
 #include "game/ui/ui_cook_book.h"
 #include "game/ui/ui_cook_book_food.h"
 
@@ -48,6 +50,7 @@ class OverlaysTest : public ContactTest, public ::testing::WithParamInterface<Ov
   using ContactTest::Tap;
   using ContactTest::TapAt;
   using ContactTest::Widget;
+  using ContactTest::scene;
   using ContactTest::session;
 };
 
@@ -125,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](OverlaysTest&) {
                       EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the cookbook";
+                    }},
+        OverlayCase{"MapButtonUnderTheTimesUpCard", true,
+                    [](OverlaysTest& t) {
+                      ASSERT_TRUE(t.session().game()->PlayBoard("Day4_2"));  // timed, no lesson
+                      t.Run(1.0f);
+                      const auto map = t.CentreOf("Progress/MapButton");
+                      ASSERT_TRUE(map);
+                      GameTimer* timer = t.scene().FindObjectOfType<GameTimer>(true);
+                      ASSERT_NE(timer, nullptr);
+                      timer->timer = 0.05f;  // the clock runs out a few frames on
+                      for (int i = 0; i < 200 && !Shown(MenuManager::PanelTimesUp()); ++i) t.Frames();
+                      ASSERT_TRUE(Shown(MenuManager::PanelTimesUp()));
+                      // Checked on the frame the card first shows: that frame is drawn too.
+                      EXPECT_EQ(t.Widget("Progress/MapButton"), nullptr) << "drawn over the time's-up card";
+                      t.TapAt(*map);
+                      t.Run(0.3f);
+                      ASSERT_TRUE(Shown(MenuManager::PanelTimesUp()));
+                    },
+                    [](OverlaysTest&) {
+                      EXPECT_FALSE(FeatureRegistry::Find<DayMap>() && FeatureRegistry::Find<DayMap>()->isOpen()) << "the map opened over the time's-up card";
                     }},
         OverlayCase{"ADragThatStartsOnRetry", true,
                     [](OverlaysTest& t) {

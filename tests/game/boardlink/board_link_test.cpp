@@ -138,6 +138,12 @@ TEST_F(BoardLinkTest, BadLinksAreRefusedWithASentenceAndChangeNothing) {
   badIndex["components"][0]["fields"]["customerCount"] = -4;
   json badPower = Shipped("Day2_1");  // within the model's bounds, above the kind's maximum
   badPower["children"][2]["children"][1]["children"][0]["fields"]["NodeController"]["startPower"] = 90;
+  // Maps that name a key twice, which a lenient reader would settle by keeping the last value: an
+  // envelope holding two boards, and a board (a map of three) whose name is given a second time.
+  const std::string twoBoards = "\x82\xa5" "board" + ToBytes(Shipped("Day1_2")) + "\xa5" "board" + ToBytes(Shipped("Day3_2"));
+  const std::string board = ToBytes(Shipped("Day3_2"));
+  ASSERT_EQ(board[0], '\x83');
+  const std::string twoNames = "\x81\xa5" "board" "\x84\xa4" "name" + ToBytes("Other") + board.substr(1);
 
   const std::pair<std::string, std::string> cases[] = {
       {"", "This is not a board link."},
@@ -150,6 +156,8 @@ TEST_F(BoardLinkTest, BadLinksAreRefusedWithASentenceAndChangeNothing) {
       {LinkOfBytes("not messagepack at all"), "damaged"},
       {LinkOfBytes(deep), "damaged"},
       {LinkOfBytes(std::string(1, '\x80')), "damaged"},  // an empty map: no board in it
+      {LinkOfBytes(twoBoards), "damaged"},
+      {LinkOfBytes(twoNames), "damaged"},
       {"#board=v1." + std::string(boardlink::kMaxLinkChars, 'A'), "too long"},
       {boardlink::WriteBoardLink({notABoard, std::nullopt}), "holds more than a board (Nodes[0].template"},
       {boardlink::WriteBoardLink({badIndex, std::nullopt}), "holds more than a board (Level.customerCount is out of range)"},
