@@ -905,6 +905,8 @@ async function checkEditor() {
     await page.goto(url);
     await gameReady(page, "the game for the editor");
     await passWelcome(page, cdp);
+    // The map's button hides under an overlay: offered again once the welcome card has gone.
+    await waitFor(page, () => window.brigade.mapButton() !== null, "the day map's button for the editor", 10000);
     await tapWithFinger(cdp, await page.evaluate(() => window.brigade.mapButton()), 80);
     await waitFor(page, () => window.brigade.mapOpen() && window.brigade.editorControl("Editor") !== null,
                   "the day map's Make button", 10000);
