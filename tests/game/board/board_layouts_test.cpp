@@ -14,14 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "tests/game/json_file.h"
 
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, true, true);
-}
+namespace {
 
 struct Station {
   std::string kind;

@@ -4,36 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "game/config/nodes_scriptable.h"
+#include "tests/game/features/bot/two_dish_catalogue.h"
 
 namespace {
 
 // Tomato (raw, Knife-cut), Meat (raw, Pan-fried); dishes: 0 Salad = cut tomato,
 // 1 Steak = fried meat, 2 Mix = fried meat + cut tomato (its meat makes a plate adopt Steak).
 NodesScriptable Catalogue() {
-  NodesScriptable c;
-  c.cooks.resize(1);
-  c.cooks[0].name = "Chef";
-  Node tomato;
-  tomato.name = "Tomato";
-  tomato.type = NodeType::Ingredient;
-  tomato.productForms.resize(2);
-  tomato.productForms[1].toolName = "Knife";
-  tomato.productForms[1].enteringIndex = 0;
-  Node meat = tomato;
-  meat.name = "Meat";
-  meat.productForms[1].toolName = "Pan";
-  c.ingredients = {tomato, meat};
-  c.tools.resize(2);
-  c.tools[0].name = "Knife";
-  c.tools[0].type = NodeType::Tool;
-  c.tools[1].name = "Pan";
-  c.tools[1].type = NodeType::Tool;
-  c.plates.resize(1);
+  NodesScriptable c = TwoDishCatalogue();
   c.foods.resize(3);
-  c.foods[0].name = "Salad";
-  c.foods[0].foodIngredients = {{0, 1}};
-  c.foods[1].name = "Steak";
-  c.foods[1].foodIngredients = {{1, 1}};
   c.foods[2].name = "Mix";
   c.foods[2].foodIngredients = {{1, 1}, {0, 1}};
   return c;

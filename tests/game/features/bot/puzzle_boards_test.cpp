@@ -18,15 +18,9 @@
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_proof.h"
 #include "game/planner/simple_players.h"
+#include "tests/game/json_file.h"
 
 namespace {
-
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, true, true);
-}
 
 struct ShippedBoard {
   std::string name;

@@ -4,36 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/config/nodes_scriptable.h"
+#include "tests/game/features/bot/two_dish_catalogue.h"
 
 namespace {
 
-// Tomato (Knife-cut) and Meat (Pan-fried); dishes 0 Salad = cut tomato, 1 Steak = fried meat.
-NodesScriptable Catalogue() {
-  NodesScriptable c;
-  c.cooks.resize(1);
-  Node tomato;
-  tomato.name = "Tomato";
-  tomato.type = NodeType::Ingredient;
-  tomato.productForms.resize(2);
-  tomato.productForms[1].toolName = "Knife";
-  tomato.productForms[1].enteringIndex = 0;
-  Node meat = tomato;
-  meat.name = "Meat";
-  meat.productForms[1].toolName = "Pan";
-  c.ingredients = {tomato, meat};
-  c.tools.resize(2);
-  c.tools[0].name = "Knife";
-  c.tools[0].type = NodeType::Tool;
-  c.tools[1].name = "Pan";
-  c.tools[1].type = NodeType::Tool;
-  c.plates.resize(1);
-  c.foods.resize(2);
-  c.foods[0].name = "Salad";
-  c.foods[0].foodIngredients = {{0, 1}};
-  c.foods[1].name = "Steak";
-  c.foods[1].foodIngredients = {{1, 1}};
-  return c;
-}
+NodesScriptable Catalogue() { return TwoDishCatalogue(); }
 
 PlanStation S(NodeType type, int index, float x, float z = 0) {
   PlanStation s;

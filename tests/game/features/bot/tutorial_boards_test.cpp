@@ -19,15 +19,9 @@
 #include "game/runs/board_run.h"
 #include "game/tutorial/tutorial_handler.h"
 #include "game/tutorial/tutorial_step.h"
+#include "tests/game/json_file.h"
 
 namespace {
-
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, true, true);
-}
 
 struct Day {
   int number = 0;
