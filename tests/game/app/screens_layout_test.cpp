@@ -229,6 +229,11 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
   DailyButton::boardDate = today;
   const State states[] = {
       {"HUD", [](ScreensLayoutTest&, GameSession&) { return &MenuManager::PanelGame()->gameObject(); }},
+      {"HUD with the longest refusal toast",
+       [](ScreensLayoutTest&, GameSession&) {
+         MenuManager::PanelGame()->ShowNotification("This cook already sends all its lines: cut one to send another");
+         return &MenuManager::PanelGame()->gameObject();
+       }},
       {"welcome card",
        [](ScreensLayoutTest&, GameSession& s) {
          menu_calls::ReopenWelcomeCard(s.scene());
