@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,4 +14,13 @@ inline nlohmann::json ReadJson(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return nlohmann::json::parse(text.str(), nullptr, true, true);
+}
+
+// Every board of the level list, in play order (content/Levels.json's subLevels).
+inline std::vector<std::string> LevelListBoards() {
+  const nlohmann::json list = ReadJson("content/Levels.json");
+  std::vector<std::string> boards;
+  for (const auto& level : list["Levels"])
+    for (const auto& name : level["subLevels"]) boards.push_back(name.get<std::string>());
+  return boards;
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "game/service/customer.h"
 #include "game/stations/station_badge.h"
 #include "game/tutorial/speech_bubble.h"
+#include "tests/game/json_file.h"
 
 namespace {
 
@@ -109,19 +108,8 @@ class LabelWatch : public RunInput {
   }
 };
 
-std::vector<std::string> ShippedBoards() {
-  std::ifstream in("content/Levels.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<std::string> boards;
-  const nlohmann::json catalogue = nlohmann::json::parse(text.str());
-  for (const auto& level : catalogue["Levels"])
-    for (const auto& name : level["subLevels"]) boards.push_back(name.get<std::string>());
-  return boards;
-}
-
 TEST(BoardLabels, NoBubbleOrBadgeCoversAStationOrAnotherOnAnyBoardOnAPhone) {
-  const std::vector<std::string> boards = ShippedBoards();
+  const std::vector<std::string> boards = LevelListBoards();
   ASSERT_GE(boards.size(), 80u);
   int clean = 0;
   for (const std::string& board : boards) {
