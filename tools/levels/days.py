@@ -501,10 +501,14 @@ DAYS.update({
 })
 
 SEEDS = os.path.join(os.path.dirname(__file__), "seeds.json")
-# The days this script writes. Days 12 to 30 of the table are laid out and searched but not yet
-# shipped: several of their kitchens are lost by the bot at the test's pace, and some kits lay out
-# the same kitchen twice; the boards of those days stay as they are until they are.
-WRITTEN_DAYS = range(3, 12)
+# The days this script writes; the others keep the boards they have until their rows are searched.
+WRITTEN_DAYS = set(range(3, 12))
+
+# Days 12 to 20.
+WRITTEN_DAYS |= set()
+
+# Days 21 to 30.
+WRITTEN_DAYS |= set()
 
 
 def resolve(name, spec, seeds=None):
@@ -524,10 +528,10 @@ def resolve(name, spec, seeds=None):
         spec = dict(DAYS[day][n - 1])
         spec.pop("lesson", None)
     shape, seed = found.get("shape", spec["shape"]), found.get("seed", 0)
-    laid = layout.lay_out(spec["kit"], shape, seed) if seed else None
+    laid = layout.lay_out(spec["kit"], shape, seed, name) if seed else None
     while not laid and seed < 1000:
         seed += 1
-        laid = layout.lay_out(spec["kit"], shape, seed)
+        laid = layout.lay_out(spec["kit"], shape, seed, name)
     assert laid, name + ": no seed lays this kit out in this shape"
     row = {k: v for k, v in spec.items() if k not in ("kit", "shape")}
     if "patience" in found:

@@ -59,10 +59,12 @@ def _clear_of(point, obstacles, margin=0.8):
     return True
 
 
-def lay_out(kit, shape, seed):
+def lay_out(kit, shape, seed, board=""):
     """kit: dict(cooks=[(kind, power)], foods=[ingredient], tools=[tool], plates=n). The stations and
-    obstacles of the kitchen, or None when the seed puts stations too close or on an obstacle."""
-    rng = random.Random(seed * 7919 + len(shape))
+    obstacles of the kitchen, or None when the seed puts stations too close or on an obstacle. The
+    board's name goes into the random draw, so two boards with kits of one size, one shape and one
+    seed still get kitchens of their own."""
+    rng = random.Random("%s/%s/%d" % (board, shape, seed))
     bend, obstacles = _shape(shape, rng)
     bands = [("cook", kit["cooks"], -5.3), ("food", kit["foods"], -3.5), ("tool", kit["tools"], -1.0),
              ("plate", [0] * kit["plates"], 2.5)]

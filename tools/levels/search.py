@@ -50,8 +50,8 @@ def play(board, *args):
     return (m.group(1), int(m.group(4)), float(m.group(5))) if m else ("error", 0, 0.0)
 
 
-def laid_row(spec, shape, seed):
-    laid = layout.lay_out(spec["kit"], shape, seed)
+def laid_row(spec, shape, seed, board):
+    laid = layout.lay_out(spec["kit"], shape, seed, board)
     if not laid:
         return None
     row = {k: v for k, v in spec.items() if k not in ("kit", "shape")}
@@ -69,7 +69,7 @@ def write(name, row):
 def try_seed(name, spec, shape, seed, nodes, strict):
     """(longest bot time, least hearts, idea) when the kitchen of this shape and seed serves: the bot
     wins on five seeds and, when strict, the simple players the idea names lose."""
-    row = laid_row(spec, shape, seed)
+    row = laid_row(spec, shape, seed, name)
     if not row:
         return None
     reach.STATION_RADIUS = 0.6  # a quick look only: the bot's own runs are the proof
