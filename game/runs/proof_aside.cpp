@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/silent_audio_device.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "game/feedback/analytics_manager.h"
 #include "game/feedback/sound_manager.h"
 #include "game/flow/balance_aside.h"
+#include "game/flow/board_watch.h"
 #include "game/flow/game.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_services.h"
@@ -63,6 +65,7 @@ struct ProofAside::Held {
   bool checkBoards = TakeValue(Game::checkBoards, true);
   engine::Random random = TakeValue(Game::random);
   bool seedEachBoard = TakeValue(Game::seedEachBoard, true);
+  MenuManager::Registry panels = MenuManager::TakeRegistry();
   bool panelOpen = TakeValue(MenuManager::isPanelOpen, false);
   bool splashFinished = TakeValue(MenuManager::SplashScreenFinished, false);
   // What the modules keep between frames.
@@ -71,6 +74,7 @@ struct ProofAside::Held {
   SceneRequests::Pending requests = SceneRequests::TakePending();
   GameEvent::ListenerSets listeners = GameEvent::TakeAllListeners();
   std::set<std::string> balances = BalanceAside::TakeHeld();
+  std::vector<const BoardWatch*> watchers = BoardWatch::TakeAll();
   lesson_memory::Pending lesson = lesson_memory::TakePending();
   service_hud::Caption caption = service_hud::TakeCaption();
   // The platform: the player's services, sound and records.
@@ -88,6 +92,7 @@ ProofAside::~ProofAside() {
   GameServices::Get().PlugBack(h.services);
   service_hud::PutBackCaption(h.caption);
   lesson_memory::PutBack(h.lesson);
+  BoardWatch::PutBackAll(std::move(h.watchers));
   BalanceAside::PutBackHeld(std::move(h.balances));
   GameEvent::PutBackListeners(std::move(h.listeners));
   SceneRequests::PutBack(std::move(h.requests));
@@ -95,6 +100,7 @@ ProofAside::~ProofAside() {
   engine::clock() = h.clock;
   MenuManager::SplashScreenFinished = h.splashFinished;
   MenuManager::isPanelOpen = h.panelOpen;
+  MenuManager::PutBackRegistry(h.panels);
   Game::seedEachBoard = h.seedEachBoard;
   Game::random = h.random;
   Game::checkBoards = h.checkBoards;

@@ -18,6 +18,7 @@
 #include "game/features/daily/daily_maker.h"
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
+#include "game/flow/menu_calls.h"
 #include "game/record/state_hash.h"
 #include "tests/game/day_three_save.h"
 
@@ -46,6 +47,7 @@ LiveRun PlayLive(const DailyDate* date, DailyBoard* madeMeanwhile) {
       engine::Scene* scene = engine::Scene::active();
       const int64_t frame = engine::clock().frameCount();
       const size_t reportsBefore = run.reports.size();
+      const std::string title = menu_calls::HudTitle();
       *madeMeanwhile = MakeBoardOfTheDay(*date);
       EXPECT_EQ(run.reports.size(), reportsBefore) << "the proof sent reports: " << run.reports.back();
       EXPECT_EQ(session.game(), game);
@@ -53,6 +55,7 @@ LiveRun PlayLive(const DailyDate* date, DailyBoard* madeMeanwhile) {
       EXPECT_EQ(engine::clock().frameCount(), frame);
       EXPECT_EQ(&GameServices::Get().store(), &store);
       EXPECT_EQ(Game::state, GameState::play);
+      EXPECT_EQ(menu_calls::HudTitle(), title) << "the HUD the game reaches is the live one";
     }
     session.Step(400);
     run.boardHash = BoardStateHash(session.scene());
