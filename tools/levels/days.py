@@ -169,7 +169,7 @@ DAYS = {
              lesson=("New: breakfast is toast, a fried egg and melted cheese. Tap to go on.",
                      [("bread1", "oven1", "Bake the bread: drag it to the oven!")],
                      ("An oven takes one kind of food, so the cheese has its own. Tap to go on.",
-                      "Up each column to the plate; the chef to all three crates. Tap to play!"))),
+                      "Send the chef to all three crates, then up each column to the plate. Tap to play!"))),
         dict(bot_lines=11, idea="crossing",
              stations=[cook(CHEF, -2.0, -5.4, 4), cook(RUNNER, 2.4, -5.2, 1), food(BREAD, -3.6, -3.2),
                        food(EGG, -0.8, -3.6), food(CHEESE, 1.6, -3.4), tool(KNIFE, 3.4, -1.2),
