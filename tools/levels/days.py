@@ -161,7 +161,7 @@ DAYS = {
     ],
     # Breakfast: toast, fried egg and melted cheese; an oven takes one kind, so it needs two.
     8: [
-        dict(idea="lesson", unlocked=BR,
+        dict(idea="lesson", unlocked=BR, patience=1.3,
              stations=[cook(CHEF, 1.2, -5.4, 4), food(BREAD, -3.4, -3.6), food(EGG, 0.0, -3.4),
                        food(CHEESE, 3.4, -3.6), tool(OVEN, -3.0, -1.2), tool(PAN, 0.0, -1.2),
                        tool(KNIFE, 3.0, -1.4), tool(GRILL, -2.6, 1.2), tool(OVEN, 2.8, 0.8), plate(0.0, 2.6)],
@@ -188,7 +188,7 @@ DAYS = {
     ],
     # A one-line cook: cut its line and draw it again as the orders change.
     9: [
-        dict(idea="lesson",
+        dict(idea="lesson", patience=1.3,
              stations=[cook(CHEF, 0.0, -4.8, 1), food(TOMATO, -3.0, -3.0), food(CHEESE, 3.0, -3.0),
                        plate(-2.6, 2.2), plate(2.6, 2.2)],
              obstacles=[counter(0.0, -0.8, 90)],
