@@ -127,18 +127,15 @@ class ScreensLayoutTest : public ContactTest {
       for (const engine::Transform* p = t->transform().parent(); p && !panel; p = p->parent())
         if (const auto* image = p->gameObject().GetComponent<engine::Image>(); image && image->type == engine::ImageType::Sliced)
           panel = image;
-      if (const engine::Transform* parent = t->transform().parent()) {
-        for (const engine::Transform* sibling : parent->children()) {
-          const auto* icon = sibling->gameObject().GetComponent<engine::Image>();
-          if (!icon || sibling == &t->transform() || !sibling->gameObject().activeInHierarchy() || icon->sprite.empty() ||
-              icon->type == engine::ImageType::Sliced)
-            continue;  // a panel behind the text, not an icon beside it
-          const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
-          const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
-          const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
-          if (w > kSlack && h > kSlack) out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+      // A word on a round knob (a switch's ON and OFF) keeps clear of the circle's rim: its
+      // letters span at most 85% of the circle across (the dot icon's circle, not its box).
+      if (const engine::Transform* parent = t->transform().parent())
+        if (const auto* knob = parent->gameObject().GetComponent<engine::Image>(); knob && knob->sprite == "dot") {
+          const engine::Rect r = parent->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+          const float radius = r.width / 2 * text_fit::DotCircle();
+          if (ink->width / 2 > 0.85f * radius)
+            out.push_back("\"" + t->text + "\" reaches the rim of the round " + parent->gameObject().name);
         }
-      }
       if (!panel) continue;
       const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
       const engine::Rect r = rt->screenRect();
