@@ -44,8 +44,13 @@ def save(path, data):
         f.write("\n")
 
 
-def play(board, *args):
-    out = subprocess.run([SIM, "play", board, "--human"] + list(args), capture_output=True, text=True).stdout
+# The test suite proves boards with the fast-forward held (game/record/proof_settings.h), the
+# campaign at the game's own speed: a board is kept only when both paces serve it.
+SUITE_SPEED = "4"
+
+
+def play(board, *args, speed=SUITE_SPEED):
+    out = subprocess.run([SIM, "play", board, "--human", "--speed", speed] + list(args), capture_output=True, text=True).stdout
     m = RESULT.search(out)
     return (m.group(1), int(m.group(4)), float(m.group(5))) if m else ("error", 0, 0.0)
 
@@ -85,6 +90,7 @@ def try_seed(name, spec, shape, seed, nodes, strict):
         return None  # a layout that fails the idea is only worth keeping until one holds
     with ThreadPoolExecutor(max_workers=2) as pool:
         runs = list(pool.map(lambda s: play(name, "--bot", "--seed", str(s)), range(1, 6)))
+    runs.append(play(name, "--bot", "--seed", "1", speed="1"))
     if not all(r[0] == "won" for r in runs):
         return None
     if winners:
