@@ -254,8 +254,9 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(6), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
                                             [this, food] { CycleDish(food); });
     widgets::Panel(b->gameObject(), "Icon", Place::Fill(4), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
-    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-14, -14}, {40, 40}), "", 32,
-                                        kInk, true));
+    // A first order's place in the list: a small round badge on the slot's corner.
+    engine::Image* badge = widgets::Panel(slot->gameObject(), "OrderBadge", Place::At({1, 1}, {-16, -16}, {46, 46}), kInk, "dot");
+    dishOrder_.push_back(widgets::Label(badge->gameObject(), "Order", Place::Fill(), "", 28, glm::vec4(1.0f), true));
     controls_[name] = &widgets::RectOf(b->gameObject());
   }
 }
@@ -462,7 +463,10 @@ void BoardEditor::RefreshLevel() {
       dishRings_[f]->gameObject().SetActive(isForced || isPossible);
       dishRings_[f]->color = isForced ? kGold : kGreen;
     }
-    if (dishOrder_[f]) dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+    if (dishOrder_[f]) {
+      dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+      dishOrder_[f]->transform().parent()->gameObject().SetActive(isForced);
+    }
   }
 }
 
