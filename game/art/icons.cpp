@@ -673,7 +673,6 @@ std::vector<Entry> BuildEntries() {
   add("icons/pot", Pot);
   add("icons/grill", Grill);
   add("icons/oven", Oven);
-  add("icons/plate", [](Bitmap& b) { Plate(b); });
   add("icons/salad", Salad);
   add("icons/burger", Burger);
   add("icons/steak_plate", SteakPlate);

@@ -3,6 +3,8 @@
 // takes the nesting entry's transform keys where it gives them.
 #include "game/art/model_parts.h"
 
+#include <string_view>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -32,12 +34,18 @@ const json& Pick(const json& entry, const json* root, const char* key) {
   return entry.contains(key) || !root ? entry : *root;
 }
 
-bool IsEditingAid(const json& node) {
+bool HasComponent(const json& node, std::string_view type) {
   if (const auto it = node.find("components"); it != node.end() && it->is_array())
     for (const json& c : *it)
-      if (c.is_object() && c.value("type", "") == "Disabler") return true;
+      if (c.is_object() && c.value("type", "") == type) return true;
   return false;
 }
+
+bool IsEditingAid(const json& node) { return HasComponent(node, "Disabler"); }
+
+// Someone who stands at a station on the board (a plate station's waiter) walks off about the
+// kitchen: a figure is not the station's model.
+bool IsFigure(const json& node) { return HasComponent(node, "CharacterMotion"); }
 
 class Reader {
  public:
@@ -53,13 +61,29 @@ class Reader {
     const json& activeFrom = Pick(node, root, "active");
     if (!activeFrom.value("active", true)) return true;
     if (IsEditingAid(node) || (root && IsEditingAid(*root))) return true;
+    if (IsFigure(node) || (root && IsFigure(*root))) return true;
     const glm::vec3 position = Vec3(Pick(node, root, "position"), "position", glm::vec3(0.0f));
     const glm::vec3 rotation = Vec3(Pick(node, root, "rotation"), "rotation", glm::vec3(0.0f));
     const glm::vec3 scale = Vec3(Pick(node, root, "scale"), "scale", glm::vec3(1.0f));
     const glm::mat4 matrix = glm::translate(parent, position) *
                              glm::mat4_cast(engine::Transform::QuatFromEuler(rotation)) * glm::scale(glm::mat4(1.0f), scale);
-    if (root && !Contents(*root, matrix, rootFile_, depth)) return false;
+    if (root && !Root(*root, matrix, rootFile_, depth)) return false;
     return Contents(node, matrix, file, depth);
+  }
+
+  // A template's root: a root that is itself another template with more parts
+  // ("Towers/BowlTower" is the plate station with a bowl) has that template's parts first.
+  bool Root(const json& root, const glm::mat4& matrix, const std::string& file, int depth) {
+    if (const auto t = root.find("template"); t != root.end() && t->is_string()) {
+      if (depth >= kDeepestNesting) {
+        errors_.Add(file, "template", "templates nested too deep");
+        return false;
+      }
+      const std::string name = t->get<std::string>();
+      const json* inner = engine::TemplateLibrary::Get().Load(name, errors_);
+      if (!inner || !Root(*inner, matrix, engine::TemplateLibrary::Get().PathOf(name), depth + 1)) return false;
+    }
+    return Contents(root, matrix, file, depth);
   }
 
   // An object's meshes and children (a nesting entry's own ones come after its template's).
@@ -110,7 +134,7 @@ bool LoadModelParts(const std::string& templateName, std::vector<ModelPart>& out
   if (!root) return false;
   Reader reader(out, errors);
   // The root stands at the origin, whatever place the file gives it.
-  return reader.Contents(*root, glm::mat4(1.0f), library.PathOf(templateName), 0);
+  return reader.Root(*root, glm::mat4(1.0f), library.PathOf(templateName), 0);
 }
 
 const std::vector<std::pair<std::string, std::string>>& ModelIcons() {
@@ -121,8 +145,16 @@ const std::vector<std::pair<std::string, std::string>>& ModelIcons() {
       {"counter", "Obstacles/Counter"},    {"wall", "Obstacles/Wall"},
       {"icons/chef", "Towers/CookTower"},  {"icons/table", "Towers/TableTower"},
       {"icons/long_table", "Towers/LongTableTower"},
+      {"icons/plate", "Towers/PlateTower"}, {"icons/bowl", "Towers/BowlTower"}, {"plate", "Towers/PlateTower"},
+      {"bowl", "Towers/BowlTower"},
   };
   return icons;
+}
+
+const std::string* ModelIconOf(std::string_view templateName) {
+  for (const auto& [icon, model] : ModelIcons())
+    if (model == templateName) return &icon;
+  return nullptr;
 }
 
 }  // namespace art

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,10 @@ struct ModelPart {
 bool LoadModelParts(const std::string& templateName, std::vector<ModelPart>& out, engine::DataErrors& errors);
 
 // The icons drawn from a model, and the template of each: the tools, the obstacles, the cook
-// station and the tables.
+// station, the plate stations and the tables.
 const std::vector<std::pair<std::string, std::string>>& ModelIcons();
+
+// The icon drawn from a template (its "icons/" name), or null when none is.
+const std::string* ModelIconOf(std::string_view templateName);
 
 }  // namespace art

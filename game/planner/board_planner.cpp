@@ -259,6 +259,10 @@ BoardMove BoardPlanner::FixedListMove(engine::Scene& scene, Level& level) {
     } else if (line == actual.end() && !unreachable_.count(link) && DrawMove(scene, level, m.from, m.to, move)) {
       // Done once it connected, or given up on.
       return move;
+    } else if (script_ && line == actual.end()) {
+      // Given up on: the game refused the line the script names (a lesson telling what cannot be done).
+      scriptProblems_.push_back(level.gameObject().name + ": \"" + level.nodes[static_cast<size_t>(m.from)]->gameObject().name +
+                                " -> " + level.nodes[static_cast<size_t>(m.to)]->gameObject().name + "\" never connected");
     }
     ++fixedNext_;
   }

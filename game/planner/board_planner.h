@@ -63,7 +63,8 @@ class BoardPlanner {
     int afterServed = 0;  // not before this many customers are served
   };
   void PlayScript(std::vector<NamedMove> moves);
-  // Script lines whose stations are not on the board, once the script was read ("Day3_1: no X").
+  // Script lines whose stations are not on the board, once the script was read ("Day3_1: no X"),
+  // and drawn lines the game never connected.
   [[nodiscard]] const std::vector<std::string>& scriptProblems() const { return scriptProblems_; }
 
   [[nodiscard]] const BoardPlan& plan() const { return plan_; }

@@ -18,7 +18,7 @@ struct BoardProofRun {
   RunReport report;          // the run's end (won, lost, timeout or could not start)
   float meanMargin = 0.0f;   // mean fraction of patience left at service (0..1)
   float minMargin = 0.0f;    // smallest such fraction
-  std::vector<std::string> scriptProblems;  // lines of a script that named no station on the board
+  std::vector<std::string> scriptProblems;  // lines of a script that named no station, or never connected
   [[nodiscard]] bool won() const { return report.outcome == RunOutcome::Won; }
 };
 

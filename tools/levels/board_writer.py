@@ -111,7 +111,8 @@ def step(speech, effector, tap):
 def board(name, stations, orders, tables=(TABLE, TABLE), obstacles=(), patience=1.0, clock=0, prep=0, par=0,
           idea="", lesson=None, unlocked=-1, later=None):
     """stations: cook/food/tool/plate tuples; orders: one dish per customer, in the order they come;
-    lesson: (idea speech, [(from id, to id, speech), ...], play speech[, idea bubble at, play bubble at])."""
+    lesson: (idea speech, [(from id, to id, speech), ...], play speech[, idea bubble at, play bubble at]);
+    the play speech may be a tuple of speeches, one tap bubble each, for a play too long for one bubble."""
     nodes = station_nodes(stations)
     xs = TABLE_X[len(tables)]
     table_nodes = [node("TableNode", "Table %d" % (i + 1), "table%d" % (i + 1), [xs[i], 0, TABLE_Z], "Table", t)
@@ -143,7 +144,7 @@ def board(name, stations, orders, tables=(TABLE, TABLE), obstacles=(), patience=
         tutorial_pairs = [{"startNode": "@" + a, "endNode": "@" + b, "deleteLineIndex": -1} for a, b, _speech in lines]
         steps = [step(intro, intro_at, True)]
         steps += [step(speech, a, False) for a, _b, speech in lines]
-        steps.append(step(start, start_at, True))
+        steps += [step(speech, start_at, True) for speech in ((start,) if isinstance(start, str) else start)]
         for i, s in enumerate(steps):
             s["name"] = "Step %d" % (i + 1)
         children.append(tutorial(steps))

@@ -1,6 +1,7 @@
 // The editor's palette, built from the catalogue (see editor_palette.h).
 #include "game/features/editor/editor_palette.h"
 
+#include "game/art/model_parts.h"
 #include "game/config/nodes_scriptable.h"
 
 namespace editor {
@@ -37,6 +38,10 @@ glm::vec4 StationTint(const Node* node, NodeType type) {
 
 std::string StationSprite(const Node* node, NodeType type) {
   if (!node) return "icons/alarm";
+  // A cook, plate or table station shows the icon drawn from the very template the board builds
+  // for it (a tool shows its record's sprite, which the cookbook shows too; food its ingredient).
+  if (type == NodeType::Cook || type == NodeType::Plate || type == NodeType::Table)
+    if (const std::string* icon = art::ModelIconOf(node->towerPrefab.name)) return *icon;
   switch (type) {
     case NodeType::Cook: return "icons/chef";
     case NodeType::Ingredient:

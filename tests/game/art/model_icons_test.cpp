@@ -1,6 +1,6 @@
-// One model per tool and obstacle: the icon the editor and the cookbook show is drawn from the
-// parts the board builds from the same template, and those parts are what the scene holds when
-// the template is instantiated.
+// One model per kind: the icon the editor and the cookbook show is drawn from the parts the board
+// builds from the same template, and those parts are what the scene holds when the template is
+// instantiated (the figures standing at a station, its waiter, left out).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <glm/gtc/epsilon.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_database.h"
 #include "engine/assets/data_errors.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,9 @@
 #include "game/art/icons.h"
 #include "game/art/model_icon.h"
 #include "game/art/model_parts.h"
+#include "game/characters/character_motion.h"
+#include "game/config/properties.h"
+#include "game/features/editor/editor_palette.h"
 
 namespace {
 
@@ -32,7 +36,13 @@ bool Near(const glm::mat4& a, const glm::mat4& b) {
   return true;
 }
 
-// The shown meshes of a freshly instantiated template, relative to its root.
+bool OnAFigure(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    if (o->GetComponent<CharacterMotion>()) return true;
+  return false;
+}
+
+// The shown meshes of a freshly instantiated template, relative to its root, but for the figures.
 std::vector<art::ModelPart> BoardParts(const std::string& name) {
   engine::Scene scene;
   engine::GameObject* root = engine::TemplateLibrary::Get().Instantiate(scene, name, nullptr);
@@ -42,7 +52,7 @@ std::vector<art::ModelPart> BoardParts(const std::string& name) {
   root->transform().SetPosition(glm::vec3(0.0f));
   root->transform().SetLocalEulerAngles(glm::vec3(0.0f));
   for (const engine::MeshRenderer* m : root->GetComponentsInChildren<engine::MeshRenderer>()) {
-    if (!m->gameObject().activeInHierarchy()) continue;
+    if (!m->gameObject().activeInHierarchy() || OnAFigure(m->gameObject())) continue;
     const glm::mat4 model = glm::scale(glm::translate(m->transform().localToWorldMatrix(), m->offset), m->size);
     parts.push_back({static_cast<engine::PrimitiveMesh>(m->mesh), model, m->color});
   }
@@ -97,6 +107,33 @@ TEST(ModelIcons, EveryToolStationNestsTheModelItsIconIsDrawnFrom) {
     ++tools;
   }
   EXPECT_GE(tools, 5);
+}
+
+// The editor shows a cook, plate or table station by the icon drawn from the template the board
+// builds for that record.
+TEST(ModelIcons, TheEditorShowsEveryStationByTheModelOfItsTower) {
+  engine::AssetDatabase db;
+  db.SetContentRoot("content");
+  engine::DataErrors errors;
+  const auto properties = db.Load<Properties>("Properties", errors);
+  ASSERT_TRUE(properties) << errors.lines().front();
+  int stations = 0;
+  for (const editor::PaletteGroup& group : editor::BuildPalette(properties->nodes))
+    for (const editor::PaletteEntry& entry : group.entries) {
+      const NodeType type = entry.element.type;
+      if (entry.element.kind != editor::ElementKind::Station ||
+          (type != NodeType::Cook && type != NodeType::Plate && type != NodeType::Table))
+        continue;
+      SCOPED_TRACE(entry.label);
+      const Node* record = properties->nodes.Get(type, entry.element.productIndex);
+      ASSERT_NE(record, nullptr);
+      const auto it = std::find_if(art::ModelIcons().begin(), art::ModelIcons().end(),
+                                   [&](const auto& e) { return e.first == entry.sprite; });
+      ASSERT_NE(it, art::ModelIcons().end()) << entry.sprite << " is drawn by hand";
+      EXPECT_EQ(it->second, record->towerPrefab.name);
+      ++stations;
+    }
+  EXPECT_GE(stations, 7);  // three cooks, the plate and the bowl, two tables
 }
 
 }  // namespace

@@ -134,6 +134,17 @@ TEST(PuzzleBoards, EachLessonPlayedAsItsWordsSayWins) {
   for (const auto& [name, lines] : plays["plays"].items()) EXPECT_TRUE(shipped.count(name)) << name << " is not a shipped board";
 }
 
+// A lesson may only tell lines the game takes: one it refuses is a fault of the play, even when
+// the board is won without it. On Day6_1 the eggs stand between the noodles and the far pot (the
+// lesson's own line to the near pot is cut first, so that only the eggs can refuse the new one).
+TEST(PuzzleBoards, APlayedLineTheGameRefusesIsReported) {
+  const BoardProofRun run = PlayBoardAs("Day6_1", [](BoardBot& bot) {
+    bot.PlayScript({{true, "Noodles", "Pot B", 0}, {false, "Noodles", "Pot A", 0}});
+  });
+  ASSERT_EQ(run.scriptProblems.size(), 1u);
+  EXPECT_EQ(run.scriptProblems[0], "Day6_1: \"Noodles -> Pot A\" never connected");
+}
+
 TEST(PuzzleBoards, PlayLinesReadAsDrawsCutsAndWaits) {
   BoardPlanner::NamedMove m;
   ASSERT_TRUE(ParsePlayLine("Chef -> Eggs", m));
