@@ -161,7 +161,7 @@ DAYS = {
     ],
     # Breakfast: toast, fried egg and melted cheese; an oven takes one kind, so it needs two.
     8: [
-        dict(idea="lesson", unlocked=BR,
+        dict(idea="lesson", unlocked=BR, patience=1.3,
              stations=[cook(CHEF, 1.2, -5.4, 4), food(BREAD, -3.4, -3.6), food(EGG, 0.0, -3.4),
                        food(CHEESE, 3.4, -3.6), tool(OVEN, -3.0, -1.2), tool(PAN, 0.0, -1.2),
                        tool(KNIFE, 3.0, -1.4), tool(GRILL, -2.6, 1.2), tool(OVEN, 2.8, 0.8), plate(0.0, 2.6)],
@@ -188,7 +188,7 @@ DAYS = {
     ],
     # A one-line cook: cut its line and draw it again as the orders change.
     9: [
-        dict(idea="lesson",
+        dict(idea="lesson", patience=1.3,
              stations=[cook(CHEF, 0.0, -4.8, 1), food(TOMATO, -3.0, -3.0), food(CHEESE, 3.0, -3.0),
                        plate(-2.6, 2.2), plate(2.6, 2.2)],
              obstacles=[counter(0.0, -0.8, 90)],
@@ -396,15 +396,17 @@ DAYS.update({
     ],
     # A long table seats four at once: more orders to follow together.
     21: [
-        dict(idea="lesson", shape="corner", tables=(LONG_TABLE, TABLE), kit=kit([C2, R1], [TOMATO, POTATO], [KNIFE, KNIFE, PAN], 2),
-             orders=[TS, FR, TS, FR, TS, FR],
-             lesson=("New: a long table seats four. Tap to go on.",
-                     [("tomato1", "knife1", "Slice the tomatoes: drag them to the knife!")],
-                     "Keep both plates busy. Tap to play!", "chef1", "chef1")),
-        dict(idea="shared-tool+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
+        dict(idea="lesson", shape="corner", tables=(LONG_TABLE,), kit=kit([C2], [TOMATO], [KNIFE], 1),
+             orders=[TS, TS, TS, TS, TS, TS],
+             lesson=("New: a long table seats four guests at once. Tap to go on.",
+                     [("chef1", "tomato1", "Send the chef to the tomatoes!"),
+                      ("tomato1", "knife1", "Slice them: drag to the knife!"),
+                      ("knife1", "plate1", "And the knife to the plate!")],
+                     "One chain feeds all four, one by one. Tap to play!", "chef1", "plate1")),
+        dict(bot_lines=21, idea="shared-tool+reroute", shape="vee", tables=(LONG_TABLE, LONG_TABLE), patience=0.95,
              kit=kit([C4, R2], [BREAD, MEAT, LETTUCE, CHEESE, POTATO], [OVEN, GRILL, KNIFE, PAN], 2),
-             orders=[BU, BU, FR, FR, BU, FR]),
-        dict(idea="cook-to-cook+few-tools", shape="rooms", tables=(TABLE,), patience=0.95,
+             orders=[BU, BU, FR, FR, BU, FR, BU, FR]),
+        dict(bot_lines=15, idea="cook-to-cook+few-tools", shape="arc", tables=(TABLE,), patience=0.95,
              kit=kit([C1, A1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
              orders=[GS, GS, TS, TS, GS]),
     ],
@@ -432,13 +434,13 @@ DAYS.update({
              orders=[TS, TS, FR, BE, BE, TS]),
     ],
     24: [
-        dict(idea="few-tools+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.9,
+        dict(bot_lines=35, idea="few-tools+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.9,
              kit=kit([C4, R2], [BREAD, EGG, CHEESE, POTATO], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
-             orders=[BR, BR, FR, FR, BR]),
-        dict(idea="one-line-cook+few-tools", shape="rooms", tables=(TABLE,), patience=0.9,
+             orders=[BR, FR, BR, FR, BR, FR]),
+        dict(bot_lines=22, idea="one-line-cook+few-tools", shape="rooms", tables=(TABLE,), patience=0.9,
              kit=kit([C1, R1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
              orders=[GS, GS, TS, TS, GS]),
-        dict(idea="crossing+reroute", shape="vee", tables=(TABLE,), patience=0.9,
+        dict(bot_lines=18, idea="crossing+reroute", shape="vee", tables=(TABLE,), patience=0.9,
              kit=kit([C4, R1], [ONION, NOODLES, MEAT], [KNIFE, PAN, POT, PAN], 2),
              orders=[OS, OS, SF, SF, OS]),
     ],
@@ -454,13 +456,13 @@ DAYS.update({
              orders=[GS, GS, FR, FR, GS]),
     ],
     26: [
-        dict(idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=16, idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.85,
              kit=kit([C4, R2], [ONION, MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 2),
              orders=[OS, OS, SF, SF, OS]),
-        dict(idea="few-tools+crossing", shape="corner", tables=(TABLE,), patience=0.85,
-             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
-             orders=[CL, CL, FT, FT, CL]),
-        dict(idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=12, idea="few-tools+shared-ingredient", shape="ring", tables=(TABLE,), patience=0.85,
+             kit=kit([C2, R2], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE, PAN, POT], 2),
+             orders=[GS, GS, OS, OS, TS, GS]),
+        dict(bot_lines=12, idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.85,
              kit=kit([C1, R1], [FISH, POTATO, TOMATO], [KNIFE, PAN], 2),
              orders=[FF, FF, FR, FR, FT, FF]),
     ],
@@ -487,20 +489,21 @@ DAYS.update({
              orders=[GS, GS, BU, BU, GS]),
     ],
     29: [
-        dict(idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=21, idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.8,
              kit=kit([C1, A1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
              orders=[NS, NS, OS, OS, BE, NS]),
-        dict(idea="shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=0.8,
-             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, NOODLES], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
-             orders=[NS, NS, CL, CL, NS]),
-        dict(idea="one-line-cook+crossing", shape="rooms", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=21, idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.8,
+             kit=kit([C4, R2], [MEAT, NOODLES, FISH, ONION], [KNIFE, PAN, POT, PAN], 2),
+             orders=[SF, SF, FF, OR, OR, SF]),
+        dict(bot_lines=18, idea="one-line-cook+crossing", shape="rooms", tables=(TABLE,), patience=0.8,
              kit=kit([R1, A1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
              orders=[GS, GS, FT, FT, GS]),
     ],
     30: [
-        dict(idea="shared-tool+reroute", shape="vee", tables=(TABLE,), patience=0.8,
-             kit=kit([C4, R2], [BREAD, EGG, CHEESE, ONION], [OVEN, GRILL, PAN, KNIFE, OVEN, POT], 2),
-             orders=[BR, BR, OS, OS, BR]),
+        # The last rush: two long tables, one knife and two pans for three fried dishes.
+        dict(idea="few-tools+shared-tool", shape="island", tables=(LONG_TABLE, LONG_TABLE), patience=1.1,
+             kit=kit([C4, R2], [POTATO, ONION, FISH], [KNIFE, PAN, PAN], 3),
+             orders=[FR, OR, FF, FR, OR, FF, FR, OR]),
         dict(idea="few-tools+one-line-cook", shape="ring", tables=(TABLE,), patience=0.8,
              kit=kit([C1, R1], [LETTUCE, ONION, POTATO], [KNIFE, KNIFE, PAN], 2),
              orders=[GS, GS, FR, FR, OR, GS]),
@@ -518,7 +521,7 @@ WRITTEN_DAYS = set(range(3, 12))
 WRITTEN_DAYS |= set()
 
 # Days 21 to 30.
-WRITTEN_DAYS |= set()
+WRITTEN_DAYS |= {21, 24, 26, 29}
 
 
 def resolve(name, spec, seeds=None):

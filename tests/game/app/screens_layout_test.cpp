@@ -282,6 +282,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        [](ScreensLayoutTest&, GameSession&) {
          BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
+         editor->Select(0);  // the level's settings show while nothing is picked
          // Every station's chip on the plan is a fingertip across at least.
          const engine::RectTransform* button = editor->ControlRect("Try");
          const float pixelsPerUnit = button->screenRect().height / button->rect().height;
@@ -294,6 +295,19 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
            EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
          }
          return Root(button->gameObject());
+       }},
+      {"editor, the clock at its longest",
+       [](ScreensLayoutTest&, GameSession& s) {
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
+         editor->Open();
+         editor->Select(0);
+         for (size_t i = 0; i < std::size(BoardEditor::kClockSteps); ++i) {
+           s.RunSeconds(0.05f);
+           const engine::RectTransform* plus = editor->ControlRect("Clock+");
+           EXPECT_NE(plus, nullptr);
+           if (plus) plus->gameObject().GetComponent<engine::Button>()->Click();
+         }
+         return Root(editor->ControlRect("Try")->gameObject());
        }},
       {"editor, a station picked",
        [](ScreensLayoutTest&, GameSession&) {

@@ -14,6 +14,8 @@ namespace text_fit {
 namespace {
 
 constexpr float kSlack = 1.0f;  // pixels: rounding of the layout
+// Canvas units (about 10 px on a tall phone): a text that shrinks to fit its box is read no smaller.
+constexpr float kReadable = 26.0f;
 
 // The renderer's two faces.
 struct Fonts {
@@ -58,6 +60,10 @@ std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene) {
                     std::to_string(static_cast<int>(used.y)) + " px in a box of " +
                     std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
     }
+    // A text that shrinks to fit keeps a size one reads.
+    if (g.shrink && drawn < t.pixelSize - 0.01f && drawn < kReadable * ppu)
+      out.push_back("\"" + std::string(g.text) + "\" shrinks to " + std::to_string(static_cast<int>(drawn / ppu)) +
+                    " units to fit its box: too small to read");
     // And the box itself is on the screen.
     const glm::vec2 screen = engine::screen().size();
     if (t.rect.x < -kSlack || t.rect.y < -kSlack || t.rect.x + size.x > screen.x + kSlack ||

@@ -15,7 +15,8 @@ class Scene;
 
 namespace text_fit {
 
-// One line per text out of its box ("\"Open\" needs 120x40 px in a box of 100x40").
+// One line per text out of its box ("\"Open\" needs 120x40 px in a box of 100x40"), or shrunk
+// to fit it out of reading.
 std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene);
 
 // The size in pixels a text takes when drawn at pixelSize in a box of box pixels, grown by grow
