@@ -368,33 +368,34 @@ DAYS.update({
              orders=[CL, CL],
              lesson=("New: club sandwich: toast and egg both sliced, a knife each. Tap to go on.",
                      [("onion1", "plate1", "Raw onion goes straight on: drag it to the plate!")],
-                     "Bread: oven, knife. Egg: pot, knife. Tomato: grill. Tap to play!")),
-        dict(idea="shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=1.0,
+                     ("Bread: oven, knife, plate. Egg: pot, the other knife, plate. Tap to go on.",
+                      "Tomato: grill, plate. Chef to bread, egg, tomato; runner to onion. Tap to play!"))),
+        dict(bot_lines=25, idea="shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=1.0,
              kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, NOODLES], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
              orders=[CL, CL, NS, NS, CL]),
-        dict(idea="few-tools+reroute", shape="island", tables=(TABLE,), patience=1.0,
+        dict(bot_lines=23, idea="few-tools+reroute", shape="island", tables=(TABLE,), patience=1.0,
              kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
              orders=[TS, TS, CL, CL, TS]),
     ],
     19: [
-        dict(idea="cook-to-cook+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=22, idea="cook-to-cook+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
              kit=kit([C1, R1], [POTATO, ONION, TOMATO], [KNIFE, PAN], 2),
              orders=[FR, FR, OR, OR, TS, TS, FR]),
-        dict(idea="plate-switch+shared-tool", shape="corner", tables=(TABLE,), patience=0.95,
-             kit=kit([C2, R2], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 1),
-             orders=[TS, TS, GS, GS, GS]),
-        dict(idea="crossing+few-tools", shape="ring", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=12, idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.95,
+             kit=kit([A1, R1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
+             orders=[TS, TS, GS, GS, GS, TS]),
+        dict(bot_lines=36, idea="crossing+few-tools", shape="ring", tables=(TABLE,), patience=0.95,
              kit=kit([C4, R1], [BREAD, EGG, CHEESE, FISH], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
              orders=[BR, BR, FF, FF, BR]),
     ],
     20: [
-        dict(idea="shared-tool+one-line-cook", shape="vee", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=17, idea="shared-tool+one-line-cook", shape="vee", tables=(TABLE,), patience=0.95,
              kit=kit([C1, R1], [NOODLES, EGG, FISH], [POT], 2),
              orders=[NS, NS, BE, SU, BE, SU, NS]),
-        dict(idea="few-tools+reroute", shape="arc", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=20, idea="few-tools+reroute", shape="arc", tables=(TABLE,), patience=0.95,
              kit=kit([C4, R2], [MEAT, NOODLES, ONION], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, OS, OS, SF]),
-        dict(idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=22, idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.95,
              kit=kit([R1, A1], [POTATO, FISH, TOMATO], [KNIFE, PAN], 2),
              orders=[FR, FR, FF, FF, FT, FR]),
     ],
@@ -522,7 +523,7 @@ SEEDS = os.path.join(os.path.dirname(__file__), "seeds.json")
 WRITTEN_DAYS = set(range(3, 12))
 
 # Days 12 to 20.
-WRITTEN_DAYS |= set(range(12, 18))
+WRITTEN_DAYS |= set(range(12, 21))
 
 # Days 21 to 30.
 WRITTEN_DAYS |= {21, 24, 26, 29}
