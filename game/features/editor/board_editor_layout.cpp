@@ -49,6 +49,7 @@ constexpr float kTabsY = 690, kTabsH = 116;
 // while nothing is picked (one band for both leaves the plan the most room).
 constexpr float kPickedY = 821, kPickedH = 130;
 constexpr float kFinger = BoardEditor::kFingertip;
+constexpr float kDoorH = 40.0f;  // the band over the plan that says where the customers come in
 constexpr float kPlanTop = 150;
 
 
@@ -145,9 +146,12 @@ void BoardEditor::BuildPlan(engine::GameObject& page) {
     const float f = (z - kViewMinZ) / (kViewMaxZ - kViewMinZ);
     widgets::Panel(plan, "GridZ", {{0, f}, {1, f}, {0.5f, 0.5f}, {0, 0}, {0, 3}}, Colour(0xd2b98e));
   }
-  // Where the customers come in: the far side of the kitchen.
-  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Colour(0xc9a878));
-  widgets::Label(door->gameObject(), "Label", Place::Fill(), "Customers come in this side", 28, Colour(0x5d4037), true);
+  // Where the customers come in: the far side of the kitchen, a band over the plan's top edge
+  // (LayoutPlan makes it as tall as a chip of the top row stands out, and the label above that).
+  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, kDoorH}}, Colour(0xc9a878));
+  door_ = &widgets::RectOf(door->gameObject());
+  widgets::Label(door->gameObject(), "Label", widgets::Place::TopBand(0, kDoorH), "Customers come in this side", 28,
+                 Colour(0x5d4037), true);
   selectionRing_ = widgets::Panel(plan, "Selection", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), kGold, "dot");
   markerLayer_ = widgets::Box(plan, "Markers", Place::Fill());
   dragShadow_ = widgets::Panel(plan, "DragShadow", Place::At({0.5f, 0.5f}, {0, 0}, {kUnit, kUnit}), {1, 1, 1, 0.35f}, "dot");
@@ -158,8 +162,16 @@ void BoardEditor::LayoutPlan() {
   const glm::vec2 area = planArea_->rect().size();
   laidOut_ = area;
   const float width = kViewMaxX - kViewMinX, height = kViewMaxZ - kViewMinZ;
-  unit_ = std::clamp(std::min(area.x / width, area.y / height), 30.0f, 160.0f);
+  // A chip is a fingertip across even where a square is smaller: the chips of the edge squares
+  // stand out of the plan by half the difference, and must stay in the area too (and under the
+  // door's band on top), so the squares are sized for that.
+  const float cells = std::min(area.x / width, (area.y - kDoorH) / height);
+  const float withChips = std::min((area.x - kFinger) / (width - 1.0f), (area.y - kFinger - kDoorH) / (height - 1.0f));
+  unit_ = std::clamp(std::min(cells, withChips), 30.0f, 160.0f);
+  const float standsOut = std::max(0.0f, (kFinger - unit_) / 2.0f);
   plan_->sizeDelta = glm::vec2(width, height) * unit_;
+  plan_->anchoredPosition = glm::vec2(0.0f, -kDoorH / 2.0f);
+  if (door_) door_->sizeDelta = glm::vec2(0.0f, kDoorH + standsOut);
   if (dragShadow_) widgets::RectOf(dragShadow_->gameObject()).sizeDelta = glm::vec2(unit_);
 }
 
