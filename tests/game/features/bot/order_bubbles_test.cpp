@@ -200,7 +200,7 @@ TEST(OrderBubbles, EveryStationOfEveryBoardIsOnAPhoneScreenClearOfTheHud) {
 
 // The busiest boards: two long tables and a round one (ten seats), and the rushes at two long tables.
 TEST(OrderBubbles, OnTheBusiestBoardNoneCoversAnotherOrTheHudAndAllStayLegibleOnAPhone) {
-  for (const char* board : {"Day13_2", "Day13_3", "Day21_2", "Day30_4"}) {
+  for (const char* board : {"Day13_2", "Day13_3", "Day21_2", "Day30_1"}) {
     SCOPED_TRACE(board);
     engine::screen().SetSize({390, 844});
     engine::screen().SetSafeArea({0, 0, 390, 844});
