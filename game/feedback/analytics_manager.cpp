@@ -32,8 +32,10 @@ std::string UtcNow() {
 #else
   gmtime_r(&now, &utc);
 #endif
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  // Written field by field: strftime would bring the browser build a whole date formatter.
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                utc.tm_hour, utc.tm_min, utc.tm_sec);
   return text;
 }
 
@@ -75,6 +77,18 @@ const std::string& AnalyticsManager::reportPath() { return g_reportPath; }
 void AnalyticsManager::SetReportSink(ReportSink sink) {
   g_reportPath.clear();
   g_sink = std::move(sink);
+}
+
+AnalyticsManager::ReportTarget AnalyticsManager::TakeReportTarget() {
+  ReportTarget target{std::move(g_reportPath), std::move(g_sink)};
+  g_reportPath.clear();
+  g_sink = nullptr;
+  return target;
+}
+
+void AnalyticsManager::PutBackReportTarget(ReportTarget target) {
+  g_reportPath = std::move(target.path);
+  g_sink = std::move(target.sink);
 }
 
 const std::deque<std::string>& AnalyticsManager::recentReports() { return g_recent; }

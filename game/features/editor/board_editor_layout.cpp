@@ -49,6 +49,7 @@ constexpr float kTabsY = 690, kTabsH = 116;
 // while nothing is picked (one band for both leaves the plan the most room).
 constexpr float kPickedY = 821, kPickedH = 130;
 constexpr float kFinger = BoardEditor::kFingertip;
+constexpr float kDoorH = 40.0f;  // the band over the plan that says where the customers come in
 constexpr float kPlanTop = 150;
 
 
@@ -145,9 +146,12 @@ void BoardEditor::BuildPlan(engine::GameObject& page) {
     const float f = (z - kViewMinZ) / (kViewMaxZ - kViewMinZ);
     widgets::Panel(plan, "GridZ", {{0, f}, {1, f}, {0.5f, 0.5f}, {0, 0}, {0, 3}}, Colour(0xd2b98e));
   }
-  // Where the customers come in: the far side of the kitchen.
-  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Colour(0xc9a878));
-  widgets::Label(door->gameObject(), "Label", Place::Fill(), "Customers come in this side", 28, Colour(0x5d4037), true);
+  // Where the customers come in: the far side of the kitchen, a band over the plan's top edge
+  // (LayoutPlan makes it as tall as a chip of the top row stands out, and the label above that).
+  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, kDoorH}}, Colour(0xc9a878));
+  door_ = &widgets::RectOf(door->gameObject());
+  widgets::Label(door->gameObject(), "Label", widgets::Place::TopBand(0, kDoorH), "Customers come in this side", 28,
+                 Colour(0x5d4037), true);
   selectionRing_ = widgets::Panel(plan, "Selection", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), kGold, "dot");
   markerLayer_ = widgets::Box(plan, "Markers", Place::Fill());
   dragShadow_ = widgets::Panel(plan, "DragShadow", Place::At({0.5f, 0.5f}, {0, 0}, {kUnit, kUnit}), {1, 1, 1, 0.35f}, "dot");
@@ -158,8 +162,16 @@ void BoardEditor::LayoutPlan() {
   const glm::vec2 area = planArea_->rect().size();
   laidOut_ = area;
   const float width = kViewMaxX - kViewMinX, height = kViewMaxZ - kViewMinZ;
-  unit_ = std::clamp(std::min(area.x / width, area.y / height), 30.0f, 160.0f);
+  // A chip is a fingertip across even where a square is smaller: the chips of the edge squares
+  // stand out of the plan by half the difference, and must stay in the area too (and under the
+  // door's band on top), so the squares are sized for that.
+  const float cells = std::min(area.x / width, (area.y - kDoorH) / height);
+  const float withChips = std::min((area.x - kFinger) / (width - 1.0f), (area.y - kFinger - kDoorH) / (height - 1.0f));
+  unit_ = std::clamp(std::min(cells, withChips), 30.0f, 160.0f);
+  const float standsOut = std::max(0.0f, (kFinger - unit_) / 2.0f);
   plan_->sizeDelta = glm::vec2(width, height) * unit_;
+  plan_->anchoredPosition = glm::vec2(0.0f, -kDoorH / 2.0f);
+  if (door_) door_->sizeDelta = glm::vec2(0.0f, kDoorH + standsOut);
   if (dragShadow_) widgets::RectOf(dragShadow_->gameObject()).sizeDelta = glm::vec2(unit_);
 }
 
@@ -210,18 +222,20 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
   engine::RectTransform* level = widgets::Box(page, "Level", BottomBand(kPickedY, kPickedH - 10));
   levelRow_ = &level->gameObject();
   engine::GameObject& row = level->gameObject();
-  const auto stepper = [&](const char* name, float from, float to, const char* caption, engine::Ref<engine::Text>& value,
+  const auto stepper = [&](const char* name, float from, float to, const char* icon, engine::Ref<engine::Text>& value,
                            std::function<void(int)> change) {
     engine::RectTransform* box = widgets::Box(row, name, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}});
     widgets::Panel(box->gameObject(), "Back", Place::Fill(), kRow, "badge");
-    // Caption, minus, value, plus from the left: the value keeps the room between the buttons.
-    widgets::Label(box->gameObject(), "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {140, 0}}, caption, 34, kInk, true,
-                   engine::Alignment::MiddleLeft)
-        ->shrinkToFit = true;
+    // Icon, minus, value, plus from the left: an icon says what the stepper sets (a word does not
+    // fit beside two fingertip buttons on a tall phone), so the value keeps the room between the
+    // buttons, with a gap on each side, for its longest setting ("300 s").
+    constexpr float kIcon = 68, kGap = 10;
+    widgets::Panel(box->gameObject(), "Icon", Place::At({0, 0.5f}, {kGap + kIcon / 2, 0}, {kIcon, kIcon}), glm::vec4(1.0f), icon);
     const std::string base = name;
-    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0, 0.5f}, {160 + kFinger / 2, 0}, {kFinger, kFinger}),
+    const float minusLeft = 2 * kGap + kIcon;
+    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0, 0.5f}, {minusLeft + kFinger / 2, 0}, {kFinger, kFinger}),
                                                 kBlue, "", "-", 40, [change] { change(-1); });
-    const float left = 160 + kFinger, right = kFinger + 8;
+    const float left = minusLeft + kFinger + kGap, right = kFinger + 8 + kGap;
     value = widgets::Label(box->gameObject(), "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, 0}, {-(left + right), 0}},
                            "", 38, kInk, true);
     value->shrinkToFit = true;
@@ -230,8 +244,8 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     controls_[base + "-"] = &widgets::RectOf(minus->gameObject());
     controls_[base + "+"] = &widgets::RectOf(plus->gameObject());
   };
-  stepper("Customers", 0.0f, 0.5f, "Guests", customersText_, [this](int by) { ChangeCustomers(by); });
-  stepper("Clock", 0.5f, 1.0f, "Clock", clockText_, [this](int by) { ChangeClock(by); });
+  stepper("Customers", 0.0f, 0.5f, "customer", customersText_, [this](int by) { ChangeCustomers(by); });
+  stepper("Clock", 0.5f, 1.0f, "stopwatch", clockText_, [this](int by) { ChangeClock(by); });
 
   // The dishes in two rows, so that each is a fingertip wide even on a narrow phone.
   engine::RectTransform* dishes = widgets::Box(page, "Dishes", BottomBand(kDishesY, kDishesH, 20));
@@ -252,8 +266,9 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(6), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
                                             [this, food] { CycleDish(food); });
     widgets::Panel(b->gameObject(), "Icon", Place::Fill(4), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
-    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-14, -14}, {40, 40}), "", 32,
-                                        kInk, true));
+    // A first order's place in the list: a small round badge on the slot's corner.
+    engine::Image* badge = widgets::Panel(slot->gameObject(), "OrderBadge", Place::At({1, 1}, {-16, -16}, {46, 46}), kInk, "dot");
+    dishOrder_.push_back(widgets::Label(badge->gameObject(), "Order", Place::Fill(), "", 28, glm::vec4(1.0f), true));
     controls_[name] = &widgets::RectOf(b->gameObject());
   }
 }
@@ -460,7 +475,10 @@ void BoardEditor::RefreshLevel() {
       dishRings_[f]->gameObject().SetActive(isForced || isPossible);
       dishRings_[f]->color = isForced ? kGold : kGreen;
     }
-    if (dishOrder_[f]) dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+    if (dishOrder_[f]) {
+      dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+      dishOrder_[f]->transform().parent()->gameObject().SetActive(isForced);
+    }
   }
 }
 
