@@ -417,26 +417,29 @@ DAYS.update({
     ],
     # The menu changes twice in a board: three phases, each asking for the kitchen to be redrawn.
     22: [
-        dict(idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.9,
+        dict(bot_lines=13, idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.9,
              kit=kit([C2, R2], [POTATO, ONION, TOMATO], [KNIFE, PAN], 3),
              orders=[FR, FR, OR, OR, TS, TS, FR]),
-        dict(idea="few-tools+one-line-cook", shape="diagonal", tables=(TABLE,), patience=0.9,
+        dict(bot_lines=15, idea="few-tools+one-line-cook", shape="diagonal", tables=(TABLE,), patience=0.9,
              kit=kit([C1, R1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
              orders=[NS, NS, BE, BE, OS, NS]),
-        dict(idea="plate-switch+crossing", shape="vee", tables=(TABLE,), patience=0.9,
-             kit=kit([C2, R2], [LETTUCE, ONION, FISH], [KNIFE, KNIFE], 1),
-             orders=[SU, SU, GS, GS, SU]),
+        # Two one-line cooks for three dishes: each order moves a cook.
+        dict(bot_lines=18, idea="one-line-cook+reroute", shape="island", tables=(TABLE, TABLE, TABLE), patience=1.0,
+             kit=kit([C1, R1], [TOMATO, NOODLES, EGG], [KNIFE, POT, POT], 3),
+             orders=[TS, NS, BE, NS, TS, BE, NS, BE]),
     ],
     23: [
-        dict(idea="shared-tool+reroute", shape="arc", tables=(TABLE,), patience=0.9,
-             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO, POTATO], [OVEN, KNIFE, POT, KNIFE, GRILL, PAN], 2),
-             orders=[CL, CL, FR, FR, CL]),
-        dict(idea="cook-to-cook+shared-tool", shape="corner", tables=(TABLE,), patience=0.9,
+        # The onion crate feeds onion rings and onion soup, and fries want the same knife and pans.
+        dict(bot_lines=16, idea="shared-ingredient+shared-tool", shape="ring", tables=(TABLE, TABLE), patience=0.9,
+             kit=kit([C2, R2], [ONION, POTATO], [KNIFE, PAN, POT, PAN], 2),
+             orders=[OR, OS, OR, FR, OS, OR, FR]),
+        dict(bot_lines=22, idea="cook-to-cook+shared-tool", shape="corner", tables=(TABLE,), patience=0.9,
              kit=kit([C1, R1], [MEAT, NOODLES, FISH], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FF, FF, SF]),
-        dict(idea="one-line-cook+reroute", shape="corner", tables=(TABLE,), patience=0.9,
-             kit=kit([R1, A1], [TOMATO, POTATO, EGG], [KNIFE, PAN, POT], 2),
-             orders=[TS, TS, FR, BE, BE, TS]),
+        # Three one-line cooks, and the pot that noodle soup, boiled eggs and stir fry all want.
+        dict(bot_lines=17, idea="one-line-cook+shared-tool", shape="zigzag", tables=(TABLE, TABLE), patience=0.9,
+             kit=kit([C1, C1, R1], [NOODLES, MEAT, EGG], [POT, KNIFE, PAN, PAN], 3),
+             orders=[NS, BE, SF, NS, SF, BE, SF]),
     ],
     24: [
         dict(bot_lines=35, idea="few-tools+shared-tool", shape="zigzag", tables=(TABLE,), patience=0.9,
@@ -450,13 +453,13 @@ DAYS.update({
              orders=[OS, OS, SF, SF, OS]),
     ],
     25: [
-        dict(idea="cook-to-cook+reroute", shape="ring", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=21, idea="cook-to-cook+reroute", shape="ring", tables=(TABLE,), patience=0.85,
              kit=kit([C1, A1], [POTATO, FISH, ONION], [KNIFE, PAN], 2),
              orders=[FR, FR, FF, FF, OR, FR]),
-        dict(idea="shared-tool+plate-switch", shape="arc", tables=(TABLE,), patience=0.85,
-             kit=kit([C4, R2], [BREAD, MEAT, LETTUCE, CHEESE, TOMATO], [OVEN, GRILL, KNIFE], 1),
-             orders=[TS, TS, BU, BU, BU]),
-        dict(idea="one-line-cook+few-tools", shape="diagonal", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=6, idea="shared-ingredient+reroute", shape="rooms", tables=(TABLE, TABLE), patience=0.9,
+             kit=kit([C2, R1], [TOMATO, CHEESE], [KNIFE], 3),
+             orders=[FT, TS, CB, TS, FT, CB, TS, FT]),
+        dict(bot_lines=17, idea="one-line-cook+few-tools", shape="diagonal", tables=(TABLE,), patience=0.85,
              kit=kit([R1, A1], [LETTUCE, ONION, POTATO], [KNIFE, KNIFE, PAN], 2),
              orders=[GS, GS, FR, FR, GS]),
     ],
@@ -472,24 +475,25 @@ DAYS.update({
              orders=[FF, FF, FR, FR, FT, FF]),
     ],
     27: [
-        dict(idea="cook-to-cook+shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=10, idea="cook-to-cook+shared-tool+reroute", shape="rooms", tables=(TABLE,), patience=0.85,
              kit=kit([C1, R1], [ONION, TOMATO, LETTUCE], [KNIFE, PAN], 2),
              orders=[OR, OR, TS, TS, OR]),
-        dict(idea="few-tools+reroute", shape="vee", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=26, idea="few-tools+reroute", shape="vee", tables=(TABLE,), patience=0.8,
              kit=kit([C4, R2], [BREAD, EGG, CHEESE, FISH], [OVEN, GRILL, PAN, KNIFE, OVEN], 2),
              orders=[BR, BR, FF, FF, BR]),
-        dict(idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=17, idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=0.8,
              kit=kit([C1, A1], [MEAT, NOODLES, POTATO], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FR, FR, SF]),
     ],
     28: [
-        dict(idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=14, idea="shared-tool+reroute", shape="ring", tables=(TABLE,), patience=0.8,
              kit=kit([C2, R2], [ONION, POTATO, FISH], [KNIFE, PAN, POT], 3),
              orders=[OS, OS, FR, FR, FF, FF, OS]),
-        dict(idea="crossing+one-line-cook", shape="diagonal", tables=(TABLE,), patience=0.8,
-             kit=kit([C1, R1], [TOMATO, POTATO, EGG], [KNIFE, POT, PAN], 2),
-             orders=[TS, TS, BE, BE, FR, TS]),
-        dict(idea="few-tools+plate-switch", shape="rooms", tables=(TABLE,), patience=0.8,
+        # The onion crate feeds the salad and the rings, and the knives are two for three chops.
+        dict(bot_lines=18, idea="shared-ingredient+few-tools", shape="diagonal", tables=(TABLE, TABLE), patience=0.8,
+             kit=kit([C2, R1], [LETTUCE, ONION], [KNIFE, KNIFE, PAN], 2),
+             orders=[GS, GS, OR, GS, OR, OR, GS]),
+        dict(bot_lines=19, idea="few-tools+plate-switch", shape="rooms", tables=(TABLE,), patience=0.8,
              kit=kit([C4, R2], [LETTUCE, ONION, BREAD, MEAT, CHEESE], [KNIFE, KNIFE, OVEN, GRILL], 2),
              orders=[GS, GS, BU, BU, GS]),
     ],
@@ -497,22 +501,22 @@ DAYS.update({
         dict(bot_lines=21, idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.8,
              kit=kit([C1, A1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
              orders=[NS, NS, OS, OS, BE, NS]),
-        dict(bot_lines=21, idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=26, idea="shared-tool+reroute", shape="island", tables=(TABLE,), patience=0.8,
              kit=kit([C4, R2], [MEAT, NOODLES, FISH, ONION], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FF, OR, OR, SF]),
-        dict(bot_lines=18, idea="one-line-cook+crossing", shape="rooms", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=14, idea="one-line-cook+crossing", shape="rooms", tables=(TABLE,), patience=0.8,
              kit=kit([R1, A1], [LETTUCE, ONION, TOMATO], [KNIFE, KNIFE], 2),
              orders=[GS, GS, FT, FT, GS]),
     ],
     30: [
-        # The last rush: two long tables, one knife and two pans for three fried dishes.
-        dict(idea="few-tools+shared-tool", shape="island", tables=(LONG_TABLE, LONG_TABLE), patience=1.1,
+        # The last rush: two long tables, two pans for three fried dishes, and the onion rings come late.
+        dict(bot_lines=13, idea="few-tools+reroute", shape="island", tables=(LONG_TABLE, LONG_TABLE), patience=1.1,
              kit=kit([C4, R2], [POTATO, ONION, FISH], [KNIFE, PAN, PAN], 3),
-             orders=[FR, OR, FF, FR, OR, FF, FR, OR]),
-        dict(idea="few-tools+one-line-cook", shape="ring", tables=(TABLE,), patience=0.8,
+             orders=[FR, FF, FR, FF, FR, FF, OR, FF, OR, OR]),
+        dict(bot_lines=14, idea="few-tools+one-line-cook", shape="ring", tables=(TABLE,), patience=0.8,
              kit=kit([C1, R1], [LETTUCE, ONION, POTATO], [KNIFE, KNIFE, PAN], 2),
              orders=[GS, GS, FR, FR, OR, GS]),
-        dict(idea="cook-to-cook+shared-tool", shape="arc", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=15, idea="cook-to-cook+shared-tool", shape="arc", tables=(TABLE,), patience=0.8,
              kit=kit([C1, R1], [MEAT, NOODLES, POTATO], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FR, FR, SF]),
     ],
@@ -526,7 +530,7 @@ WRITTEN_DAYS = set(range(3, 12))
 WRITTEN_DAYS |= set(range(12, 21))
 
 # Days 21 to 30.
-WRITTEN_DAYS |= {21, 24, 26, 29}
+WRITTEN_DAYS |= set(range(21, 31))
 
 
 def resolve(name, spec, seeds=None):
