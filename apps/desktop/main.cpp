@@ -152,9 +152,6 @@ int main(int argc, char** argv) {
   GameServices& services = GameServices::Get();
   std::unique_ptr<engine::KeyValueStore> store =
       options.save.empty() ? engine::OpenDeviceStore() : engine::SqliteStore::Open(options.save);
-  // The board of the day is made and proved before the analytics file is known: the proof
-  // leaves no records of its own.
-  PrepareBoardOfTheDay();
   // The player's analytics file sits beside the save the game plays with.
   Tarvo::AnalyticsManager::SetReportPath(Tarvo::AnalyticsManager::ReportPathFor(options.save));
   engine::QuitNotifier quit;
@@ -225,6 +222,13 @@ int main(int argc, char** argv) {
     if (fb.x > 0 && fb.y > 0) presenter.Present(session.scene(), fb);
     window->SwapBuffers();
     ++frame;
+    if (frame == 1) {
+      // Behind the first frame: the board of the day, made and proved aside from the game (no
+      // records, nothing of the game's touched); its button shows once it is there. The time it
+      // took is not the game's.
+      PrepareBoardOfTheDay();
+      previous = Clock::now();
+    }
   }
 
   quit.NotifyQuit();

@@ -119,8 +119,9 @@ bool WebApp::Start(bool stress, int dailyDate) {
     store_ = std::make_unique<engine::MemoryStore>();
   } else {
     store_ = engine::OpenDeviceStore();
-    // Before the analytics are kept and before the game's session: the proof leaves no records.
-    MakeDaily(dailyDate);
+    // Made after the first frame (see Frame).
+    dailyWanted_ = true;
+    dailyDate_ = dailyDate;
     KeepAnalyticsInThePage();
   }
   engine::SetAudioDevice(engine::CreateAudioDevice(engine::AudioBackend::System));
@@ -235,6 +236,14 @@ std::string WebApp::FiguresJson() const {
 
 void WebApp::Frame(double nowSeconds) {
   if (!session_) return;
+  if (dailyWanted_ && framesDrawn_ > 0) {
+    // The first frame is on the screen: the board of the day is made and proved now, aside from
+    // the game (no records, nothing of the game's touched), behind the logo. Its time is not the
+    // game's.
+    dailyWanted_ = false;
+    MakeDaily(dailyDate_);
+    lastFrameSeconds_ = -1.0;
+  }
   const double frameStartMs = emscripten_get_now();
   UpdateScreen();
   double delta = lastFrameSeconds_ < 0.0 ? kStep : nowSeconds - lastFrameSeconds_;

@@ -77,11 +77,13 @@ class WebApp {
   // The steps of one frame of the stress board, held busy, each step timed.
   void StressSteps();
   void NoteStartup();
-  // Makes the board of the day before the game's session starts (see Start's dailyDate).
+  // Makes the board of the day (see Start's dailyDate), after the first frame.
   void MakeDaily(int dailyDate);
 
   std::unique_ptr<engine::KeyValueStore> store_;
   std::string dailyJson_ = "null";
+  bool dailyWanted_ = false;  // the board of the day is still to be made (after the first frame)
+  int dailyDate_ = 0;
   engine::WebHaptics haptics_;
   engine::WebScreenAwake screenAwake_;
   engine::WebSharing sharing_;

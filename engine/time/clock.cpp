@@ -12,7 +12,11 @@ void Clock::BeginFrame(float realDelta) {
   ++frame_;
 }
 
-void Clock::Reset() { *this = Clock{}; }
+void Clock::Reset() {
+  static uint64_t runs = 0;
+  *this = Clock{};
+  run_ = ++runs;
+}
 
 Clock& clock() {
   static Clock instance;

@@ -22,6 +22,9 @@ class Clock {
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   // Frames begun since Reset (the first frame is 1).
   [[nodiscard]] int64_t frameCount() const { return frame_; }
+  // Which reset this clock's frames count from, never the same twice in a process: with the
+  // frame count it names one frame even when another run's clock stood in meanwhile.
+  [[nodiscard]] uint64_t run() const { return run_; }
 
   // Begins a frame that lasted realDelta seconds (fixed in the simulator, measured and clamped in a window).
   void BeginFrame(float realDelta);
@@ -35,6 +38,7 @@ class Clock {
   float realDelta_ = 0;
   float timeScale_ = 1;
   int64_t frame_ = 0;
+  uint64_t run_ = 0;
 };
 
 // The one clock of the process.

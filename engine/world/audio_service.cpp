@@ -2,6 +2,7 @@
 #include "engine/world/audio_service.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/audio/create_audio_device.h"
 #include "engine/audio/wav_reader.h"
@@ -22,6 +23,12 @@ std::unordered_map<std::string, AudioClip>& Clips() {
 AudioDevice& Audio() { return *Device(); }
 void SetAudioDevice(std::unique_ptr<AudioDevice> device) {
   if (device) Device() = std::move(device);
+}
+
+std::unique_ptr<AudioDevice> SwapAudioDevice(std::unique_ptr<AudioDevice> device) {
+  if (!device) return nullptr;
+  std::swap(Device(), device);
+  return device;
 }
 
 const AudioClip& Clip(const std::string& name) {

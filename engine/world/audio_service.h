@@ -15,6 +15,8 @@ namespace engine {
 AudioDevice& Audio();
 // Replaces the device (the desktop and web apps install OpenAL); voices made before go silent.
 void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+// Puts device in place and hands back the one it replaces (kept alive, to be put back later).
+[[nodiscard]] std::unique_ptr<AudioDevice> SwapAudioDevice(std::unique_ptr<AudioDevice> device);
 // The clip of a name (empty clip when missing).
 const AudioClip& Clip(const std::string& name);
 

@@ -410,6 +410,23 @@ void Alarm(Bitmap& b) {
   b.FillCircle({64, 98}, 10, kWhite);
 }
 
+// A stopwatch: the level's clock (the editor's clock setting, the time's-up card).
+void Stopwatch(Bitmap& b) {
+  const vec4 steel = Hex(0x546e7a), red = Hex(0xe8553d);
+  b.FillRoundedRect({54, 6}, {74, 24}, 5, steel);
+  b.StrokeLine({94, 30}, {104, 20}, 10, steel);
+  b.FillCircle({64, 72}, 50, steel);
+  b.FillCircle({64, 72}, 40, kWhite);
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
+    const vec2 d(std::sin(a), -std::cos(a));
+    b.StrokeLine(vec2(64, 72) + d * 33.0f, vec2(64, 72) + d * (i % 3 == 0 ? 26.0f : 30.0f), 3, Hex(0x90a4ae));
+  }
+  b.StrokeLine({64, 72}, {64, 44}, 6, Hex(0x3b2a20));
+  b.StrokeLine({64, 72}, {84, 82}, 6, red);
+  b.FillCircle({64, 72}, 6, Hex(0x3b2a20));
+}
+
 void Check(Bitmap& b) { b.StrokePolyline({{24, 66}, {52, 94}, {104, 36}}, 20, Hex(0x43a047)); }
 
 void Play(Bitmap& b) { b.FillPolygon({{36, 22}, {108, 64}, {36, 106}}, Hex(0x43a047)); }
@@ -439,7 +456,7 @@ void Gear(Bitmap& b) {
   b.FillCircle({64, 64}, 15, Hex(0xeceff1));
 }
 
-void Dot(Bitmap& b) { b.FillCircle({64, 64}, 56, kWhite); }
+void Dot(Bitmap& b) { b.FillCircle({64, 64}, kDotRadius, kWhite); }
 
 void Dots(Bitmap& b) {
   for (const float x : {28.0f, 64.0f, 100.0f}) b.FillCircle({x, 64}, 14, Hex(0x5d4037));
@@ -778,6 +795,7 @@ std::vector<Entry> BuildEntries() {
       {"speed", FastForward}, {"book", Book},               {"cookbook", Book},          {"gear", Gear},
       {"settings", Gear},     {"dots", Dots},               {"restart", Restart},        {"customer", Customer},
       {"arrow_right", ArrowRight}, {"arrow", ArrowDown},    {"hand", Hand},              {"alarm", Alarm},
+      {"stopwatch", Stopwatch},
       {"bulb", Bulb},         {"logo", Logo},               {"calendar", Calendar},
       {"chef", ChefHat},      {"plate", PlateStation},      {"bowl", Bowl},              {"table", Table},
       {"long_table", LongTable}, {"counter", Counter},      {"crate", Crate},            {"wall", Wall},

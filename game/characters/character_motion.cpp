@@ -29,6 +29,7 @@ constexpr float kHideRate = 10.0f;         // how fast a figure shrinks away und
 // frame for every figure.
 struct FrameView {
   int64_t frame = -1;
+  uint64_t run = 0;
   const engine::Scene* scene = nullptr;
   bool valid = false;
   engine::Camera camera;
@@ -37,8 +38,9 @@ struct FrameView {
 
 const FrameView& ViewThisFrame(engine::Scene& scene, engine::CameraComponent* component) {
   static FrameView view;
-  if (view.frame != engine::clock().frameCount() || view.scene != &scene) {
+  if (view.frame != engine::clock().frameCount() || view.run != engine::clock().run() || view.scene != &scene) {
     view.frame = engine::clock().frameCount();
+    view.run = engine::clock().run();
     view.scene = &scene;
     view.valid = component != nullptr;
     if (component) view.camera = component->ToCamera();
@@ -51,14 +53,16 @@ const FrameView& ViewThisFrame(engine::Scene& scene, engine::CameraComponent* co
 // The easing shares of this frame's time step (the same for every figure) and the motion setting.
 struct Easing {
   int64_t frame = -1;
+  uint64_t run = 0;
   float pose = 0.0f, hide = 0.0f;
   bool calm = false;
 };
 
 const Easing& EasingThisFrame(float dt) {
   static Easing easing;
-  if (easing.frame != engine::clock().frameCount()) {
+  if (easing.frame != engine::clock().frameCount() || easing.run != engine::clock().run()) {
     easing.frame = engine::clock().frameCount();
+    easing.run = engine::clock().run();
     easing.pose = 1.0f - std::exp(-kEaseRate * dt);
     easing.hide = 1.0f - std::exp(-kHideRate * dt);
     easing.calm = ReducedMotion();

@@ -77,6 +77,18 @@ void AnalyticsManager::SetReportSink(ReportSink sink) {
   g_sink = std::move(sink);
 }
 
+AnalyticsManager::ReportTarget AnalyticsManager::TakeReportTarget() {
+  ReportTarget target{std::move(g_reportPath), std::move(g_sink)};
+  g_reportPath.clear();
+  g_sink = nullptr;
+  return target;
+}
+
+void AnalyticsManager::PutBackReportTarget(ReportTarget target) {
+  g_reportPath = std::move(target.path);
+  g_sink = std::move(target.sink);
+}
+
 const std::deque<std::string>& AnalyticsManager::recentReports() { return g_recent; }
 
 const std::string& AnalyticsManager::sessionId() {

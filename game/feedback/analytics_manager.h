@@ -57,6 +57,14 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
   [[nodiscard]] static const std::string& reportPath();
   // Hands every report to sink instead (the browser's page); empty: none.
   static void SetReportSink(ReportSink sink);
+  // Where reports go, taken away (nowhere meanwhile) and put back: a run played aside from the
+  // live game leaves no records.
+  struct ReportTarget {
+    std::string path;
+    ReportSink sink;
+  };
+  [[nodiscard]] static ReportTarget TakeReportTarget();
+  static void PutBackReportTarget(ReportTarget target);
   // The last reports of this process (at most kRecentReports), oldest first.
   static constexpr size_t kRecentReports = 200;
   [[nodiscard]] static const std::deque<std::string>& recentReports();

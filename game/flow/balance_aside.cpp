@@ -2,6 +2,7 @@
 #include "game/flow/balance_aside.h"
 
 #include <set>
+#include <utility>
 
 #include "game/flow/data_manager.h"
 #include "game/flow/game.h"
@@ -20,6 +21,10 @@ void BalanceAside::Keep(Game& game) const {
   DataManager::store().SetInt(key_, game.Coins());
   Held().insert(key_);
 }
+
+std::set<std::string> BalanceAside::TakeHeld() { return std::exchange(Held(), {}); }
+
+void BalanceAside::PutBackHeld(std::set<std::string> held) { Held() = std::move(held); }
 
 bool BalanceAside::Kept() const { return DataManager::store().HasKey(key_); }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,11 @@ class BalanceAside {
 
   // Some balance is put aside in this run: the board in play pays nothing.
   [[nodiscard]] static bool PaysNothing();
+
+  // The keys held in this run, taken away (none held) and put back: a run played aside from the
+  // live game starts with none of its balances aside.
+  [[nodiscard]] static std::set<std::string> TakeHeld();
+  static void PutBackHeld(std::set<std::string> held);
 
  private:
   std::string key_;

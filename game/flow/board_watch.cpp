@@ -2,6 +2,7 @@
 #include "game/flow/board_watch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,14 @@ BoardWatch::BoardWatch(const BoardWatch& other) : watching_(other.watching_) { W
 BoardWatch::~BoardWatch() {
   auto& watchers = Watchers();
   watchers.erase(std::remove(watchers.begin(), watchers.end(), this), watchers.end());
+}
+
+std::vector<const BoardWatch*> BoardWatch::TakeAll() { return std::exchange(Watchers(), {}); }
+
+void BoardWatch::PutBackAll(std::vector<const BoardWatch*> watchers) {
+  // Watchers made meanwhile that still live stay counted.
+  for (const BoardWatch* w : Watchers()) watchers.push_back(w);
+  Watchers() = std::move(watchers);
 }
 
 bool BoardWatched() {

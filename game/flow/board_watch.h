@@ -16,6 +16,11 @@ class BoardWatch {
   // True while this watcher plays the board in the player's stead.
   [[nodiscard]] bool watchingBoard() const { return watching_; }
 
+  // The watchers alive, taken out of the count (none meanwhile) and put back: a run played aside
+  // from the live game is not watched by the live game's features.
+  [[nodiscard]] static std::vector<const BoardWatch*> TakeAll();
+  static void PutBackAll(std::vector<const BoardWatch*> watchers);
+
  protected:
   void SetWatchingBoard(bool on) { watching_ = on; }
 

@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <map>
 
-GameEvent& GameEvent::Named(const std::string& name) {
+namespace {
+std::map<std::string, std::unique_ptr<GameEvent>>& Events() {
   static std::map<std::string, std::unique_ptr<GameEvent>> events;
-  auto& slot = events[name];
+  return events;
+}
+}  // namespace
+
+GameEvent& GameEvent::Named(const std::string& name) {
+  auto& slot = Events()[name];
   if (!slot) slot = std::make_unique<GameEvent>(name);
   return *slot;
 }
@@ -18,6 +24,17 @@ void GameEvent::TriggerEvent() {
     if (i >= static_cast<int>(listeners.size())) continue;
     listeners[static_cast<size_t>(i)]->OnTriggered();
   }
+}
+
+GameEvent::ListenerSets GameEvent::TakeAllListeners() {
+  ListenerSets sets;
+  for (auto& [name, event] : Events()) sets.emplace_back(event.get(), std::move(event->listeners));
+  for (auto& [event, listeners] : sets) event->listeners.clear();
+  return sets;
+}
+
+void GameEvent::PutBackListeners(ListenerSets sets) {
+  for (auto& [event, listeners] : sets) event->listeners = std::move(listeners);
 }
 
 void GameEvent::AddListener(GameEventListener* _listener) { listeners.push_back(_listener); }

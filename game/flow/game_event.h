@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -37,6 +38,12 @@ class GameEvent {
 
   // Registered listeners in registration order; not owned.
   std::vector<GameEventListener*> listeners;
+
+  // Every event's listeners, taken off (each event left with none) so that a run played aside
+  // from the live game notifies only its own; PutBackListeners restores them as they were.
+  using ListenerSets = std::vector<std::pair<GameEvent*, std::vector<GameEventListener*>>>;
+  static ListenerSets TakeAllListeners();
+  static void PutBackListeners(ListenerSets sets);
 
  private:
   std::string name_;

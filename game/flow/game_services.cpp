@@ -26,6 +26,24 @@ void GameServices::ResetToHeadless() {
   ownSharing_ = std::make_unique<engine::HeadlessSharing>();
 }
 
+GameServices::Plugged GameServices::Unplug() {
+  const Plugged plugged{store_, haptics_, screenAwake_, quit_, sharing_};
+  store_ = nullptr;
+  haptics_ = nullptr;
+  screenAwake_ = nullptr;
+  quit_ = nullptr;
+  sharing_ = nullptr;
+  return plugged;
+}
+
+void GameServices::PlugBack(const Plugged& plugged) {
+  store_ = plugged.store;
+  haptics_ = plugged.haptics;
+  screenAwake_ = plugged.screenAwake;
+  quit_ = plugged.quit;
+  sharing_ = plugged.sharing;
+}
+
 engine::KeyValueStore& GameServices::store() { return store_ ? *store_ : *ownStore_; }
 engine::Haptics& GameServices::haptics() { return haptics_ ? *haptics_ : *ownHaptics_; }
 engine::ScreenAwake& GameServices::screenAwake() { return screenAwake_ ? *screenAwake_ : *ownScreenAwake_; }

@@ -35,6 +35,18 @@ class GameServices {
   // silent audio device (a fresh run in tests).
   void ResetToHeadless();
 
+  // The services plugged in, unplugged (the stand-ins answer meanwhile) and plugged back: a run
+  // played aside from the live game touches none of the player's.
+  struct Plugged {
+    engine::KeyValueStore* store = nullptr;
+    engine::Haptics* haptics = nullptr;
+    engine::ScreenAwake* screenAwake = nullptr;
+    engine::QuitNotifier* quit = nullptr;
+    engine::Sharing* sharing = nullptr;
+  };
+  [[nodiscard]] Plugged Unplug();
+  void PlugBack(const Plugged& plugged);
+
  private:
   GameServices();
   engine::KeyValueStore* store_ = nullptr;

@@ -94,3 +94,17 @@ void SceneRequests::Clear() {
   g_request.reset();
   g_async.clear();
 }
+
+SceneRequests::Pending SceneRequests::TakePending() {
+  Pending pending;
+  pending.request = g_request;
+  pending.loads.splice(pending.loads.end(), g_async);
+  g_request.reset();
+  return pending;
+}
+
+void SceneRequests::PutBack(Pending pending) {
+  g_async.clear();
+  g_async.splice(g_async.end(), pending.loads);
+  g_request = pending.request;
+}

@@ -4,6 +4,7 @@
 // Relies on engine/templates.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,4 +45,14 @@ class SceneRequests {
   static std::optional<int> Take();
   // Forgets pending requests (tests).
   static void Clear();
+
+  // The pending request and background loads, taken away (none left pending) to be put back
+  // later with their handles unmoved: a run played aside from the live game leaves them alone.
+  struct Pending {
+    std::optional<int> request;
+    std::list<AsyncSceneLoad> loads;
+  };
+  static Pending TakePending();
+  // Puts taken requests back; whatever was asked for meanwhile is dropped.
+  static void PutBack(Pending pending);
 };

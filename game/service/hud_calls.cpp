@@ -63,6 +63,17 @@ void EndCaption() {
 
 }  // namespace
 
+Caption TakeCaption() {
+  Caption caption{captioned, captionedNormalSize};
+  captioned.reset();
+  return caption;
+}
+
+void PutBackCaption(const Caption& caption) {
+  captioned = caption.label;
+  captionedNormalSize = caption.normalSize;
+}
+
 void SetTimerText(const std::string& text) {
   EndCaption();
   if (engine::Text* label = TimerLabel()) label->text = text;

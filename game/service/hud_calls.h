@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/scene/object.h"
+
 namespace engine {
+class Text;
 class Transform;
 }
 
@@ -31,5 +34,14 @@ void SetTimerWarning(bool warning);
 void BounceCookBook();
 // Shows (closing the other panels first) or hides the level-failed panel.
 void SetPanelFailed(bool visible);
+
+// The timer label showing a caption and its own size, taken away (none captioned) and put back:
+// a run played aside from the live game never resizes the live game's label.
+struct Caption {
+  engine::Ref<engine::Text> label;
+  float normalSize = 0.0f;
+};
+[[nodiscard]] Caption TakeCaption();
+void PutBackCaption(const Caption& caption);
 
 }  // namespace service_hud

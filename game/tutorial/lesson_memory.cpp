@@ -24,6 +24,18 @@ bool TakeSkip(const std::string& board) {
   return !board.empty() && DataManager::LoadInt(DoneKey(board), 0) == 1;
 }
 
+Pending TakePending() {
+  const Pending pending{g_next, g_skipped};
+  g_next = NextStart::AsSaved;
+  g_skipped = {};
+  return pending;
+}
+
+void PutBack(const Pending& pending) {
+  g_next = pending.next;
+  g_skipped = pending.skipped;
+}
+
 void NoteSkipped(engine::ObjectId level) { g_skipped = level; }
 
 bool Skipped(engine::ObjectId level) { return level == g_skipped && level != engine::ObjectId{}; }

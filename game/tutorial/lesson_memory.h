@@ -26,4 +26,13 @@ void SetNextStart(NextStart start);
 void NoteSkipped(engine::ObjectId level);
 [[nodiscard]] bool Skipped(engine::ObjectId level);
 
+// The pending next start and the skipped board, taken away (back to their start) and put back:
+// a run played aside from the live game neither uses nor leaves a request of the live game's.
+struct Pending {
+  NextStart next = NextStart::AsSaved;
+  engine::ObjectId skipped{};
+};
+[[nodiscard]] Pending TakePending();
+void PutBack(const Pending& pending);
+
 }  // namespace lesson_memory

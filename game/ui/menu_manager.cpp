@@ -39,6 +39,17 @@ void MenuManager::SetPanelTimesUp(::PanelTimesUp* p) { panelTimesUp_ = IdOf(p); 
 engine::Canvas* MenuManager::Canvas() { return Read<engine::Canvas>(canvas_); }
 void MenuManager::SetCanvas(engine::Canvas* c) { canvas_ = IdOf(c); }
 
+MenuManager::Registry MenuManager::TakeRegistry() {
+  const Registry registry{panelGame_, panelFailed_, panelCompleted_, panelSettings_, panelDebug_, panelTimesUp_, canvas_};
+  PutBackRegistry({});
+  return registry;
+}
+
+void MenuManager::PutBackRegistry(const Registry& r) {
+  panelGame_ = r.game, panelFailed_ = r.failed, panelCompleted_ = r.completed, panelSettings_ = r.settings;
+  panelDebug_ = r.debug, panelTimesUp_ = r.timesUp, canvas_ = r.canvas;
+}
+
 void MenuManager::Init() {
   SplashScreenFinished = false;
   MenuManager* manager = Instance.get();

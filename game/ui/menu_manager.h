@@ -56,6 +56,14 @@ class MenuManager : public Singleton<MenuManager> {
   // Hides, in order, the failed, complete, settings and time's-up panels (absent ones skipped).
   static void DisableAllMenus();
 
+  // The registry's panels, taken away (every getter reads null) and put back: a run played aside
+  // from the live game finds its own panels, never the live game's.
+  struct Registry {
+    engine::ObjectId game, failed, completed, settings, debug, timesUp, canvas;
+  };
+  [[nodiscard]] static Registry TakeRegistry();
+  static void PutBackRegistry(const Registry& registry);
+
  private:
   // The hidden fields behind the getters (weak handles: a destroyed panel reads null).
   static engine::ObjectId panelGame_, panelFailed_, panelCompleted_, panelSettings_, panelDebug_, panelTimesUp_,

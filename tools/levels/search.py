@@ -44,8 +44,13 @@ def save(path, data):
         f.write("\n")
 
 
-def play(board, *args):
-    out = subprocess.run([SIM, "play", board, "--human"] + list(args), capture_output=True, text=True).stdout
+# The test suite proves boards with the fast-forward held (game/record/proof_settings.h), the
+# campaign at the game's own speed: a board is kept only when both paces serve it.
+SUITE_SPEED = "4"
+
+
+def play(board, *args, speed=SUITE_SPEED):
+    out = subprocess.run([SIM, "play", board, "--human", "--speed", speed] + list(args), capture_output=True, text=True).stdout
     m = RESULT.search(out)
     return (m.group(1), int(m.group(4)), float(m.group(5))) if m else ("error", 0, 0.0)
 
@@ -60,7 +65,10 @@ def laid_row(spec, shape, seed, board):
 
 
 def write(name, row):
+    # As days.py writes it, without a clock: the moment before the first guest changes the play.
     row = dict(row, clock=0)
+    row.setdefault("prep", 0 if row.get("lesson") else days.PREP_SECONDS)
+    row.pop("bot_lines", None)
     with open(os.path.join(days.LEVELS, name + ".json"), "w") as f:
         json.dump(bw.board(name, **row), f, indent=1)
         f.write("\n")
@@ -85,6 +93,9 @@ def try_seed(name, spec, shape, seed, nodes, strict):
         return None  # a layout that fails the idea is only worth keeping until one holds
     with ThreadPoolExecutor(max_workers=2) as pool:
         runs = list(pool.map(lambda s: play(name, "--bot", "--seed", str(s)), range(1, 6)))
+    # The campaign's pace, and the shipped boards' own bot test's (half the frames).
+    runs.append(play(name, "--bot", "--seed", "1", speed="1"))
+    runs.append(play(name, "--bot", "--seed", "1", "--step", repr(1.0 / 30.0), speed="1"))
     if not all(r[0] == "won" for r in runs):
         return None
     if winners:
@@ -122,7 +133,8 @@ def main():
         if "--shapes" in sys.argv:
             shapes = sys.argv[sys.argv.index("--shapes") + 1].split(",")
         first = int(sys.argv[sys.argv.index("--from") + 1]) if "--from" in sys.argv else 1
-        for shape in shapes[:8 if "--calmer" in sys.argv else 4]:
+        # The board's own shape and three more, or every shape named with --shapes.
+        for shape in shapes[:8 if "--calmer" in sys.argv or "--shapes" in sys.argv else 4]:
             for seed in range(first, first + tries):
                 r = try_seed(name, spec, shape, seed, nodes, strict=fallback is not None)
                 if r and (fallback is not None or r[2] == spec.get("idea", "")):

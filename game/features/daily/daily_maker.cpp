@@ -17,6 +17,7 @@
 #include "game/features/daily/unlocked_dishes.h"
 #include "game/flow/game.h"
 #include "game/runs/board_proof.h"
+#include "game/runs/proof_aside.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ uint64_t BoardHash(const nlohmann::json& level) {
 DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, const nlohmann::json& base,
                           const DailyRequest& request) {
   const auto started = std::chrono::steady_clock::now();
+  // A live game may be running (the board is made after the game's first frame): the proofs
+  // play as at start-up and leave it as it was.
+  const ProofAside aside;
   DailyBoard kept;
   kept.name = request.name;
   const Band band = BandOf(request.difficulty);

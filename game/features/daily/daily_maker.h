@@ -57,7 +57,8 @@ uint64_t BoardHash(const nlohmann::json& level);
 
 // Makes, proves and keeps (TemplateLibrary::Put) the board of request. base is the shipped board
 // whose camera, floor and holders it takes; properties the shipped tuning (Game::properties is
-// pointed at it while proving and left so).
+// pointed at it while proving, and left so unless a live game had its own). The proofs play aside
+// from any live game (ProofAside): it may run while the game does, between two of its frames.
 DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, const nlohmann::json& base,
                           const DailyRequest& request);
 
@@ -67,9 +68,9 @@ DailyBoard MakeDailyBoard(const std::shared_ptr<const Properties>& properties, c
 // level list and the base board from the content; their faults come back in error.
 DailyBoard MakeBoardOfTheDay(const DailyDate& date);
 
-// At the game's start, before its session exists (the proof runs a session of its own, with no
-// analytics): the board of today's local date, handed to the HUD's Daily button. A failure is
-// logged and leaves the button hidden.
+// After the game's first frame (the proof runs a session of its own aside from the game's, with
+// no analytics): the board of today's local date, handed to the HUD's Daily button, which shows
+// from then on. A failure is logged and leaves the button hidden.
 DailyBoard PrepareBoardOfTheDay();
 
 // The template name the board of the day is kept under.

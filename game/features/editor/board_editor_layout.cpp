@@ -210,18 +210,20 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
   engine::RectTransform* level = widgets::Box(page, "Level", BottomBand(kPickedY, kPickedH - 10));
   levelRow_ = &level->gameObject();
   engine::GameObject& row = level->gameObject();
-  const auto stepper = [&](const char* name, float from, float to, const char* caption, engine::Ref<engine::Text>& value,
+  const auto stepper = [&](const char* name, float from, float to, const char* icon, engine::Ref<engine::Text>& value,
                            std::function<void(int)> change) {
     engine::RectTransform* box = widgets::Box(row, name, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}});
     widgets::Panel(box->gameObject(), "Back", Place::Fill(), kRow, "badge");
-    // Caption, minus, value, plus from the left: the value keeps the room between the buttons.
-    widgets::Label(box->gameObject(), "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {140, 0}}, caption, 34, kInk, true,
-                   engine::Alignment::MiddleLeft)
-        ->shrinkToFit = true;
+    // Icon, minus, value, plus from the left: an icon says what the stepper sets (a word does not
+    // fit beside two fingertip buttons on a tall phone), so the value keeps the room between the
+    // buttons, with a gap on each side, for its longest setting ("300 s").
+    constexpr float kIcon = 68, kGap = 10;
+    widgets::Panel(box->gameObject(), "Icon", Place::At({0, 0.5f}, {kGap + kIcon / 2, 0}, {kIcon, kIcon}), glm::vec4(1.0f), icon);
     const std::string base = name;
-    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0, 0.5f}, {160 + kFinger / 2, 0}, {kFinger, kFinger}),
+    const float minusLeft = 2 * kGap + kIcon;
+    engine::Button* minus = widgets::PushButton(box->gameObject(), base + "-", Place::At({0, 0.5f}, {minusLeft + kFinger / 2, 0}, {kFinger, kFinger}),
                                                 kBlue, "", "-", 40, [change] { change(-1); });
-    const float left = 160 + kFinger, right = kFinger + 8;
+    const float left = minusLeft + kFinger + kGap, right = kFinger + 8 + kGap;
     value = widgets::Label(box->gameObject(), "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, 0}, {-(left + right), 0}},
                            "", 38, kInk, true);
     value->shrinkToFit = true;
@@ -230,8 +232,8 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     controls_[base + "-"] = &widgets::RectOf(minus->gameObject());
     controls_[base + "+"] = &widgets::RectOf(plus->gameObject());
   };
-  stepper("Customers", 0.0f, 0.5f, "Guests", customersText_, [this](int by) { ChangeCustomers(by); });
-  stepper("Clock", 0.5f, 1.0f, "Clock", clockText_, [this](int by) { ChangeClock(by); });
+  stepper("Customers", 0.0f, 0.5f, "customer", customersText_, [this](int by) { ChangeCustomers(by); });
+  stepper("Clock", 0.5f, 1.0f, "stopwatch", clockText_, [this](int by) { ChangeClock(by); });
 
   // The dishes in two rows, so that each is a fingertip wide even on a narrow phone.
   engine::RectTransform* dishes = widgets::Box(page, "Dishes", BottomBand(kDishesY, kDishesH, 20));
@@ -252,8 +254,9 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(6), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
                                             [this, food] { CycleDish(food); });
     widgets::Panel(b->gameObject(), "Icon", Place::Fill(4), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
-    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-14, -14}, {40, 40}), "", 32,
-                                        kInk, true));
+    // A first order's place in the list: a small round badge on the slot's corner.
+    engine::Image* badge = widgets::Panel(slot->gameObject(), "OrderBadge", Place::At({1, 1}, {-16, -16}, {46, 46}), kInk, "dot");
+    dishOrder_.push_back(widgets::Label(badge->gameObject(), "Order", Place::Fill(), "", 28, glm::vec4(1.0f), true));
     controls_[name] = &widgets::RectOf(b->gameObject());
   }
 }
@@ -460,7 +463,10 @@ void BoardEditor::RefreshLevel() {
       dishRings_[f]->gameObject().SetActive(isForced || isPossible);
       dishRings_[f]->color = isForced ? kGold : kGreen;
     }
-    if (dishOrder_[f]) dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+    if (dishOrder_[f]) {
+      dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+      dishOrder_[f]->transform().parent()->gameObject().SetActive(isForced);
+    }
   }
 }
 

@@ -102,7 +102,8 @@ class ScreensLayoutTest : public ContactTest {
         return std::nullopt;
     }
     const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
-    bool own = hit == nullptr;
+    // An unseen catcher of presses (the day label's debug opener) hides nothing.
+    bool own = hit == nullptr || hit->color.a < 0.05f;
     for (const engine::Transform* p = &t.transform(); p && !own; p = p->parent()) own = p == &hit->transform();
     if (!own) return std::nullopt;
     const float ppu = box.height / units;
@@ -115,7 +116,7 @@ class ScreensLayoutTest : public ContactTest {
 
   // Texts under root whose letters reach the rounded edge of the panel or button they sit on
   // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored), or run
-  // into an icon beside them on it.
+  // into an icon or onto a panel beside them.
   std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
     constexpr float kPanelMargin = 8.0f;
     engine::UiInput input(scene());
@@ -131,14 +132,27 @@ class ScreensLayoutTest : public ContactTest {
         for (const engine::Transform* sibling : parent->children()) {
           const auto* icon = sibling->gameObject().GetComponent<engine::Image>();
           if (!icon || sibling == &t->transform() || !sibling->gameObject().activeInHierarchy() || icon->sprite.empty() ||
-              icon->type == engine::ImageType::Sliced)
-            continue;  // a panel behind the text, not an icon beside it
+              icon->color.a < 0.05f)
+            continue;
           const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
           const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
           const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
-          if (w > kSlack && h > kSlack) out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+          if (w <= kSlack || h <= kSlack) continue;
+          if (icon->type != engine::ImageType::Sliced)
+            out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+          else if (w < ink->width - kSlack || h < ink->height - kSlack)  // wholly on it: a panel behind the text
+            out.push_back("\"" + t->text + "\" runs onto the panel " + sibling->gameObject().name);
         }
       }
+      // A word on a round knob (a switch's ON and OFF) keeps clear of the circle's rim: its
+      // letters span at most 85% of the circle across (the dot icon's circle, not its box).
+      if (const engine::Transform* parent = t->transform().parent())
+        if (const auto* knob = parent->gameObject().GetComponent<engine::Image>(); knob && knob->sprite == "dot") {
+          const engine::Rect r = parent->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+          const float radius = r.width / 2 * text_fit::DotCircle();
+          if (ink->width / 2 > 0.85f * radius)
+            out.push_back("\"" + t->text + "\" reaches the rim of the round " + parent->gameObject().name);
+        }
       if (!panel) continue;
       const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
       const engine::Rect r = rt->screenRect();
@@ -282,6 +296,7 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
        [](ScreensLayoutTest&, GameSession&) {
          BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
+         editor->Select(0);  // the level's settings show while nothing is picked
          // Every station's chip on the plan is a fingertip across at least.
          const engine::RectTransform* button = editor->ControlRect("Try");
          const float pixelsPerUnit = button->screenRect().height / button->rect().height;
@@ -294,6 +309,19 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
            EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
          }
          return Root(button->gameObject());
+       }},
+      {"editor, the clock at its longest",
+       [](ScreensLayoutTest&, GameSession& s) {
+         BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
+         editor->Open();
+         editor->Select(0);
+         for (size_t i = 0; i < std::size(BoardEditor::kClockSteps); ++i) {
+           s.RunSeconds(0.05f);
+           const engine::RectTransform* plus = editor->ControlRect("Clock+");
+           EXPECT_NE(plus, nullptr);
+           if (plus) plus->gameObject().GetComponent<engine::Button>()->Click();
+         }
+         return Root(editor->ControlRect("Try")->gameObject());
        }},
       {"editor, a station picked",
        [](ScreensLayoutTest&, GameSession&) {

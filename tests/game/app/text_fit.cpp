@@ -9,11 +9,14 @@
 #include "engine/render/text_layout.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_draw_walk.h"
+#include "game/art/icons.h"
 
 namespace text_fit {
 namespace {
 
 constexpr float kSlack = 1.0f;  // pixels: rounding of the layout
+// Canvas units (about 10 px on a tall phone): a text that shrinks to fit its box is read no smaller.
+constexpr float kReadable = 26.0f;
 
 // The renderer's two faces.
 struct Fonts {
@@ -58,6 +61,10 @@ std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene) {
                     std::to_string(static_cast<int>(used.y)) + " px in a box of " +
                     std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
     }
+    // A text that shrinks to fit keeps a size one reads.
+    if (g.shrink && drawn < t.pixelSize - 0.01f && drawn < kReadable * ppu)
+      out.push_back("\"" + std::string(g.text) + "\" shrinks to " + std::to_string(static_cast<int>(drawn / ppu)) +
+                    " units to fit its box: too small to read");
     // And the box itself is on the screen.
     const glm::vec2 screen = engine::screen().size();
     if (t.rect.x < -kSlack || t.rect.y < -kSlack || t.rect.x + size.x > screen.x + kSlack ||
@@ -80,5 +87,7 @@ glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wr
   const engine::Font& font = bold ? fonts.bold : fonts.plain;
   return layout.Measure(font, text, pixelSize * batch.GrownTextScale(t, text, font), wrap ? box.x : 0.0f);
 }
+
+float DotCircle() { return art::kDotRadius / (static_cast<float>(art::kIconSize) / 2.0f); }
 
 }  // namespace text_fit

@@ -15,11 +15,15 @@ class Scene;
 
 namespace text_fit {
 
-// One line per text out of its box ("\"Open\" needs 120x40 px in a box of 100x40").
+// One line per text out of its box ("\"Open\" needs 120x40 px in a box of 100x40"), or shrunk
+// to fit it out of reading.
 std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene);
 
 // The size in pixels a text takes when drawn at pixelSize in a box of box pixels, grown by grow
 // where it fits (as the renderer draws it), wrapped at the box's width when wrap.
 glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wrap, bool shrink, glm::vec2 box, float grow);
+
+// The part of its box the round "dot" icon's circle spans across (a switch's knob).
+float DotCircle();
 
 }  // namespace text_fit

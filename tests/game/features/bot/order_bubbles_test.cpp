@@ -198,9 +198,10 @@ TEST(OrderBubbles, EveryStationOfEveryBoardIsOnAPhoneScreenClearOfTheHud) {
   EXPECT_GE(boards, 80);
 }
 
-// The busiest boards: two long tables and a round one (ten seats), and the rushes at two long tables.
+// The busiest boards: three tables full at once (ten bubbles), a week-one rush of six, and the
+// rushes at two long tables.
 TEST(OrderBubbles, OnTheBusiestBoardNoneCoversAnotherOrTheHudAndAllStayLegibleOnAPhone) {
-  for (const char* board : {"Day13_2", "Day13_3", "Day24_2", "Day30_4"}) {
+  for (const char* board : {"Day18_3", "Day7_3", "Day21_2", "Day30_4"}) {
     SCOPED_TRACE(board);
     engine::screen().SetSize({390, 844});
     engine::screen().SetSafeArea({0, 0, 390, 844});
