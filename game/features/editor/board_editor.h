@@ -184,7 +184,7 @@ class BoardEditor : public engine::Component {
 
   // The screen's objects.
   engine::Ref<engine::GameObject> canvas_, page_, boardsPage_, tryBar_;
-  engine::Ref<engine::RectTransform> planArea_, plan_, markerLayer_, boardsList_;
+  engine::Ref<engine::RectTransform> planArea_, plan_, markerLayer_, boardsList_, door_;
   float unit_ = kUnit;          // canvas units per world unit on this screen
   glm::vec2 laidOut_{0.0f};     // the plan area LayoutPlan last sized the plan for
   engine::Ref<engine::Image> selectionRing_, dragShadow_;

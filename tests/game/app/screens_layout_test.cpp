@@ -293,20 +293,32 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
          return &MenuManager::PanelCompleted()->gameObject();
        }},
       {"editor",
-       [](ScreensLayoutTest&, GameSession&) {
+       [](ScreensLayoutTest&, GameSession& s) {
          BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->Select(0);  // the level's settings show while nothing is picked
-         // Every station's chip on the plan is a fingertip across at least.
+         // Every station's chip on the plan is a fingertip across at least, wholly in the plan's
+         // room (not under the bars around it) and clear of the door's words.
          const engine::RectTransform* button = editor->ControlRect("Try");
          const float pixelsPerUnit = button->screenRect().height / button->rect().height;
+         const engine::GameObject* area = s.scene().Find("PlanArea");
+         const engine::Transform* plan = area ? area->transform().Find("Plan") : nullptr;
+         const engine::Transform* door = plan ? plan->Find("Door") : nullptr;
+         const engine::Transform* words = door ? door->Find("Label") : nullptr;
+         EXPECT_TRUE(words != nullptr);
+         const auto rectOf = [](const engine::Transform& t) { return t.gameObject().GetComponent<engine::RectTransform>()->screenRect(); };
          for (const auto& e : editor->draft().elements()) {
            if (e.kind != editor::ElementKind::Station) continue;
            const engine::RectTransform* chip = editor->ChipRect(e.id);
            EXPECT_TRUE(chip != nullptr) << e.name;
-           if (!chip) continue;
-           const engine::Rect r = chip->screenRect();
+           if (!chip || !words) continue;
+           const engine::Rect r = chip->screenRect(), room = rectOf(area->transform()), label = rectOf(*words);
            EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
+           EXPECT_TRUE(r.x >= room.x - kSlack && r.y >= room.y - kSlack && r.x + r.width <= room.x + room.width + kSlack &&
+                       r.y + r.height <= room.y + room.height + kSlack)
+               << e.name << "'s chip stands out of the plan's room";
+           EXPECT_TRUE(r.y >= label.y + label.height - kSlack || r.y + r.height <= label.y + kSlack)
+               << e.name << "'s chip covers the door's words";
          }
          return Root(button->gameObject());
        }},
