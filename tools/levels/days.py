@@ -519,6 +519,10 @@ DAYS.update({
         dict(bot_lines=15, idea="cook-to-cook+shared-tool", shape="arc", tables=(TABLE,), patience=0.8,
              kit=kit([C1, R1], [MEAT, NOODLES, POTATO], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FR, FR, SF]),
+        # The club sandwich to close: four parts, and its tomato crate feeds fresh tomatoes too.
+        dict(bot_lines=20, idea="shared-ingredient", shape="ring", tables=(TABLE, TABLE), patience=1.0,
+             kit=kit([C4, R2], [BREAD, EGG, ONION, TOMATO], [OVEN, KNIFE, POT, KNIFE, GRILL], 2),
+             orders=[CL, FT, CL, FT, CL, FT]),
     ],
 })
 
