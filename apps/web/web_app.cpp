@@ -50,7 +50,8 @@ constexpr const char* kCanvas = "#canvas";
 
 // Asks the page for the safe-area insets now (it calls brigade_safe_insets back).
 EM_JS(void, brigade_page_send_safe_insets, (), {
-  if (window.brigade && window.brigade.sendSafeInsets) window.brigade.sendSafeInsets();
+  const page = window["brigade"];
+  if (page && page["sendSafeInsets"]) page["sendSafeInsets"]();
 });
 
 // Runs brigade_background_work as a task of its own as soon as the page is free: between two

@@ -55,7 +55,9 @@ void Visit(WalkState& state, const Canvas& canvas, const Graphic& graphic, const
     out.canvases.push_back(Describe(canvas));
     state.lastCanvas = &canvas;
   }
-  const glm::vec4 colour = graphic.drawColor();
+  // The graphic's drawColor(), with the groups' alpha the walk carried down.
+  glm::vec4 colour = graphic.color * graphic.tint;
+  colour.a *= state.walk->groupAlpha();
   if (colour.a <= 0.0f) return;
 
   FlatGraphic g;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
@@ -75,6 +76,46 @@ TEST_F(DrawWalk, MasksClipWhatLiesBelowThemToWhereAllTheirRectanglesOverlap) {
     seen.push_back(name);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"view", "inner", "deep", "beside"}));
+}
+
+TEST_F(DrawWalk, CarriesTheGroupsAlphaDownAsEachGraphicWouldFindItLookingUp) {
+  // A group above the root canvas, nested groups, two on one object, one that ignores its
+  // parents, a disabled one.
+  engine::GameObject* holder = scene->CreateObject("holder");
+  holder->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+  engine::Canvas* canvas = MakeCanvas();
+  canvas->gameObject().transform().SetParent(&holder->transform());
+  auto image = [&](engine::GameObject* parent, const std::string& name, float groupAlpha = -1.0f) {
+    engine::GameObject* o = &MakeRect(parent, {}, name)->gameObject();
+    o->AddComponent<engine::Image>();
+    if (groupAlpha >= 0.0f) o->AddComponent<engine::CanvasGroup>()->SetAlpha(groupAlpha);
+    return o;
+  };
+  engine::GameObject* panel = image(&canvas->gameObject(), "panel", 0.8f);
+  panel->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);  // a second group on one object
+  image(panel, "icon");
+  engine::GameObject* alone = image(panel, "alone", 0.6f);
+  alone->GetComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+  image(alone, "under alone", 0.5f);
+  engine::GameObject* off = image(panel, "group off", 0.1f);
+  off->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
+  image(off, "under group off");
+  image(&canvas->gameObject(), "beside panel");
+
+  std::vector<std::pair<std::string, float>> seen;
+  engine::UiDrawWalk walk;
+  walk.Run(*scene, [&](const engine::Canvas&, const engine::Graphic& g, const engine::RectFrame&) {
+    seen.emplace_back(g.gameObject().name, walk.groupAlpha());
+    EXPECT_FLOAT_EQ(walk.groupAlpha(), engine::CanvasGroup::EffectiveAlpha(g.gameObject())) << g.gameObject().name;
+  });
+  const std::vector<std::pair<std::string, float>> want = {
+      {"panel", 0.2f}, {"icon", 0.2f}, {"alone", 0.6f}, {"under alone", 0.3f},
+      {"group off", 0.2f}, {"under group off", 0.2f}, {"beside panel", 0.5f}};
+  ASSERT_EQ(seen.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(seen[i].first, want[i].first);
+    EXPECT_FLOAT_EQ(seen[i].second, want[i].second) << want[i].first;
+  }
 }
 
 }  // namespace
