@@ -56,12 +56,13 @@ EM_JS(void, brigade_page_send_safe_insets, (), {
 
 // Runs brigade_background_work as a task of its own as soon as the page is free: between two
 // display frames, which the browser still draws when they are due.
+// (Names in quotes: the script is minified.)
 EM_JS(void, brigade_page_work_soon, (), {
-  if (!Module.brigadeWork) {
-    Module.brigadeWork = new MessageChannel();
-    Module.brigadeWork.port1.onmessage = function () { Module._brigade_background_work(); };
+  if (!Module["brigadeWork"]) {
+    Module["brigadeWork"] = new MessageChannel();
+    Module["brigadeWork"].port1.onmessage = function () { Module["_brigade_background_work"](); };
   }
-  Module.brigadeWork.port2.postMessage(0);
+  Module["brigadeWork"].port2.postMessage(0);
 });
 
 // Wall time of one slice of the work behind the logo: short enough for the logo to move on a
