@@ -131,6 +131,7 @@ class BoardEditor : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -178,6 +179,7 @@ class BoardEditor : public engine::Component {
   // The try is over, whichever way: its bar goes and the balance is given back.
   void EndTry();
   void UpdateTrying();
+  void OfferTryBar();
   void UpdateProof();
 
   // The screen's objects.

@@ -35,6 +35,8 @@ const glm::vec4 kBlue = {0.2f, 0.5f, 0.75f, 1.0f};
 const glm::vec4 kGreen = {0.26f, 0.6f, 0.3f, 1.0f};
 const glm::vec4 kRed = {0.85f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kGrey = {0.55f, 0.5f, 0.45f, 1.0f};
+// Quiet words on the page (hints): soft, yet 5:1 against the cream page, as small text needs.
+const glm::vec4 kQuietInk = {0.42f, 0.35f, 0.29f, 1.0f};
 const glm::vec4 kGold = {0.96f, 0.72f, 0.13f, 1.0f};
 const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 
@@ -300,7 +302,7 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
   engine::GameObject& p = *boardsPage_;
   widgets::Label(p, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -85}, {0, 140}}, "Your boards", 84, kInk, true);
   widgets::Label(p, "Hint", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {-80, 100}},
-                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kGrey)
+                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kQuietInk)
       ->wrap = true;
   engine::Image* view = widgets::Panel(p, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -30}, {-60, -620}},
                                        glm::vec4(1, 1, 1, 0), "", true);
@@ -508,7 +510,7 @@ void BoardEditor::RefreshBoardsList() {
   float y = 0.0f;
   if (!fault.empty() || list.empty()) {
     widgets::Label(boardsList_->gameObject(), "Empty", Place::TopBand(20, 200),
-                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kGrey, true)
+                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kQuietInk, true)
         ->wrap = true;
   }
   for (size_t i = 0; i < list.size(); ++i) {
