@@ -464,7 +464,7 @@ DAYS.update({
              orders=[GS, GS, FR, FR, GS]),
     ],
     26: [
-        dict(bot_lines=16, idea="shared-tool+reroute", shape="vee", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=16, idea="shared-tool+reroute", shape="diagonal", tables=(TABLE,), patience=0.85,
              kit=kit([C4, R2], [ONION, MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 2),
              orders=[OS, OS, SF, SF, OS]),
         dict(bot_lines=12, idea="few-tools+shared-ingredient", shape="zigzag", tables=(TABLE,), patience=0.85,
