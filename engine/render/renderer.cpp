@@ -69,14 +69,19 @@ Renderer::~Renderer() {
 bool Renderer::Initialise(const RendererOptions& options) {
   assert(!initialised_);
   if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+      !dynamicProgram_.Build("dynamic", shaders::kDynamicVertex, shaders::kDynamicFragment) ||
       !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !groundProgram_.Build("ground", shaders::kGroundVertex, shaders::kGroundFragment) ||
       !screenProgram_.Build("screen", shaders::kScreenVertex, shaders::kScreenFragment)) {
     return false;
   }
-  meshUniforms_ = {meshProgram_.Uniform("uViewProjection"), meshProgram_.Uniform("uToLight"),
-                   meshProgram_.Uniform("uLightColour"),    meshProgram_.Uniform("uAmbient"),
-                   meshProgram_.Uniform("uCameraPosition"), meshProgram_.Uniform("uRim")};
+  const auto meshUniforms = [](const ShaderProgram& program) {
+    return MeshUniforms{program.Uniform("uViewProjection"), program.Uniform("uToLight"),
+                        program.Uniform("uLightColour"),    program.Uniform("uAmbient"),
+                        program.Uniform("uCameraPosition"), program.Uniform("uRim")};
+  };
+  meshUniforms_ = meshUniforms(meshProgram_);
+  dynamicUniforms_ = meshUniforms(dynamicProgram_);
   shadowUniforms_ = {shadowProgram_.Uniform("uViewProjection"), shadowProgram_.Uniform("uHeight")};
   groundUniforms_ = {groundProgram_.Uniform("uViewProjection"), groundProgram_.Uniform("uHeight"),
                      groundProgram_.Uniform("uExtent"),         groundProgram_.Uniform("uTile"),
@@ -111,23 +116,23 @@ bool Renderer::Initialise(const RendererOptions& options) {
   fontTexture_ = loadFont(font_, options.fontPath);
   boldFontTexture_ = loadFont(boldFont_, options.boldFontPath);
 
-  // Dynamic meshes: every attribute per vertex except the matrices, which stay constant (identity).
+  // Dynamic meshes: every attribute per vertex (the dynamic program's locations 0..6).
   glGenVertexArrays(1, &dynamicArray_);
   glBindVertexArray(dynamicArray_);
   dynamicVertexBuffer_.Upload(GL_ARRAY_BUFFER, nullptr, sizeof(DynamicVertex));
   dynamicIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, nullptr, sizeof(std::uint32_t));
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVertexBuffer_.id);
-  constexpr GLsizei kDynamicStride = sizeof(DynamicVertex);
-  glEnableVertexAttribArray(MeshLibrary::kPositionAttribute);
-  glVertexAttribPointer(MeshLibrary::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, kDynamicStride,
-                        Offset(offsetof(DynamicVertex, position)));
-  glEnableVertexAttribArray(MeshLibrary::kNormalAttribute);
-  glVertexAttribPointer(MeshLibrary::kNormalAttribute, 3, GL_FLOAT, GL_FALSE, kDynamicStride,
-                        Offset(offsetof(DynamicVertex, normal)));
-  glEnableVertexAttribArray(kColourAttribute);
-  glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, kDynamicStride, Offset(offsetof(DynamicVertex, colour)));
-  glEnableVertexAttribArray(kUnlitAttribute);
-  glVertexAttribPointer(kUnlitAttribute, 1, GL_FLOAT, GL_FALSE, kDynamicStride, Offset(offsetof(DynamicVertex, unlit)));
+  const auto dynamicAttribute = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex), Offset(offset));
+  };
+  dynamicAttribute(0, 3, offsetof(DynamicVertex, position));
+  dynamicAttribute(1, 3, offsetof(DynamicVertex, normal));
+  dynamicAttribute(2, 4, offsetof(DynamicVertex, colour));
+  dynamicAttribute(3, 1, offsetof(DynamicVertex, unlit));
+  dynamicAttribute(4, 2, offsetof(DynamicVertex, markAt));
+  dynamicAttribute(5, 4, offsetof(DynamicVertex, marks));
+  dynamicAttribute(6, 2, offsetof(DynamicVertex, markSpan));
 
   // Shadows: a unit square strip, plus one placement per instance.
   glGenVertexArrays(1, &shadowArray_);
@@ -222,20 +227,38 @@ void Renderer::DrawInstanceBatches(bool blended) {
   }
 }
 
-void Renderer::DrawDynamicMeshes(const DrawList& list) {
+void Renderer::SetMeshUniforms(const MeshUniforms& uniforms, const DrawList& list, const glm::mat4& viewProjection) {
+  const glm::vec3 cameraPosition = glm::vec3(glm::inverse(list.view)[3]);
+  const glm::vec3 toLight = glm::length(list.lightDirection) > 0.0f ? -glm::normalize(list.lightDirection)
+                                                                    : glm::vec3(0.0f, 1.0f, 0.0f);
+  glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(uniforms.toLight, 1, glm::value_ptr(toLight));
+  glUniform3fv(uniforms.lightColour, 1, glm::value_ptr(list.lightColour));
+  glUniform3fv(uniforms.ambient, 1, glm::value_ptr(list.ambientColour));
+  glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(cameraPosition));
+  glUniform1f(uniforms.rim, list.rimStrength);
+}
+
+void Renderer::DrawDynamicMeshes(const DrawList& list, const glm::mat4& viewProjection) {
   if (list.dynamicMeshes.empty()) return;
   dynamicVertices_.clear();
   dynamicIndices_.clear();
   for (const DynamicMesh& mesh : list.dynamicMeshes) {
     const float unlit = (mesh.flags & MeshInstance::kUnlit) != 0 ? 1.0f : 0.0f;
+    const ChevronMarks& m = mesh.marks;
+    const bool marked = m.spacing > 0.0f;
     const auto base = static_cast<std::uint32_t>(dynamicVertices_.size());
     for (std::uint32_t i = 0; i < mesh.vertexCount; ++i) {
       const glm::vec3& p = list.dynamicPositions[mesh.firstVertex + i];
       const glm::vec3& n = list.dynamicNormals[mesh.firstVertex + i];
+      const glm::vec2 at = marked ? list.dynamicMarkCoords[mesh.firstMarkCoord + i] : glm::vec2(0.0f);
       dynamicVertices_.push_back({{p.x, p.y, p.z},
                                   {n.x, n.y, n.z},
                                   {mesh.colour.r, mesh.colour.g, mesh.colour.b, mesh.colour.a},
-                                  unlit});
+                                  unlit,
+                                  {at.x, at.y},
+                                  {marked ? m.spacing : 0.0f, m.phase, m.size, m.thickness},
+                                  {m.start, m.end}});
     }
     for (std::uint32_t i = 0; i < mesh.indexCount; ++i) {
       const std::uint32_t index = list.dynamicIndices[mesh.firstIndex + i];
@@ -244,22 +267,13 @@ void Renderer::DrawDynamicMeshes(const DrawList& list) {
     }
   }
   if (dynamicIndices_.empty()) return;
+  glUseProgram(dynamicProgram_.id());
+  SetMeshUniforms(dynamicUniforms_, list, viewProjection);
   glBindVertexArray(dynamicArray_);
   dynamicVertexBuffer_.Upload(GL_ARRAY_BUFFER, dynamicVertices_.data(),
                               static_cast<GLsizeiptr>(dynamicVertices_.size() * sizeof(DynamicVertex)));
   dynamicIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices_.data(),
                              static_cast<GLsizeiptr>(dynamicIndices_.size() * sizeof(std::uint32_t)));
-  // The model and normal matrices are the identity: constant attribute values.
-  for (GLuint column = 0; column < 4; ++column) {
-    glm::vec4 value(0.0f);
-    value[static_cast<int>(column)] = 1.0f;
-    glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(value));
-  }
-  for (GLuint column = 0; column < 3; ++column) {
-    glm::vec3 value(0.0f);
-    value[static_cast<int>(column)] = 1.0f;
-    glVertexAttrib3fv(kNormalMatrixAttribute + column, glm::value_ptr(value));
-  }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -414,19 +428,11 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewportSize) {
                            static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)));
   }
 
-  const glm::vec3 cameraPosition = glm::vec3(glm::inverse(list.view)[3]);
-  const glm::vec3 toLight = glm::length(list.lightDirection) > 0.0f ? -glm::normalize(list.lightDirection)
-                                                                    : glm::vec3(0.0f, 1.0f, 0.0f);
   glUseProgram(meshProgram_.id());
-  glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(meshUniforms_.toLight, 1, glm::value_ptr(toLight));
-  glUniform3fv(meshUniforms_.lightColour, 1, glm::value_ptr(list.lightColour));
-  glUniform3fv(meshUniforms_.ambient, 1, glm::value_ptr(list.ambientColour));
-  glUniform3fv(meshUniforms_.cameraPosition, 1, glm::value_ptr(cameraPosition));
-  glUniform1f(meshUniforms_.rim, list.rimStrength);
+  SetMeshUniforms(meshUniforms_, list, viewProjection);
 
   DrawInstanceBatches(false);
-  DrawDynamicMeshes(list);
+  DrawDynamicMeshes(list, viewProjection);
   DrawShadows(list, viewProjection);
 
   // Blended instances last among the 3D things, reading depth but not writing it.

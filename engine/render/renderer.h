@@ -61,6 +61,10 @@ class Renderer {
   [[nodiscard]] const RenderStats& stats() const { return stats_; }
 
  private:
+  // Uniform locations of a mesh program, looked up once.
+  struct MeshUniforms {
+    GLint viewProjection, toLight, lightColour, ambient, cameraPosition, rim;
+  };
   // A GL buffer that grows (doubling) and is otherwise refilled in place.
   struct StreamBuffer {
     GLuint id = 0;
@@ -70,7 +74,9 @@ class Renderer {
 
   void SetupInstanceAttributes(std::uint32_t firstInstance);
   void DrawInstanceBatches(bool blended);
-  void DrawDynamicMeshes(const DrawList& list);
+  // The light and camera of the mesh programs, for the program in use.
+  void SetMeshUniforms(const MeshUniforms& uniforms, const DrawList& list, const glm::mat4& viewProjection);
+  void DrawDynamicMeshes(const DrawList& list, const glm::mat4& viewProjection);
   void DrawShadows(const DrawList& list, const glm::mat4& viewProjection);
   void DrawGround(const DrawList& list, const glm::mat4& viewProjection);
   void BuildOverlay(const DrawList& list, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
@@ -81,13 +87,13 @@ class Renderer {
   Font font_;
   Font boldFont_;
   ShaderProgram meshProgram_;
+  ShaderProgram dynamicProgram_;
   ShaderProgram shadowProgram_;
   ShaderProgram groundProgram_;
   ShaderProgram screenProgram_;
   // Uniform locations, looked up once.
-  struct {
-    GLint viewProjection, toLight, lightColour, ambient, cameraPosition, rim;
-  } meshUniforms_{};
+  MeshUniforms meshUniforms_{};
+  MeshUniforms dynamicUniforms_{};
   struct {
     GLint viewProjection, height;
   } shadowUniforms_{};
@@ -106,6 +112,9 @@ class Renderer {
     float normal[3];
     float colour[4];
     float unlit;
+    float markAt[2];    // where it lies in its mesh's chevron marks
+    float marks[4];     // the marks: spacing (0: none), phase, size, thickness
+    float markSpan[2];  // and the span they keep within
   };
   std::vector<DynamicVertex> dynamicVertices_;
   std::vector<std::uint32_t> dynamicIndices_;
