@@ -107,20 +107,31 @@ class Renderer {
   InstanceBatcher batcher_;
   StreamBuffer instanceBuffer_;
 
+  // Dynamic meshes go out in two streams of compact vertices: the plain ones, and the strips
+  // of chevron marks with their pattern.
   struct DynamicVertex {
     float position[3];
-    float normal[3];
-    float colour[4];
-    float unlit;
-    float markAt[2];    // where it lies in its mesh's chevron marks
-    float marks[4];     // the marks: spacing (0: none), phase, size, thickness
-    float markSpan[2];  // and the span they keep within
+    std::int8_t normal[4];    // x, y, z (normalised), then 127 when unlit
+    std::uint8_t colour[4];   // normalised
   };
-  std::vector<DynamicVertex> dynamicVertices_;
-  std::vector<std::uint32_t> dynamicIndices_;
-  GLuint dynamicArray_ = 0;
-  StreamBuffer dynamicVertexBuffer_;
-  StreamBuffer dynamicIndexBuffer_;
+  struct MarkedVertex {
+    DynamicVertex plain;
+    float markAt[2];    // where it lies in its mesh's chevron marks
+    float marks[4];     // spacing, phase, size, thickness
+    float markSpan[2];  // the span of y they keep within
+  };
+  template <class Vertex>
+  struct DynamicStream {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    GLuint vertexArray = 0;
+    StreamBuffer vertexBuffer;
+    StreamBuffer indexBuffer;
+  };
+  template <class Vertex>
+  void DrawDynamicStream(DynamicStream<Vertex>& stream);
+  DynamicStream<DynamicVertex> plainStream_;
+  DynamicStream<MarkedVertex> markedStream_;
 
   GLuint shadowArray_ = 0;
   GLuint groundArray_ = 0;

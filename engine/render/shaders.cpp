@@ -72,17 +72,16 @@ void main() {
 
 const char* const kMeshFragment = kMeshFragmentSource.c_str();
 
-// Dynamic meshes, in world space: position, normal, colour, unlit switch per vertex; and for a
-// strip of chevron marks (aMarks.x > 0) where the vertex lies in the pattern, the pattern
-// (spacing, phase, size, thickness) and the span of y the chevrons keep within.
+// Dynamic meshes, in world space: position, normal with the unlit switch in w, colour per
+// vertex; and for a strip of chevron marks (aMarks.x > 0) where the vertex lies in the pattern,
+// the pattern (spacing, phase, size, thickness) and the span of y the chevrons keep within.
 const char* const kDynamicVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormalUnlit;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in float aUnlit;
-layout(location = 4) in vec2 aMarkAt;
-layout(location = 5) in vec4 aMarks;
-layout(location = 6) in vec2 aMarkSpan;
+layout(location = 3) in vec2 aMarkAt;
+layout(location = 4) in vec4 aMarks;
+layout(location = 5) in vec2 aMarkSpan;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -93,9 +92,9 @@ flat out vec4 vMarks;
 flat out vec2 vMarkSpan;
 void main() {
   vWorld = aPosition;
-  vNormal = aNormal;
+  vNormal = aNormalUnlit.xyz;
   vColour = aColour;
-  vUnlit = aUnlit;
+  vUnlit = aNormalUnlit.w;
   vMarkAt = aMarkAt;
   vMarks = aMarks;
   vMarkSpan = aMarkSpan;
