@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Packs what the browser build downloads, as small as it goes without losing anything the game
-reads: content/ with its JSON written without spaces (scripts and notes left behind), only the
+reads: content/ with its JSON written without spaces (scripts, notes and the authors' "_doc"
+texts left behind, which the game skips), only the
 sound clips that content or code names ("sounds/Win"), each as 4-bit IMA ADPCM, and the font cut
 down to the glyphs the game can draw: every character of the content's strings and of the string
 literals in the code, plus printable ASCII (numbers, names typed by players).
@@ -156,6 +157,20 @@ def content_version(content):
 
 # --- packing ---------------------------------------------------------------------------------
 
+# The key of the authors' notes inside content files: the game skips it (engine/assets/json_fields.cpp,
+# and boards drop it as they are read), so the download leaves it out. A tenth of the content's
+# compressed bytes.
+NOTE_KEY = "_doc"
+
+
+def without_notes(value):
+    if isinstance(value, dict):
+        return {key: without_notes(item) for key, item in value.items() if key != NOTE_KEY}
+    if isinstance(value, list):
+        return [without_notes(item) for item in value]
+    return value
+
+
 def pack(args):
     content = os.path.abspath(args.content)
     out_content = os.path.join(args.out, "content")
@@ -175,7 +190,7 @@ def pack(args):
                 with open(source, encoding="utf-8") as f:
                     text = f.read()
                 raw_json += len(text.encode("utf-8"))
-                value = json.loads(text)
+                value = without_notes(json.loads(text))
                 json_strings(value, strings)
                 with open(os.path.join(target, name), "w", encoding="utf-8") as f:
                     json.dump(value, f, ensure_ascii=False, separators=(",", ":"))
@@ -187,7 +202,7 @@ def pack(args):
     levels = os.path.join(out_content, "templates", "_Levels")
     for board in args.board:
         with open(board, encoding="utf-8") as f:
-            value = json.load(f)
+            value = without_notes(json.load(f))
         json_strings(value, strings)
         with open(os.path.join(levels, os.path.basename(board)), "w", encoding="utf-8") as f:
             json.dump(value, f, ensure_ascii=False, separators=(",", ":"))

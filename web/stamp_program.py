@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the program's hash (SHA-256 of DIST/brigade.wasm, first 16 digits) into DIST/brigade.js
-as brigadeProgramStamp (web/bake_store.js), the key of the drawings the page keeps between visits.
+as Module["brigadeProgramStamp"] (web/bake_store.js), the key of the drawings the page keeps between visits.
 Safe to run again on a stamped file. Usage: stamp_program.py DIST"""
 import hashlib
 import os
 import re
 import sys
 
-PATTERN = re.compile(r'brigadeProgramStamp\s*=\s*"[0-9a-z]*"')
+# The one assignment of the stamp, as written (Module["brigadeProgramStamp"] = "...") or as the
+# minifier leaves it (X.brigadeProgramStamp="..."); the comparison with "unstamped" is not matched.
+PATTERN = re.compile(r'(brigadeProgramStamp"?\]?\s*)=(?!=)\s*"[0-9a-z]*"')
 
 
 def main():
@@ -20,7 +22,7 @@ def main():
     script = os.path.join(dist, "brigade.js")
     with open(script, encoding="utf-8") as f:
         text = f.read()
-    stamped, count = PATTERN.subn(f'brigadeProgramStamp="{stamp}"', text)
+    stamped, count = PATTERN.subn(lambda m: f'{m.group(1)}="{stamp}"', text)
     if count != 1:
         print(f"stamp_program.py: {script} has {count} program stamps, expected 1", file=sys.stderr)
         return 1

@@ -46,7 +46,8 @@ constexpr const char* kCanvas = "#canvas";
 
 // Asks the page for the safe-area insets now (it calls brigade_safe_insets back).
 EM_JS(void, brigade_page_send_safe_insets, (), {
-  if (window.brigade && window.brigade.sendSafeInsets) window.brigade.sendSafeInsets();
+  const page = window["brigade"];
+  if (page && page["sendSafeInsets"]) page["sendSafeInsets"]();
 });
 
 // Copies the page's URL fragment ("#board=v1....", or empty) into buffer; returns its full length.

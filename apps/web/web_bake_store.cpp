@@ -14,8 +14,9 @@ namespace {
 EM_JS(int, brigade_bake_store_ready, (), { return Module["brigadeBakeReady"] === 1 ? 1 : 0; });
 
 EM_JS(int, brigade_bake_store_stamp, (char* buffer, int size), {
-  stringToUTF8(brigadeProgramStamp, buffer, size);
-  return lengthBytesUTF8(brigadeProgramStamp);
+  const stamp = Module["brigadeProgramStamp"];
+  stringToUTF8(stamp, buffer, size);
+  return lengthBytesUTF8(stamp);
 });
 
 EM_JS(void, brigade_bake_store_flush, (), { brigadeBakeStoreFlush(); });

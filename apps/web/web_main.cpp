@@ -14,15 +14,20 @@ void BrowserFrame() { TheWebApp().Frame(emscripten_get_now() / 1000.0); }
 
 // Tells the page the game is running (or failed): window.brigade.onGameStarted(ok).
 EM_JS(void, brigade_page_started, (int ok), {
-  if (window.brigade && window.brigade.onGameStarted) window.brigade.onGameStarted(!!ok);
+  const page = window["brigade"];
+  if (page && page["onGameStarted"]) page["onGameStarted"](!!ok);
 });
 
 // 1 when the page was opened with its hidden replay switch: no game, only replays (web_replay.cpp).
-EM_JS(int, brigade_page_replay_mode, (), { return window.brigade && window.brigade.replayMode ? 1 : 0; });
+EM_JS(int, brigade_page_replay_mode, (), {
+  const page = window["brigade"];
+  return page && page["replayMode"] ? 1 : 0;
+});
 
 // Tells the page that replays can be run: window.brigade.onReplayReady().
 EM_JS(void, brigade_page_replay_ready, (), {
-  if (window.brigade && window.brigade.onReplayReady) window.brigade.onReplayReady();
+  const page = window["brigade"];
+  if (page && page["onReplayReady"]) page["onReplayReady"]();
 });
 
 // The page's hidden switch for measurements: "?stress" in its address plays the stress board.

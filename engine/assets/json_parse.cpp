@@ -142,6 +142,15 @@ std::string Reason(const std::string& what) {
 
 }  // namespace
 
+std::optional<json> ParseRecord(std::string_view text, std::string* why) {
+  json root;
+  CollectingParser sax(root);
+  const bool ok = json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true, false);
+  if (ok && !sax.failed) return root;  // a key written twice keeps its last value, as in the DOM
+  if (why) *why = Place(text, TokenStart(text, sax.tokenEnd)) + ": " + Reason(sax.what);
+  return std::nullopt;
+}
+
 std::optional<json> ParseJson(std::string_view text, const std::string& file, DataErrors& errors) {
   json root;
   CollectingParser sax(root);

@@ -9,7 +9,7 @@
 // touch: the board's start buzz comes on load). page.js sets window.brigadeTouched on the first.
 EM_JS(void, brigade_vibrate, (const int* pattern, int count), {
   if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
-  if (!window.brigadeTouched) return;
+  if (!window["brigadeTouched"]) return;
   const times = [];
   for (let i = 0; i < count; ++i) times.push(HEAP32[(pattern >> 2) + i]);
   try {

@@ -5,14 +5,17 @@
 #include <emscripten/emscripten.h>
 
 EM_JS(void, brigade_set_wake_lock, (int wanted), {
-  if (typeof navigator === "undefined" || !navigator.wakeLock) return;
-  let lock = window.brigadeWakeLock;
+  // Names of the page and of the newer browser interfaces are quoted: the program's script is
+  // minified with its own names renamed, and these must stay as the browser spells them.
+  const wakeLock = typeof navigator === "undefined" ? null : navigator["wakeLock"];
+  if (!wakeLock) return;
+  let lock = window["brigadeWakeLock"];
   if (!lock) {
-    lock = window.brigadeWakeLock = {wanted: false, sentinel: null};
+    lock = window["brigadeWakeLock"] = {wanted: false, sentinel: null};
     lock.acquire = function() {
       if (!lock.wanted || lock.sentinel || document.visibilityState !== "visible") return;
-      navigator.wakeLock.request("screen").then(function(sentinel) {
-        if (!lock.wanted) { sentinel.release(); return; }
+      wakeLock["request"]("screen").then(function(sentinel) {
+        if (!lock.wanted) { sentinel["release"](); return; }
         lock.sentinel = sentinel;
         sentinel.addEventListener("release", function() { lock.sentinel = null; });
       }).catch(function() {});
@@ -23,7 +26,7 @@ EM_JS(void, brigade_set_wake_lock, (int wanted), {
   if (lock.wanted) {
     lock.acquire();
   } else if (lock.sentinel) {
-    lock.sentinel.release().catch(function() {});
+    lock.sentinel["release"]().catch(function() {});
     lock.sentinel = null;
   }
 });

@@ -5,17 +5,20 @@
 
 // 1 when the page took the text for the clipboard.
 EM_JS(int, brigade_page_copy_text, (const char* text), {
-  return window.brigade && window.brigade.copyText && window.brigade.copyText(UTF8ToString(text)) ? 1 : 0;
+  const page = window["brigade"];
+  return page && page["copyText"] && page["copyText"](UTF8ToString(text)) ? 1 : 0;
 });
 
 // 2 when the page opened the system's share sheet, 1 when it copied the link instead, 0 when neither.
 EM_JS(int, brigade_page_share_link, (const char* url, const char* title), {
-  return window.brigade && window.brigade.shareLink ? window.brigade.shareLink(UTF8ToString(url), UTF8ToString(title)) : 0;
+  const page = window["brigade"];
+  return page && page["shareLink"] ? page["shareLink"](UTF8ToString(url), UTF8ToString(title)) : 0;
 });
 
 // 1 when the page started the download of size bytes at data named name.
 EM_JS(int, brigade_page_save_file, (const char* name, const char* data, int size), {
-  return window.brigade && window.brigade.saveFile && window.brigade.saveFile(UTF8ToString(name), HEAPU8.slice(data, data + size)) ? 1 : 0;
+  const page = window["brigade"];
+  return page && page["saveFile"] && page["saveFile"](UTF8ToString(name), HEAPU8.slice(data, data + size)) ? 1 : 0;
 });
 
 // The page's address without its query or fragment, written into out (size bytes); its length.

@@ -66,7 +66,7 @@ EM_JS(int, brigade_store_set, (const char* key, int keyLength, const char* value
     return s;
   };
   // A tab whose game another tab has taken over writes nothing more (web/page.js).
-  if (window.brigadeSavesStopped) return 1;
+  if (window["brigadeSavesStopped"]) return 1;
   try {
     window.localStorage.setItem(bytesToText(key, keyLength), bytesToText(value, valueLength));
     return 1;
@@ -78,7 +78,7 @@ EM_JS(int, brigade_store_set, (const char* key, int keyLength, const char* value
 EM_JS(void, brigade_store_remove, (const char* key, int keyLength), {
   let k = "";
   for (let i = 0; i < keyLength; ++i) k += String.fromCharCode(HEAPU8[key + i]);
-  if (window.brigadeSavesStopped) return;
+  if (window["brigadeSavesStopped"]) return;
   try {
     window.localStorage.removeItem(k);
   } catch (e) {
@@ -89,7 +89,7 @@ EM_JS(void, brigade_store_remove, (const char* key, int keyLength), {
 EM_JS(void, brigade_store_remove_prefixed, (const char* prefix, int prefixLength), {
   let p = "";
   for (let i = 0; i < prefixLength; ++i) p += String.fromCharCode(HEAPU8[prefix + i]);
-  if (window.brigadeSavesStopped) return;
+  if (window["brigadeSavesStopped"]) return;
   try {
     const doomed = [];
     for (let i = 0; i < window.localStorage.length; ++i) {

@@ -456,7 +456,7 @@ void Gear(Bitmap& b) {
   b.FillCircle({64, 64}, 15, Hex(0xeceff1));
 }
 
-void Dot(Bitmap& b) { b.FillCircle({64, 64}, 56, kWhite); }
+void Dot(Bitmap& b) { b.FillCircle({64, 64}, kDotRadius, kWhite); }
 
 void Dots(Bitmap& b) {
   for (const float x : {28.0f, 64.0f, 100.0f}) b.FillCircle({x, 64}, 14, Hex(0x5d4037));

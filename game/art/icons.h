@@ -15,6 +15,8 @@ namespace art {
 
 // Width and height of every icon, pixels.
 constexpr int kIconSize = 128;
+// The round "dot" icon's circle (switch knobs, badges), in icon pixels from its middle.
+inline constexpr float kDotRadius = 56.0f;
 
 // Every sprite name the art draws, in drawing order.
 const std::vector<std::string>& SpriteNames();

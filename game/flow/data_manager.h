@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/save/key_value_store.h"
 
@@ -33,8 +34,14 @@ class DataManager {
   static T Load(const std::string& PrefsId) {
     const std::string text = store().GetString(PrefsId, "");
     if (text.empty()) return T{};
+    std::string why;
+    const auto record = engine::ParseRecord(text, &why);
+    if (!record) {
+      engine::log::Warning("save: key \"" + PrefsId + "\" does not hold a valid record: " + why);
+      return T{};
+    }
     try {
-      return nlohmann::json::parse(std::string_view(text)).get<T>();
+      return record->get<T>();
     } catch (const std::exception& e) {
       engine::log::Warning("save: key \"" + PrefsId + "\" does not hold a valid record: " + e.what());
       return T{};

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The browser build's pack (web/pack_content.py) keeps the game whole: the packed content passes
-# brigade-sim validate (every clip it names is there, the added stress board too), unnamed clips are left out, and
+# brigade-sim validate (every clip it names is there, the added stress board too), unnamed clips and the
+# authors' notes are left out, and
 # the cut-down font is a small fraction of the original. Exit 77 (skipped) without fontTools.
 # Usage: pack_content_test.sh BRIGADE_SIM   (run from the repository root)
 sim="$1"
@@ -27,6 +28,7 @@ for clip in "$work"/pack/content/sounds/*.wav; do
   if ! grep -rqF "\"$name\"" content game engine apps; then echo "FAIL: $name is packed but nothing names it"; fail=1; fi
 done
 if ls "$work"/pack/content/scripts >/dev/null 2>&1; then echo "FAIL: input scripts were packed"; fail=1; fi
+if grep -rqF '"_doc":' "$work/pack/content"; then echo "FAIL: the authors' notes (\"_doc\") were packed"; fail=1; fi
 small=$(wc -c < "$work/pack/fonts/$(basename "$font")")
 whole=$(wc -c < "$font")
 if [ "$small" -gt $((whole / 10)) ]; then echo "FAIL: the packed font is $small bytes of $whole"; fail=1; fi

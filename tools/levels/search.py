@@ -98,6 +98,8 @@ def try_seed(name, spec, shape, seed, nodes, strict):
     runs.append(play(name, "--bot", "--seed", "1", "--step", repr(1.0 / 30.0), speed="1"))
     if not all(r[0] == "won" for r in runs):
         return None
+    if len({r[1] for r in runs[:5]}) > 1:
+        return None  # a margin that moves from seed to seed: the five-seed test wants it steady
     if winners:
         # Keep only the parts of the idea the simple players really fail at.
         parts = [p for p in idea.split("+") if not (MUST_LOSE.get(p, set()) & winners)]

@@ -4,7 +4,8 @@
 #                                          installs emscripten if missing, builds the web preset
 #                                          (build/web/dist) and serves it on this machine's
 #                                          addresses (127.0.0.1 only with --local), printing them
-#   tools/setup/web.sh build               installs emscripten if missing and builds only
+#   tools/setup/web.sh build               installs emscripten (and the Closure compiler, npm) if
+#                                          missing and builds only
 #   tools/setup/web.sh test-deps           installs what the browser test needs: chromium, npm
 #                                          and playwright-core in web/node_modules (no browser
 #                                          download: the test drives the system's chromium)
@@ -15,8 +16,18 @@ source tools/setup/packages.sh
 BRIGADE_WEB_PACKAGES=(emscripten python3 python3-fonttools brotli fonts-dejavu-core)
 BRIGADE_WEB_TEST_PACKAGES=(chromium)
 
+# npm packages of web/package.json into web/node_modules: the build's Closure compiler and the
+# browser test's playwright-core (no browser download: the test drives the system's chromium).
+brigade_web_node_modules() {
+  # Some machines have npm inside their nodejs package; Debian's own npm package only when none.
+  command -v npm >/dev/null 2>&1 || brigade_ensure_packages npm
+  echo "brigade: installing web/package.json's packages into web/node_modules"
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error)
+}
+
 brigade_web_build() {
   brigade_ensure_packages "${BRIGADE_BUILD_PACKAGES[@]}" "${BRIGADE_WEB_PACKAGES[@]}"
+  [ -x web/node_modules/.bin/google-closure-compiler ] || brigade_web_node_modules
   # emscripten's JavaScript tools look for their modules here (the preset sets it as well).
   export NODE_PATH=/usr/share/nodejs
   cmake --preset web >/dev/null
@@ -27,12 +38,7 @@ brigade_web_build() {
 
 brigade_web_test_deps() {
   brigade_ensure_packages "${BRIGADE_WEB_TEST_PACKAGES[@]}"
-  # Some machines have npm inside their nodejs package; Debian's own npm package only when none.
-  command -v npm >/dev/null 2>&1 || brigade_ensure_packages npm
-  if [ ! -f web/node_modules/playwright-core/package.json ]; then
-    echo "brigade: installing playwright-core into web/node_modules"
-    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error)
-  fi
+  [ -f web/node_modules/playwright-core/package.json ] || brigade_web_node_modules
 }
 
 # Serves the build on every address of this machine (a phone on the same network reaches it),

@@ -24,6 +24,7 @@
 #include "game/flow/game_services.h"
 #include "game/flow/game_state.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/press_owner.h"
 
 namespace {
 
@@ -479,8 +480,22 @@ void BoardEditor::UpdateProof() {
   }
 }
 
+// The try bar shows while a made board is tried and nothing covers the board: its canvas lies
+// over every panel's, so under the settings, the map or a result panel it would be drawn bright
+// over their dim (and take no press there).
+void BoardEditor::OfferTryBar() {
+  if (!tryBar_) return;
+  const bool offered = trying_ && !press_owner::OverlayShown(scene());
+  if (tryBar_->activeSelf() != offered) tryBar_->SetActive(offered);
+}
+
+// Asked again after every Update: a panel shown by a later Update hides the bar before the frame
+// is drawn.
+void BoardEditor::LateUpdate() { OfferTryBar(); }
+
 void BoardEditor::Update() {
   UpdateTrying();
+  OfferTryBar();
   UpdateProof();
   if (!isOpen()) return;
   // A window resized or a phone turned: the plan is fitted again.

@@ -131,6 +131,7 @@ class BoardEditor : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -178,11 +179,12 @@ class BoardEditor : public engine::Component {
   // The try is over, whichever way: its bar goes and the balance is given back.
   void EndTry();
   void UpdateTrying();
+  void OfferTryBar();
   void UpdateProof();
 
   // The screen's objects.
   engine::Ref<engine::GameObject> canvas_, page_, boardsPage_, tryBar_;
-  engine::Ref<engine::RectTransform> planArea_, plan_, markerLayer_, boardsList_;
+  engine::Ref<engine::RectTransform> planArea_, plan_, markerLayer_, boardsList_, door_;
   float unit_ = kUnit;          // canvas units per world unit on this screen
   glm::vec2 laidOut_{0.0f};     // the plan area LayoutPlan last sized the plan for
   engine::Ref<engine::Image> selectionRing_, dragShadow_;

@@ -35,6 +35,8 @@ const glm::vec4 kBlue = {0.2f, 0.5f, 0.75f, 1.0f};
 const glm::vec4 kGreen = {0.26f, 0.6f, 0.3f, 1.0f};
 const glm::vec4 kRed = {0.85f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kGrey = {0.55f, 0.5f, 0.45f, 1.0f};
+// Quiet words on the page (hints): soft, yet 5:1 against the cream page, as small text needs.
+const glm::vec4 kQuietInk = {0.42f, 0.35f, 0.29f, 1.0f};
 const glm::vec4 kGold = {0.96f, 0.72f, 0.13f, 1.0f};
 const glm::vec4 kRow = {0.95f, 0.89f, 0.78f, 1.0f};
 
@@ -49,6 +51,7 @@ constexpr float kTabsY = 690, kTabsH = 116;
 // while nothing is picked (one band for both leaves the plan the most room).
 constexpr float kPickedY = 821, kPickedH = 130;
 constexpr float kFinger = BoardEditor::kFingertip;
+constexpr float kDoorH = 40.0f;  // the band over the plan that says where the customers come in
 constexpr float kPlanTop = 150;
 
 
@@ -145,9 +148,12 @@ void BoardEditor::BuildPlan(engine::GameObject& page) {
     const float f = (z - kViewMinZ) / (kViewMaxZ - kViewMinZ);
     widgets::Panel(plan, "GridZ", {{0, f}, {1, f}, {0.5f, 0.5f}, {0, 0}, {0, 3}}, Colour(0xd2b98e));
   }
-  // Where the customers come in: the far side of the kitchen.
-  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Colour(0xc9a878));
-  widgets::Label(door->gameObject(), "Label", Place::Fill(), "Customers come in this side", 28, Colour(0x5d4037), true);
+  // Where the customers come in: the far side of the kitchen, a band over the plan's top edge
+  // (LayoutPlan makes it as tall as a chip of the top row stands out, and the label above that).
+  engine::Image* door = widgets::Panel(plan, "Door", {{0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, kDoorH}}, Colour(0xc9a878));
+  door_ = &widgets::RectOf(door->gameObject());
+  widgets::Label(door->gameObject(), "Label", widgets::Place::TopBand(0, kDoorH), "Customers come in this side", 28,
+                 Colour(0x5d4037), true);
   selectionRing_ = widgets::Panel(plan, "Selection", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), kGold, "dot");
   markerLayer_ = widgets::Box(plan, "Markers", Place::Fill());
   dragShadow_ = widgets::Panel(plan, "DragShadow", Place::At({0.5f, 0.5f}, {0, 0}, {kUnit, kUnit}), {1, 1, 1, 0.35f}, "dot");
@@ -158,8 +164,16 @@ void BoardEditor::LayoutPlan() {
   const glm::vec2 area = planArea_->rect().size();
   laidOut_ = area;
   const float width = kViewMaxX - kViewMinX, height = kViewMaxZ - kViewMinZ;
-  unit_ = std::clamp(std::min(area.x / width, area.y / height), 30.0f, 160.0f);
+  // A chip is a fingertip across even where a square is smaller: the chips of the edge squares
+  // stand out of the plan by half the difference, and must stay in the area too (and under the
+  // door's band on top), so the squares are sized for that.
+  const float cells = std::min(area.x / width, (area.y - kDoorH) / height);
+  const float withChips = std::min((area.x - kFinger) / (width - 1.0f), (area.y - kFinger - kDoorH) / (height - 1.0f));
+  unit_ = std::clamp(std::min(cells, withChips), 30.0f, 160.0f);
+  const float standsOut = std::max(0.0f, (kFinger - unit_) / 2.0f);
   plan_->sizeDelta = glm::vec2(width, height) * unit_;
+  plan_->anchoredPosition = glm::vec2(0.0f, -kDoorH / 2.0f);
+  if (door_) door_->sizeDelta = glm::vec2(0.0f, kDoorH + standsOut);
   if (dragShadow_) widgets::RectOf(dragShadow_->gameObject()).sizeDelta = glm::vec2(unit_);
 }
 
@@ -184,7 +198,8 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
   powerControls_ = &widgets::Box(controls, "Power", Place::At({1, 0.5f}, {-330, 0}, {380, kFinger}))->gameObject();
   add(*powerControls_, "Power-", Place::At({0, 0.5f}, {kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "-", [this] { ChangePower(-1); });
-  powerText_ = widgets::Label(*powerControls_, "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kFinger - 8, 0}}, "1", 32,
+  // The value keeps a gap to each button, as the level's steppers do.
+  powerText_ = widgets::Label(*powerControls_, "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kFinger - 24, 0}}, "1", 32,
                               kInk, true);
   powerText_->shrinkToFit = true;
   add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "+", [this] { ChangePower(1); });
@@ -254,8 +269,9 @@ void BoardEditor::BuildLevelRows(engine::GameObject& page) {
     engine::Button* b = widgets::PushButton(slot->gameObject(), name, Place::Fill(6), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
                                             [this, food] { CycleDish(food); });
     widgets::Panel(b->gameObject(), "Icon", Place::Fill(4), glm::vec4(1.0f), catalogue->foods[f].sprite.name);
-    dishOrder_.push_back(widgets::Label(slot->gameObject(), "Order", Place::At({1, 1}, {-14, -14}, {40, 40}), "", 32,
-                                        kInk, true));
+    // A first order's place in the list: a small round badge on the slot's corner.
+    engine::Image* badge = widgets::Panel(slot->gameObject(), "OrderBadge", Place::At({1, 1}, {-16, -16}, {46, 46}), kInk, "dot");
+    dishOrder_.push_back(widgets::Label(badge->gameObject(), "Order", Place::Fill(), "", 28, glm::vec4(1.0f), true));
     controls_[name] = &widgets::RectOf(b->gameObject());
   }
 }
@@ -287,7 +303,7 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
   engine::GameObject& p = *boardsPage_;
   widgets::Label(p, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -85}, {0, 140}}, "Your boards", 84, kInk, true);
   widgets::Label(p, "Hint", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {-80, 100}},
-                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kGrey)
+                 "Boards you shared are kept here. Export saves the open one as a board file.", 34, kQuietInk)
       ->wrap = true;
   engine::Image* view = widgets::Panel(p, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -30}, {-60, -620}},
                                        glm::vec4(1, 1, 1, 0), "", true);
@@ -462,7 +478,10 @@ void BoardEditor::RefreshLevel() {
       dishRings_[f]->gameObject().SetActive(isForced || isPossible);
       dishRings_[f]->color = isForced ? kGold : kGreen;
     }
-    if (dishOrder_[f]) dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+    if (dishOrder_[f]) {
+      dishOrder_[f]->text = isForced ? std::to_string(at - forced.begin() + 1) : "";
+      dishOrder_[f]->transform().parent()->gameObject().SetActive(isForced);
+    }
   }
 }
 
@@ -492,7 +511,7 @@ void BoardEditor::RefreshBoardsList() {
   float y = 0.0f;
   if (!fault.empty() || list.empty()) {
     widgets::Label(boardsList_->gameObject(), "Empty", Place::TopBand(20, 200),
-                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kGrey, true)
+                   fault.empty() ? "No boards yet: share one and it is kept here" : fault, 44, kQuietInk, true)
         ->wrap = true;
   }
   for (size_t i = 0; i < list.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_parse.h"
 #include "engine/core/log.h"
 #include "game/flow/data_manager.h"
 
@@ -22,8 +23,8 @@ T Field(const nlohmann::json& j, const char* name, T fallback) {
 std::optional<nlohmann::json> ReadObject(const std::string& key) {
   const std::string text = DataManager::store().GetString(key, "");
   if (text.empty()) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(std::string_view(text), nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) {
+  std::optional<nlohmann::json> j = engine::ParseRecord(text);
+  if (!j || !j->is_object()) {
     engine::log::Warning("save: key \"" + key + "\" does not hold a valid progress record; it reads as none");
     return std::nullopt;
   }

@@ -68,5 +68,34 @@ TEST(ParseJson, AKeyWrittenTwiceInOneObjectIsAFaultNamingWhere) {
   EXPECT_TRUE(ParseJson("{ \"a\": { \"k\": 1 }, \"b\": { \"k\": 1 } }", "ok.json", none).has_value());
 }
 
+// Saves are read as nlohmann's own parser reads them (what they were read with before): the same
+// value, or nothing where it refuses the text.
+TEST(ParseRecord, ReadsWhatTheLibrarysParserReadsAndRefusesWhatItRefuses) {
+  const char* texts[] = {
+      "{\"stars\":3,\"seconds\":12.5,\"name\":\"Caf\\u00e9\",\"list\":[1,-2,null,true]}",
+      "{ \"a\": 1, \"a\": 2 }",      // a key written twice: the last value
+      "[]",
+      "\"just a string\"",
+      "18446744073709551615",           // the largest unsigned number
+      "{ \"a\": 1 } trailing",         // text after the value
+      "{ // a note\n \"a\": 1 }",       // comments belong to content files, not saves
+      "{ \"a\": [1, 2 }",
+      "",
+  };
+  for (const char* text : texts) {
+    const nlohmann::json expected = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    const auto read = ParseRecord(text, &why);
+    if (expected.is_discarded()) {
+      EXPECT_FALSE(read.has_value()) << text;
+      EXPECT_EQ(why.rfind("line 1, column ", 0), 0u) << text << ": " << why;
+      EXPECT_NE(why.find("syntax error"), std::string::npos) << text << ": " << why;
+    } else {
+      ASSERT_TRUE(read.has_value()) << text << ": " << why;
+      EXPECT_EQ(*read, expected) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -102,7 +102,8 @@ class ScreensLayoutTest : public ContactTest {
         return std::nullopt;
     }
     const engine::Graphic* hit = input.Raycast({box.x + box.width / 2, box.y + box.height / 2});
-    bool own = hit == nullptr;
+    // An unseen catcher of presses (the day label's debug opener) hides nothing.
+    bool own = hit == nullptr || hit->color.a < 0.05f;
     for (const engine::Transform* p = &t.transform(); p && !own; p = p->parent()) own = p == &hit->transform();
     if (!own) return std::nullopt;
     const float ppu = box.height / units;
@@ -115,9 +116,9 @@ class ScreensLayoutTest : public ContactTest {
 
   // Texts under root whose letters reach the rounded edge of the panel or button they sit on
   // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored), or run
-  // into an icon beside them on it.
+  // into an icon or onto a panel beside them, or crowd a button beside them.
   std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
-    constexpr float kPanelMargin = 8.0f;
+    constexpr float kPanelMargin = 8.0f, kButtonGap = 8.0f;
     engine::UiInput input(scene());
     std::vector<std::string> out;
     for (const engine::Text* t : root.GetComponentsInChildren<engine::Text>()) {
@@ -131,14 +132,31 @@ class ScreensLayoutTest : public ContactTest {
         for (const engine::Transform* sibling : parent->children()) {
           const auto* icon = sibling->gameObject().GetComponent<engine::Image>();
           if (!icon || sibling == &t->transform() || !sibling->gameObject().activeInHierarchy() || icon->sprite.empty() ||
-              icon->type == engine::ImageType::Sliced)
-            continue;  // a panel behind the text, not an icon beside it
+              icon->color.a < 0.05f)
+            continue;
           const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
           const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
           const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
-          if (w > kSlack && h > kSlack) out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+          // A word beside a button keeps some air from it (kButtonGap units), not to read as its label.
+          if (sibling->gameObject().GetComponent<engine::Button>() && h > kSlack && w <= kSlack &&
+              -w < kButtonGap * r.height / std::max(sibling->gameObject().GetComponent<engine::RectTransform>()->rect().height, 1.0f) - kSlack)
+            out.push_back("\"" + t->text + "\" crowds the button " + sibling->gameObject().name);
+          if (w <= kSlack || h <= kSlack) continue;
+          if (icon->type != engine::ImageType::Sliced)
+            out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
+          else if (w < ink->width - kSlack || h < ink->height - kSlack)  // wholly on it: a panel behind the text
+            out.push_back("\"" + t->text + "\" runs onto the panel " + sibling->gameObject().name);
         }
       }
+      // A word on a round knob (a switch's ON and OFF) keeps clear of the circle's rim: its
+      // letters span at most 85% of the circle across (the dot icon's circle, not its box).
+      if (const engine::Transform* parent = t->transform().parent())
+        if (const auto* knob = parent->gameObject().GetComponent<engine::Image>(); knob && knob->sprite == "dot") {
+          const engine::Rect r = parent->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+          const float radius = r.width / 2 * text_fit::DotCircle();
+          if (ink->width / 2 > 0.85f * radius)
+            out.push_back("\"" + t->text + "\" reaches the rim of the round " + parent->gameObject().name);
+        }
       if (!panel) continue;
       const auto* rt = panel->gameObject().GetComponent<engine::RectTransform>();
       const engine::Rect r = rt->screenRect();
@@ -279,20 +297,32 @@ TEST_F(ScreensLayoutTest, EveryTextFitsItsBoxAndNoTwoControlsOverlapOnEveryScree
          return &MenuManager::PanelCompleted()->gameObject();
        }},
       {"editor",
-       [](ScreensLayoutTest&, GameSession&) {
+       [](ScreensLayoutTest&, GameSession& s) {
          BoardEditor* editor = FeatureRegistry::Find<BoardEditor>();
          editor->Open();
          editor->Select(0);  // the level's settings show while nothing is picked
-         // Every station's chip on the plan is a fingertip across at least.
+         // Every station's chip on the plan is a fingertip across at least, wholly in the plan's
+         // room (not under the bars around it) and clear of the door's words.
          const engine::RectTransform* button = editor->ControlRect("Try");
          const float pixelsPerUnit = button->screenRect().height / button->rect().height;
+         const engine::GameObject* area = s.scene().Find("PlanArea");
+         const engine::Transform* plan = area ? area->transform().Find("Plan") : nullptr;
+         const engine::Transform* door = plan ? plan->Find("Door") : nullptr;
+         const engine::Transform* words = door ? door->Find("Label") : nullptr;
+         EXPECT_TRUE(words != nullptr);
+         const auto rectOf = [](const engine::Transform& t) { return t.gameObject().GetComponent<engine::RectTransform>()->screenRect(); };
          for (const auto& e : editor->draft().elements()) {
            if (e.kind != editor::ElementKind::Station) continue;
            const engine::RectTransform* chip = editor->ChipRect(e.id);
            EXPECT_TRUE(chip != nullptr) << e.name;
-           if (!chip) continue;
-           const engine::Rect r = chip->screenRect();
+           if (!chip || !words) continue;
+           const engine::Rect r = chip->screenRect(), room = rectOf(area->transform()), label = rectOf(*words);
            EXPECT_GE(std::min(r.width, r.height), BoardEditor::kFingertip * pixelsPerUnit - 0.5f) << e.name << "'s chip";
+           EXPECT_TRUE(r.x >= room.x - kSlack && r.y >= room.y - kSlack && r.x + r.width <= room.x + room.width + kSlack &&
+                       r.y + r.height <= room.y + room.height + kSlack)
+               << e.name << "'s chip stands out of the plan's room";
+           EXPECT_TRUE(r.y >= label.y + label.height - kSlack || r.y + r.height <= label.y + kSlack)
+               << e.name << "'s chip covers the door's words";
          }
          return Root(button->gameObject());
        }},

@@ -9,6 +9,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_draw_walk.h"
+#include "game/art/icons.h"
 
 namespace text_fit {
 namespace {
@@ -86,5 +87,7 @@ glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wr
   const engine::Font& font = bold ? fonts.bold : fonts.plain;
   return layout.Measure(font, text, pixelSize * batch.GrownTextScale(t, text, font), wrap ? box.x : 0.0f);
 }
+
+float DotCircle() { return art::kDotRadius / (static_cast<float>(art::kIconSize) / 2.0f); }
 
 }  // namespace text_fit

@@ -23,4 +23,7 @@ std::vector<std::string> TextsOutOfTheirBoxes(const engine::Scene& scene);
 // where it fits (as the renderer draws it), wrapped at the box's width when wrap.
 glm::vec2 DrawnSize(const std::string& text, float pixelSize, bool bold, bool wrap, bool shrink, glm::vec2 box, float grow);
 
+// The part of its box the round "dot" icon's circle spans across (a switch's knob).
+float DotCircle();
+
 }  // namespace text_fit

@@ -55,7 +55,7 @@ class BoardExportTest : public ::testing::Test {
 // Byte for byte: a hand-written day with a lesson, and days of tools/levels/days.py with
 // obstacles, a clock and a patience share.
 TEST_F(BoardExportTest, ABoardFromItsLinkIsWrittenAsItsShippedFile) {
-  for (const std::string board : {"Day2_1", "Day15_1", "Day20_1", "Day30_4"}) {
+  for (const std::string board : {"Day2_1", "Day15_1", "Day20_1", "Day30_1"}) {
     SCOPED_TRACE(board);
     const std::string path = engine::TemplateLibrary::Get().PathOf("_Levels/" + board);
     EXPECT_EQ(boardlink::ExportBoardTemplate(FromLink(Shipped(board)), board), FileText(path));

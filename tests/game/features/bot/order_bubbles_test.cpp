@@ -198,9 +198,10 @@ TEST(OrderBubbles, EveryStationOfEveryBoardIsOnAPhoneScreenClearOfTheHud) {
   EXPECT_GE(boards, 80);
 }
 
-// The busiest boards: two long tables and a round one (ten seats), and the rushes at two long tables.
+// The busiest boards: a week-one rush of six, three round tables full at once, and the rushes at
+// two long tables (eight bubbles).
 TEST(OrderBubbles, OnTheBusiestBoardNoneCoversAnotherOrTheHudAndAllStayLegibleOnAPhone) {
-  for (const char* board : {"Day13_2", "Day13_3", "Day21_2", "Day30_4"}) {
+  for (const char* board : {"Day7_3", "Day21_2", "Day22_3", "Day30_1"}) {
     SCOPED_TRACE(board);
     engine::screen().SetSize({390, 844});
     engine::screen().SetSafeArea({0, 0, 390, 844});

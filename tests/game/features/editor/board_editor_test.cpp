@@ -27,6 +27,7 @@
 #include "game/features/progress/day_map.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/panel_completed.h"
+#include "game/ui/panel_settings.h"
 #include "tests/game/day_three_save.h"
 
 namespace {
@@ -355,6 +356,39 @@ TEST_F(BoardEditorTest, TryItPlaysTheBoardAndTheBarComesBackToTheEditor) {
   EXPECT_FALSE(editor->isOpen());
   EXPECT_FALSE(editor->trying());
   EXPECT_EQ(game->boardName, "Day1_2");
+}
+
+// The try bar's canvas lies over every panel's: it must not stay drawn over one that covers the
+// board, and comes back once the panel is gone.
+TEST_F(BoardEditorTest, TheTryBarHidesUnderWhatCoversTheBoard) {
+  OpenFromMap();
+  TapControl("Try");
+  ASSERT_TRUE(editor->trying());
+  session->Step(5);
+  ASSERT_TRUE(editor->ScreenPointOf("TryBack").has_value());
+  DayMap* map = FeatureRegistry::Find<DayMap>();
+  struct Cover {
+    const char* what;
+    std::function<void()> show, hide;
+  };
+  const Cover covers[] = {
+      {"the settings", [] { MenuManager::PanelSettings()->SetEnabled(true, true, true); },
+       [] { MenuManager::PanelSettings()->SetEnabled(false, true, false); }},
+      {"the day map", [&] { map->Open(); }, [&] { map->Close(); }},
+  };
+  for (const Cover& c : covers) {
+    SCOPED_TRACE(c.what);
+    c.show();
+    session->Step(2);
+    EXPECT_FALSE(editor->ScreenPointOf("TryBack").has_value());
+    c.hide();
+    session->Step(2);
+    EXPECT_TRUE(editor->ScreenPointOf("TryBack").has_value());
+  }
+  game->GameWin();
+  session->Step(90);
+  ASSERT_TRUE(MenuManager::PanelCompleted()->gameObject().activeInHierarchy());
+  EXPECT_FALSE(editor->ScreenPointOf("TryBack").has_value()) << "the complete panel of a tried board";
 }
 
 TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAside) {
