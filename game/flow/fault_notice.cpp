@@ -1,6 +1,10 @@
 // The fault canvas: background, title, the first faults, advice.
 #include "game/flow/fault_notice.h"
 
+#include <cassert>
+#include <string_view>
+
+#include "engine/assets/json_parse.h"
 #include "engine/input/pointer.h"
 #include "engine/templates/template_library.h"
 
@@ -10,32 +14,54 @@ using nlohmann::json;
 
 constexpr size_t kShownFaults = 8;
 
+// The canvas and a label as JSON text, read once and copied: far smaller in the program than the
+// same objects written as C++ initialisers, where every brace becomes code. What varies is set after.
+constexpr std::string_view kCanvas =
+    R"({"name":"FaultNotice","components":[{"type":"RectTransform","fields":{"sizeDelta":[1080,1920]}},)"
+    R"({"type":"Canvas","fields":{"renderMode":"ScreenSpace","sortingOrder":0,"scaleMode":"ScaleWithScreenSize",)"
+    R"("referenceResolution":[1080,1920],"matchWidthOrHeight":0.5}}],"children":[{"name":"Background","components":[)"
+    R"({"type":"RectTransform","fields":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]}},)"
+    R"({"type":"Image","fields":{"color":"#2b2320f2"}}]}]})";
+constexpr std::string_view kLabel =
+    R"({"name":"","components":[{"type":"RectTransform","fields":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],)"
+    R"("anchoredPosition":[0,0],"sizeDelta":[-120,0]}},{"type":"Text","fields":{"text":"","fontSize":0,"bold":false,)"
+    R"("wrap":true,"alignment":"UpperLeft","color":""}}]})";
+
+json Parsed(std::string_view text) {
+  auto record = engine::ParseRecord(text);
+  assert(record && "the fault canvas's own JSON text reads");
+  return record ? std::move(*record) : json::object();
+}
+
 json Label(const std::string& name, const std::string& text, float top, float height, int size, bool bold,
            const std::string& colour, bool fromBottom = false) {
-  const json rect = {{"type", "RectTransform"},
-                     {"fields",
-                      {{"anchorMin", {0, fromBottom ? 0 : 1}}, {"anchorMax", {1, fromBottom ? 0 : 1}},
-                       {"pivot", {0.5, fromBottom ? 0 : 1}}, {"anchoredPosition", {0, fromBottom ? top : -top}},
-                       {"sizeDelta", {-120, height}}}}};
-  return {{"name", name},
-          {"components",
-           {rect,
-            {{"type", "Text"},
-             {"fields",
-              {{"text", text}, {"fontSize", size}, {"bold", bold}, {"wrap", true},
-               {"alignment", fromBottom ? "LowerLeft" : "UpperLeft"}, {"color", colour}}}}}}};
+  static const json shape = Parsed(kLabel);
+  json label = shape;
+  label["name"] = name;
+  json& rect = label["components"][0]["fields"];
+  const int edge = fromBottom ? 0 : 1;  // the label hangs from the top, or stands on the bottom
+  rect["anchorMin"][1] = edge;
+  rect["anchorMax"][1] = edge;
+  rect["pivot"][1] = edge;
+  rect["anchoredPosition"][1] = fromBottom ? top : -top;
+  rect["sizeDelta"][1] = height;
+  json& fields = label["components"][1]["fields"];
+  fields["text"] = text;
+  fields["fontSize"] = size;
+  fields["bold"] = bold;
+  fields["alignment"] = fromBottom ? "LowerLeft" : "UpperLeft";
+  fields["color"] = colour;
+  return label;
 }
 
 }  // namespace
 
 json FaultCanvasDescription(const std::string& title, const engine::DataErrors& faults, const std::string& advice,
                             int sortingOrder) {
-  json children = json::array();
-  children.push_back({{"name", "Background"},
-                      {"components",
-                       {{{"type", "RectTransform"},
-                         {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
-                        {{"type", "Image"}, {"fields", {{"color", "#2b2320f2"}}}}}}});
+  static const json shape = Parsed(kCanvas);
+  json canvas = shape;
+  canvas["components"][1]["fields"]["sortingOrder"] = sortingOrder;
+  json& children = canvas["children"];  // the background first
   children.push_back(Label("Title", title, 140, 220, 64, true, "#f2b233ff"));
   float top = 400;
   const auto& lines = faults.errors();
@@ -50,14 +76,7 @@ json FaultCanvasDescription(const std::string& title, const engine::DataErrors& 
     children.push_back(Label("More", "... and " + std::to_string(lines.size() - kShownFaults) + " more faults", top, 60,
                              34, false, "#f4ece0ff"));
   children.push_back(Label("Advice", advice, 120, 200, 36, false, "#c8bfb2ff", true));
-  return {{"name", "FaultNotice"},
-          {"components",
-           {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1080, 1920}}}}},
-            {{"type", "Canvas"},
-             {"fields",
-              {{"renderMode", "ScreenSpace"}, {"sortingOrder", sortingOrder}, {"scaleMode", "ScaleWithScreenSize"},
-               {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}}}}}},
-          {"children", children}};
+  return canvas;
 }
 
 engine::GameObject* ShowFaultNotice(engine::Scene& scene, const std::string& title, const engine::DataErrors& faults,

@@ -198,7 +198,8 @@ void BoardEditor::BuildPickedBar(engine::GameObject& page) {
   startText_ = startControl_->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
   powerControls_ = &widgets::Box(controls, "Power", Place::At({1, 0.5f}, {-330, 0}, {380, kFinger}))->gameObject();
   add(*powerControls_, "Power-", Place::At({0, 0.5f}, {kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "-", [this] { ChangePower(-1); });
-  powerText_ = widgets::Label(*powerControls_, "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kFinger - 8, 0}}, "1", 32,
+  // The value keeps a gap to each button, as the level's steppers do.
+  powerText_ = widgets::Label(*powerControls_, "Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kFinger - 24, 0}}, "1", 32,
                               kInk, true);
   powerText_->shrinkToFit = true;
   add(*powerControls_, "Power+", Place::At({1, 0.5f}, {-kFinger / 2, 0}, {kFinger, kFinger}), kBlue, "", "+", [this] { ChangePower(1); });

@@ -116,9 +116,9 @@ class ScreensLayoutTest : public ContactTest {
 
   // Texts under root whose letters reach the rounded edge of the panel or button they sit on
   // (a margin of kPanelMargin canvas units inside it, less its corners' rounding ignored), or run
-  // into an icon or onto a panel beside them.
+  // into an icon or onto a panel beside them, or crowd a button beside them.
   std::vector<std::string> TextsOnTheirPanelsEdges(engine::GameObject& root) {
-    constexpr float kPanelMargin = 8.0f;
+    constexpr float kPanelMargin = 8.0f, kButtonGap = 8.0f;
     engine::UiInput input(scene());
     std::vector<std::string> out;
     for (const engine::Text* t : root.GetComponentsInChildren<engine::Text>()) {
@@ -137,6 +137,10 @@ class ScreensLayoutTest : public ContactTest {
           const engine::Rect r = sibling->gameObject().GetComponent<engine::RectTransform>()->screenRect();
           const float w = std::min(r.x + r.width, ink->x + ink->width) - std::max(r.x, ink->x);
           const float h = std::min(r.y + r.height, ink->y + ink->height) - std::max(r.y, ink->y);
+          // A word beside a button keeps some air from it (kButtonGap units), not to read as its label.
+          if (sibling->gameObject().GetComponent<engine::Button>() && h > kSlack && w <= kSlack &&
+              -w < kButtonGap * r.height / std::max(sibling->gameObject().GetComponent<engine::RectTransform>()->rect().height, 1.0f) - kSlack)
+            out.push_back("\"" + t->text + "\" crowds the button " + sibling->gameObject().name);
           if (w <= kSlack || h <= kSlack) continue;
           if (icon->type != engine::ImageType::Sliced)
             out.push_back("\"" + t->text + "\" runs into the icon " + sibling->gameObject().name);
