@@ -464,7 +464,7 @@ DAYS.update({
              orders=[GS, GS, FR, FR, GS]),
     ],
     26: [
-        dict(bot_lines=16, idea="shared-tool+reroute", shape="vee", tables=(TABLE,), patience=0.85,
+        dict(bot_lines=16, idea="shared-tool+reroute", shape="diagonal", tables=(TABLE,), patience=0.85,
              kit=kit([C4, R2], [ONION, MEAT, NOODLES], [KNIFE, PAN, POT, PAN], 2),
              orders=[OS, OS, SF, SF, OS]),
         dict(bot_lines=12, idea="few-tools+shared-ingredient", shape="zigzag", tables=(TABLE,), patience=0.85,
@@ -501,7 +501,7 @@ DAYS.update({
         dict(bot_lines=21, idea="few-tools", shape="corner", tables=(TABLE,), patience=0.8,
              kit=kit([C1, A1], [NOODLES, EGG, ONION], [POT, KNIFE, PAN], 2),
              orders=[NS, NS, OS, OS, BE, NS]),
-        dict(bot_lines=26, idea="shared-tool+reroute", shape="corner", tables=(TABLE,), patience=0.8,
+        dict(bot_lines=21, idea="shared-tool+reroute", shape="corner", tables=(TABLE,), patience=0.8,
              kit=kit([C4, R2], [MEAT, NOODLES, FISH, ONION], [KNIFE, PAN, POT, PAN], 2),
              orders=[SF, SF, FF, OR, OR, SF]),
         dict(bot_lines=14, idea="one-line-cook+crossing", shape="ring", tables=(TABLE,), patience=0.8,
