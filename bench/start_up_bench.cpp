@@ -1,5 +1,6 @@
 // The start-up's pieces that run on the device: drawing every icon of the sprite atlas (a first
-// start, nothing in the bake cache) and packing it; making and proving the board of the day.
+// start, nothing in the bake cache) and packing it; only the first screen's icon drawn (the rest
+// waits behind the logo); making and proving the board of the day.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/sprite_atlas.h"
@@ -18,6 +19,15 @@ void BM_DrawIconAtlas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawIconAtlas)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_FirstScreenIconAtlas(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::SpriteAtlas atlas;
+    art::IconAtlasBaker baker;
+    benchmark::DoNotOptimize(baker.Begin(atlas, {"logo"}));
+  }
+}
+BENCHMARK(BM_FirstScreenIconAtlas)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_DailyBoard(benchmark::State& state) {
   RegisterGameComponents();

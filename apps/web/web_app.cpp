@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
+#include "apps/web/first_screen_sprites.h"
 #include "apps/web/web_analytics.h"
 #include "apps/web/web_bake_store.h"
 
@@ -35,6 +37,8 @@
 #include "game/flow/game.h"
 #include "game/ui/welcome_card_query.h"
 #include "game/flow/game_services.h"
+#include "game/flow/scene_loader.h"
+#include "game/startup/startup_work.h"
 #include "game/service/hud_calls.h"
 
 namespace {
@@ -49,6 +53,22 @@ EM_JS(void, brigade_page_send_safe_insets, (), {
   const page = window["brigade"];
   if (page && page["sendSafeInsets"]) page["sendSafeInsets"]();
 });
+
+// Runs brigade_background_work as a task of its own as soon as the page is free: between two
+// display frames, which the browser still draws when they are due.
+// (Names in quotes: the script is minified.)
+EM_JS(void, brigade_page_work_soon, (), {
+  if (!Module["brigadeWork"]) {
+    Module["brigadeWork"] = new MessageChannel();
+    Module["brigadeWork"].port1.onmessage = function () { Module["_brigade_background_work"](); };
+  }
+  Module["brigadeWork"].port2.postMessage(0);
+});
+
+// Wall time of one slice of the work behind the logo: short enough for the logo to move on a
+// phone's display rate.
+constexpr double kWorkSliceMs = 10.0;
+constexpr double kStillSliceMs = 50.0;
 
 // Copies the page's URL fragment ("#board=v1....", or empty) into buffer; returns its full length.
 EM_JS(int, CopyPageFragment, (char* buffer, int size), {
@@ -104,13 +124,11 @@ bool WebApp::Start(bool stress, int dailyDate) {
   options.fontPath = kWebFontPath;
   options.boldFontPath = kWebBoldFontPath;
   // The fonts' fields and the icons are baked once per build and kept by the browser.
-  const bool keepsBakes = UseBrowserBakeStore();
+  keepsBakes_ = UseBrowserBakeStore();
   if (!renderer_.Initialise(options)) {
     engine::log::Error("web: the renderer could not start on this browser's WebGL2");
     return false;
   }
-  if (art::BuildGameAtlas(atlas_)) renderer_.SetSpriteAtlas(atlas_);
-  if (keepsBakes) FlushBrowserBakeStore();
   drawer_.SetAtlas(&atlas_);
   art::ApplyKitchenLook(drawList_);
 
@@ -141,7 +159,11 @@ bool WebApp::Start(bool stress, int dailyDate) {
   const std::string link = PageFragment();
   if (link.find("board=") == std::string::npos) {
     session_ = std::make_unique<GameSession>(store_.get(), seed, "Loading");  // opens on the logo
+    // A first visit draws the logo's icons now and the others behind it (a later one reads
+    // them all back).
+    DrawIcons(SpritesShown(session_->scene()));
   } else {
+    DrawIcons(art::SpriteNames());
     RegisterGameComponents();
     std::string error;
     const bool opened = boardlink::OpenBoardLink(link, error).has_value();
@@ -159,8 +181,41 @@ bool WebApp::Start(bool stress, int dailyDate) {
                       "Your own game goes on. Tap to close.", true);
     }
   }
+  // The logo holds until the work behind it is done (BackgroundWork, after the first frame).
+  startup_work::SetPending(WorkLeft());
   engine::log::Info("web: game started");
   return true;
+}
+
+void WebApp::DrawIcons(const std::vector<std::string>& first) {
+  if (iconBaker_.Begin(atlas_, first)) renderer_.SetSpriteAtlas(atlas_);
+  if (iconBaker_.done() && keepsBakes_) FlushBrowserBakeStore();
+}
+
+void WebApp::BackgroundWork() {
+  workAsked_ = false;
+  if (!iconBaker_.done()) {
+    // Behind a still logo nothing moves: a longer slice shows no hitch.
+    const double sliceMs = startup_work::ScreenStill() ? kStillSliceMs : kWorkSliceMs;
+    std::vector<engine::TexelRect> changed;
+    iconBaker_.DrawMore(sliceMs, changed);
+    for (const engine::TexelRect& rect : changed) renderer_.UpdateSpriteAtlas(atlas_, rect);
+    if (iconBaker_.done() && keepsBakes_) FlushBrowserBakeStore();
+  } else if (dailyWanted_) {
+    // The game scene is built behind the logo first (a frame does it): a new player's welcome
+    // card counts its lock from then, while the board of the day is made. The next frame asks
+    // for this slice again.
+    if (SceneRequests::HeldBackLoad().has_value() && !session_->nextSceneBuilt()) return;
+    // Made and proved aside from the game (no records, nothing of the game's touched).
+    dailyWanted_ = false;
+    MakeDaily(dailyDate_);
+  }
+  if (WorkLeft()) {
+    workAsked_ = true;
+    brigade_page_work_soon();
+  } else {
+    startup_work::SetPending(false);
+  }
 }
 
 void WebApp::UpdateScreen() {
@@ -237,14 +292,6 @@ std::string WebApp::FiguresJson() const {
 
 void WebApp::Frame(double nowSeconds) {
   if (!session_) return;
-  if (dailyWanted_ && framesDrawn_ > 0) {
-    // The first frame is on the screen: the board of the day is made and proved now, aside from
-    // the game (no records, nothing of the game's touched), behind the logo. Its time is not the
-    // game's.
-    dailyWanted_ = false;
-    MakeDaily(dailyDate_);
-    lastFrameSeconds_ = -1.0;
-  }
   const double frameStartMs = emscripten_get_now();
   UpdateScreen();
   double delta = lastFrameSeconds_ < 0.0 ? kStep : nowSeconds - lastFrameSeconds_;
@@ -269,6 +316,14 @@ void WebApp::Frame(double nowSeconds) {
     Game::Pause();
   }
 
+  // The work behind the logo goes on between frames once the first one is drawn.
+  if (framesDrawn_ > 0 && WorkLeft() && !workAsked_) {
+    workAsked_ = true;
+    brigade_page_work_soon();
+  }
+  // A still logo with work behind it is on the screen already: it is not drawn again (the work
+  // gets the time; the next frame that may differ is drawn).
+  if (framesDrawn_ > 0 && startup_work::ScreenStill() && WorkLeft()) return;
   const double drawStartMs = emscripten_get_now();
   drawer_.Fill(session_->scene(), framebufferSize_, drawList_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

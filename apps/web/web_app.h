@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -24,6 +25,7 @@
 #include "apps/web/stress_meter.h"
 #include "game/app/game_session.h"
 #include "game/app/stress_play.h"
+#include "game/art/icons.h"
 
 class WebApp {
  public:
@@ -67,6 +69,10 @@ class WebApp {
   // "daily": the board of the day's date, hash, title, the bot's proof and the milliseconds it
   // took to make (null when none was made).
   [[nodiscard]] std::string FiguresJson() const;
+  // One slice of the work left behind the logo after the first frame, between two frames: some
+  // icons drawn into their places, or the board of the day made; asks for the next slice while
+  // work is left, else lets the logo go.
+  void BackgroundWork();
 
  private:
   void UpdateScreen();
@@ -79,6 +85,9 @@ class WebApp {
   void NoteStartup();
   // Makes the board of the day (see Start's dailyDate), after the first frame.
   void MakeDaily(int dailyDate);
+  // Begins the icon atlas with the icons named in first drawn now (all of them when kept).
+  void DrawIcons(const std::vector<std::string>& first);
+  [[nodiscard]] bool WorkLeft() const { return !iconBaker_.done() || dailyWanted_; }
 
   std::unique_ptr<engine::KeyValueStore> store_;
   std::string dailyJson_ = "null";
@@ -92,6 +101,9 @@ class WebApp {
 
   engine::Renderer renderer_;
   engine::SpriteAtlas atlas_;
+  art::IconAtlasBaker iconBaker_;  // the icons the first screen does not show, drawn after it
+  bool keepsBakes_ = false;        // the browser keeps the drawings (IndexedDB)
+  bool workAsked_ = false;         // a slice of BackgroundWork is on its way
   engine::SceneDrawer drawer_;
   engine::DrawList drawList_;
 

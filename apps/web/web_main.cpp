@@ -68,6 +68,9 @@ EMSCRIPTEN_KEEPALIVE void brigade_visibility(int hidden) {
   }
 }
 
+// A slice of the work behind the logo (asked for by the app between frames).
+EMSCRIPTEN_KEEPALIVE void brigade_background_work() { TheWebApp().BackgroundWork(); }
+
 // pagehide: the player is leaving the page.
 EMSCRIPTEN_KEEPALIVE void brigade_page_left() { TheWebApp().OnPageLeft(); }
 

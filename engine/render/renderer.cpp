@@ -177,9 +177,27 @@ void Renderer::SetSpriteAtlas(const SpriteAtlas& atlas) {
   assert(initialised_);
   if (atlas.pixels().empty()) return;  // not built yet
   glBindTexture(GL_TEXTURE_2D, spriteTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               atlas.pixels().data());
+  // Storage of the atlas's size, then only what holds pixels (a first visit's atlas is mostly
+  // places still to draw). The texels between packed bitmaps are never sampled: each bitmap's
+  // frame keeps filtering inside it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (const TexelRect& rect : atlas.FilledTexels()) UpdateSpriteAtlas(atlas, rect);
   whiteRegion_ = atlas.whiteRegion();
+}
+
+void Renderer::UpdateSpriteAtlas(const SpriteAtlas& atlas, const TexelRect& rect) {
+  assert(initialised_);
+  if (atlas.pixels().empty() || rect.width <= 0 || rect.height <= 0) return;
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, atlas.width());
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, rect.x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, rect.y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  atlas.pixels().data());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
 }
 
 void Renderer::SetupInstanceAttributes(std::uint32_t firstInstance) {

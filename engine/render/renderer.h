@@ -53,8 +53,11 @@ class Renderer {
   // The font texts are drawn with, for measuring (loaded() false when it could not be read).
   [[nodiscard]] const Font& font(bool bold = false) const { return bold ? boldFont_ : font_; }
 
-  // Uploads a built atlas as the sprite texture; call again after rebuilding the atlas.
+  // Uploads a built atlas as the sprite texture; call again after rebuilding the atlas. Only the
+  // parts that hold pixels are sent: a reserved place stays clear until UpdateSpriteAtlas.
   void SetSpriteAtlas(const SpriteAtlas& atlas);
+  // Uploads the texels of rect of the atlas given last (after SpriteAtlas::Replace).
+  void UpdateSpriteAtlas(const SpriteAtlas& atlas, const TexelRect& rect);
 
   // Draws the list into the bound framebuffer, viewport (0, 0, size). Clears colour and depth first.
   void Draw(const DrawList& list, glm::ivec2 viewportSize);

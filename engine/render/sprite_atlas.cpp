@@ -32,6 +32,18 @@ bool SpriteAtlas::Add(std::string_view name, int width, int height, std::span<co
   return true;
 }
 
+bool SpriteAtlas::Reserve(std::string_view name, int width, int height) {
+  if (name.empty() || width <= 0 || height <= 0) {
+    log::Error("render: sprite '" + std::string(name) + "': a name and a size are needed to reserve a place");
+    return false;
+  }
+  Sprite sprite;
+  sprite.width = width;
+  sprite.height = height;
+  sprites_.insert_or_assign(std::string(name), std::move(sprite));
+  return true;
+}
+
 void SpriteAtlas::Blit(const Sprite& sprite, int x, int y) {
   // Writes the sprite at (x, y) plus its repeated frame, premultiplying alpha.
   for (int row = -kFrame; row < sprite.height + kFrame; ++row) {
@@ -106,7 +118,9 @@ bool SpriteAtlas::Build() {
   white_.bottomLeft = white_.topRight = {whiteCentre * invW, whiteCentre * invH};
 
   for (const Placement& p : placements) {
-    Blit(*p.sprite, p.x, p.y);
+    if (!p.sprite->rgba.empty()) Blit(*p.sprite, p.x, p.y);  // a reserved place stays clear
+    p.sprite->x = p.x;
+    p.sprite->y = p.y;
     // Rows run from the top, so the sprite's bottom edge is its last row.
     UvRect region;
     region.bottomLeft = {static_cast<float>(p.x) * invW, static_cast<float>(p.y + p.sprite->height) * invH};
@@ -114,6 +128,33 @@ bool SpriteAtlas::Build() {
     p.sprite->region = region;
   }
   return allFit;
+}
+
+std::optional<TexelRect> SpriteAtlas::Replace(std::string_view name, std::span<const std::uint8_t> rgba) {
+  const auto it = sprites_.find(name);
+  if (it == sprites_.end() || !it->second.region) {
+    log::Error("render: sprite atlas: '" + std::string(name) + "' is not packed");
+    return std::nullopt;
+  }
+  Sprite& sprite = it->second;
+  if (rgba.size() != static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4) {
+    log::Error("render: sprite atlas: '" + std::string(name) + "' is " + std::to_string(sprite.width) + " x " +
+               std::to_string(sprite.height) + ", not " + std::to_string(rgba.size()) + " bytes");
+    return std::nullopt;
+  }
+  sprite.rgba.assign(rgba.begin(), rgba.end());
+  Blit(sprite, sprite.x, sprite.y);
+  return TexelRect{sprite.x - kFrame, sprite.y - kFrame, sprite.width + 2 * kFrame, sprite.height + 2 * kFrame};
+}
+
+std::vector<TexelRect> SpriteAtlas::FilledTexels() const {
+  std::vector<TexelRect> filled;
+  if (pixels_.empty()) return filled;
+  filled.push_back({0, 0, kWhiteSize + 2 * kFrame, kWhiteSize + 2 * kFrame});
+  for (const auto& [name, sprite] : sprites_)
+    if (sprite.region && !sprite.rgba.empty())
+      filled.push_back({sprite.x - kFrame, sprite.y - kFrame, sprite.width + 2 * kFrame, sprite.height + 2 * kFrame});
+  return filled;
 }
 
 std::optional<UvRect> SpriteAtlas::Find(std::string_view name) const {

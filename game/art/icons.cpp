@@ -7,11 +7,13 @@
 #include "game/art/icons.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -907,33 +909,83 @@ std::uint64_t IconBakeKey() {
 
 }  // namespace
 
-bool BuildGameAtlas(engine::SpriteAtlas& atlas) {
+bool IconAtlasBaker::Begin(engine::SpriteAtlas& atlas, const std::vector<std::string>& first) {
   // Drawing every icon is a good part of the start: a cached drawing of the same icons is reused.
+  atlas_ = &atlas;
+  waiting_.clear();
+  next_ = 0;
   const std::size_t iconBytes = static_cast<std::size_t>(kIconSize) * kIconSize * 4;
-  const std::uint64_t key = IconBakeKey();
+  key_ = IconBakeKey();
   std::optional<std::vector<std::uint8_t>> cached;
-  if (key != 0) cached = engine::ReadBaked("icons", key);
+  if (key_ != 0) cached = engine::ReadBaked("icons", key_);
   if (cached && cached->size() != Entries().size() * iconBytes) cached.reset();
-  std::vector<std::uint8_t> drawn;
-  size_t index = 0;
-  for (const Entry& e : Entries()) {
-    if (cached) {
-      atlas.Add(e.name, kIconSize, kIconSize, std::span<const std::uint8_t>(cached->data() + index * iconBytes, iconBytes));
+  // Read back, the drawing is taken from; drawn, it is filled for the cache (when there is one).
+  if (cached) drawn_ = std::move(*cached);
+  else drawn_.assign(key_ == 0 ? 0 : Entries().size() * iconBytes, 0);
+  fromCache_ = cached.has_value();
+  const std::set<std::string, std::less<>> now(first.begin(), first.end());
+  std::vector<std::uint8_t> rgba;
+  for (std::size_t index = 0; index < Entries().size(); ++index) {
+    const Entry& e = Entries()[index];
+    if (now.count(e.name) == 0) {
+      atlas.Reserve(e.name, kIconSize, kIconSize);
+      waiting_.push_back(index);
+    } else if (fromCache_) {
+      atlas.Add(e.name, kIconSize, kIconSize, Kept(index));
     } else {
-      Bitmap bitmap(kIconSize, kIconSize);
-      DrawSprite(e.name, bitmap);
-      const std::vector<std::uint8_t> rgba = bitmap.ToRgba8();
+      Draw(index, rgba);
       atlas.Add(e.name, kIconSize, kIconSize, rgba);
-      if (key != 0) drawn.insert(drawn.end(), rgba.begin(), rgba.end());
     }
-    ++index;
   }
-  if (!cached && key != 0 && drawn.size() == Entries().size() * iconBytes) engine::WriteBaked("icons", key, drawn);
+  KeepWhenDone();
   if (!atlas.Build()) {
     engine::log::Error("art: the game's icons do not fit in the sprite atlas");
     return false;
   }
   return true;
+}
+
+std::span<const std::uint8_t> IconAtlasBaker::Kept(std::size_t entry) const {
+  const std::size_t iconBytes = static_cast<std::size_t>(kIconSize) * kIconSize * 4;
+  return std::span<const std::uint8_t>(drawn_.data() + entry * iconBytes, iconBytes);
+}
+
+void IconAtlasBaker::Draw(std::size_t entry, std::vector<std::uint8_t>& rgba) {
+  const std::size_t iconBytes = static_cast<std::size_t>(kIconSize) * kIconSize * 4;
+  Bitmap bitmap(kIconSize, kIconSize);
+  DrawSprite(Entries()[entry].name, bitmap);
+  rgba = bitmap.ToRgba8();
+  if (!drawn_.empty()) std::copy(rgba.begin(), rgba.end(), drawn_.begin() + static_cast<std::ptrdiff_t>(entry * iconBytes));
+}
+
+void IconAtlasBaker::DrawMore(double budgetMs, std::vector<engine::TexelRect>& changed) {
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<std::uint8_t> rgba;
+  while (!done()) {
+    const std::size_t entry = waiting_[next_++];
+    std::optional<engine::TexelRect> rect;
+    if (fromCache_) {
+      rect = atlas_->Replace(Entries()[entry].name, Kept(entry));
+    } else {
+      Draw(entry, rgba);
+      rect = atlas_->Replace(Entries()[entry].name, rgba);
+    }
+    if (rect) changed.push_back(*rect);
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= budgetMs) break;
+  }
+  KeepWhenDone();
+}
+
+void IconAtlasBaker::KeepWhenDone() {
+  if (!done() || drawn_.empty()) return;
+  if (!fromCache_) engine::WriteBaked("icons", key_, drawn_);
+  drawn_.clear();
+  drawn_.shrink_to_fit();
+}
+
+bool BuildGameAtlas(engine::SpriteAtlas& atlas) {
+  IconAtlasBaker baker;
+  return baker.Begin(atlas, SpriteNames());
 }
 
 }  // namespace art

@@ -48,6 +48,26 @@ float Edge(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
+// Narrows [lo, hi] (sample x indexes) to the samples of the row at height y that can lie on the
+// inner side of the edge from a to b (the side of the triangle's winding, sign of area), with a
+// sample to spare either side; the exact test is still made per sample.
+void NarrowRow(const glm::vec2& a, const glm::vec2& b, float y, float area, int& lo, int& hi) {
+  if (lo > hi) return;
+  const float dy = b.y - a.y;
+  if (dy == 0.0f) {
+    // Along the row: the whole row is on one side.
+    if ((b.x - a.x) * (y - a.y) * area < 0.0f) hi = lo - 1;
+    return;
+  }
+  // Where the edge meets the row, kept just round the row's span (a steep edge meets it far off).
+  const float cross = std::clamp(a.x + (b.x - a.x) * (y - a.y) / dy, static_cast<float>(lo) - 4.0f,
+                                 static_cast<float>(hi) + 4.0f);
+  const int at = static_cast<int>(std::floor(cross - 0.5f));
+  // Inside lies left of the crossing when the edge goes down the rows and the area is positive.
+  if ((dy > 0.0f) == (area > 0.0f)) hi = std::min(hi, at + 2);
+  else lo = std::max(lo, at - 1);
+}
+
 }  // namespace
 
 void DrawModelIcon(std::span<const ModelPart> parts, Bitmap& out) {
@@ -91,17 +111,25 @@ void DrawModelIcon(std::span<const ModelPart> parts, Bitmap& out) {
       const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({pa.x, pb.x, pc.x}))));
       const int y0 = std::max(0, static_cast<int>(std::floor(std::min({pa.y, pb.y, pc.y}))));
       const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))));
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
+      for (int y = y0; y <= y1; ++y) {
+        const float rowY = static_cast<float>(y) + 0.5f;
+        int lo = x0, hi = x1;
+        NarrowRow(pb, pc, rowY, area, lo, hi);
+        NarrowRow(pc, pa, rowY, area, lo, hi);
+        NarrowRow(pa, pb, rowY, area, lo, hi);
+        for (int x = lo; x <= hi; ++x) {
           const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-          const float wa = Edge(pb, pc, p) / area, wb = Edge(pc, pa, p) / area, wc = Edge(pa, pb, p) / area;
-          if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+          const float ea = Edge(pb, pc, p), eb = Edge(pc, pa, p), ec = Edge(pa, pb, p);
+          // Outside when a weight would be negative: an edge value of the other sign than the area.
+          if (area > 0.0f ? (ea < 0.0f || eb < 0.0f || ec < 0.0f) : (ea > 0.0f || eb > 0.0f || ec > 0.0f)) continue;
+          const float wa = ea / area, wb = eb / area, wc = ec / area;
           const float z = wa * a.at.z + wb * b.at.z + wc * c.at.z;
           const size_t at = static_cast<size_t>(y * width + x);
           if (z >= depth[at]) continue;
           depth[at] = z;
           colour[at] = glm::vec4(wa * a.colour + wb * b.colour + wc * c.colour, part.colour.a);
         }
+      }
     }
   }
   // Averaged down, alpha-weighted, into the icon.

@@ -166,20 +166,23 @@ void Bitmap::Outline(float radius, const vec4& colour) {
       for (int dy = std::max(0, y - reach); dy <= std::min(height_ - 1, y + reach); ++dy)
         nearby[index(x, y)] = std::max(nearby[index(x, y)], rows[index(x, dy)]);
 
+  // The disc's easing by offset, the same for every pixel.
+  const int side = 2 * reach + 1;
+  std::vector<float> edges(static_cast<std::size_t>(side * side));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      edges[static_cast<std::size_t>((dy + reach) * side + dx + reach)] =
+          std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
   std::vector<float> rim(pixels_.size(), 0.0f);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       if (nearby[index(x, y)] <= 0.0f || pixels_[index(x, y)].a >= 1.0f) continue;
       float best = 0.0f;
-      for (int dy = -reach; dy <= reach && best < 1.0f; ++dy) {
-        const int sy = y + dy;
-        if (sy < 0 || sy >= height_) continue;
-        for (int dx = -reach; dx <= reach; ++dx) {
-          const int sx = x + dx;
-          if (sx < 0 || sx >= width_) continue;
-          const float edge = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-          best = std::max(best, pixels_[index(sx, sy)].a * edge);
-        }
+      const int dx0 = std::max(-reach, -x), dx1 = std::min(reach, width_ - 1 - x);
+      for (int dy = std::max(-reach, -y); dy <= std::min(reach, height_ - 1 - y) && best < 1.0f; ++dy) {
+        const float* edge = &edges[static_cast<std::size_t>((dy + reach) * side + reach)];
+        const vec4* row = &pixels_[index(x, y + dy)];
+        for (int dx = dx0; dx <= dx1; ++dx) best = std::max(best, row[dx].a * edge[dx]);
       }
       rim[index(x, y)] = best;
     }
@@ -199,8 +202,9 @@ std::vector<std::uint8_t> Bitmap::ToRgba8() const {
   std::vector<std::uint8_t> out(pixels_.size() * 4);
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     for (int c = 0; c < 4; ++c) {
-      out[i * 4 + static_cast<std::size_t>(c)] =
-          static_cast<std::uint8_t>(std::lround(std::clamp(pixels_[i][c], 0.0f, 1.0f) * 255.0f));
+      // Rounded half away from zero, as lround does; exact in double for every float.
+      const float scaled = std::clamp(pixels_[i][c], 0.0f, 1.0f) * 255.0f;
+      out[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
     }
   }
   return out;

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/world/tweens.h"
+#include "game/startup/startup_work.h"
 
 namespace {
 // The badge grows from this fraction of its size to its full size, with a small overshoot.
@@ -26,6 +27,16 @@ void LogoSequence::Start() {
 
 engine::Routine LogoSequence::Show() {
   engine::log::Info("startup: showing the \"" + title + "\" title card");
+  if (startup_work::Pending()) {
+    // Work behind the card from the start (the app's, between frames): the card stands still,
+    // its logo at rest, for as long as the work takes; a pop would only stall on the way.
+    startup_work::SetScreenStill(true);
+    while (startup_work::Pending()) co_await engine::NextFrame();
+    startup_work::SetScreenStill(false);
+    finished_ = true;
+    if (CustomLoading* l = loading.get()) l->StartSecondLogo();
+    co_return;
+  }
   if (engine::GameObject* b = badge.get()) {
     engine::Transform& t = b->transform();
     const float rest = t.localScale().x;

@@ -1,6 +1,8 @@
 // The loading scene's title card: pops the game's logo in (the badge drawn by game/art, named
-// in the scene), holds it for firstLogoLength seconds of real time, then tells the loading
-// controller that the first logo is done (CustomLoading::StartSecondLogo).
+// in the scene) and holds it for firstLogoLength seconds of real time (the pop), then tells the
+// loading controller that the first logo is done (CustomLoading::StartSecondLogo). When the app
+// has start-up work pending as the card comes up (startup_work.h), the card stands still instead,
+// its logo at rest, and goes as soon as the work is done.
 #pragma once
 
 #include <string>

@@ -184,6 +184,41 @@ TEST_F(RendererTest, SpritesShowTheirBitmapTheRightWayUp) {
   EXPECT_TRUE(Near(At(150, 10), 0, 0, 255)) << Describe(At(150, 10));
 }
 
+TEST_F(RendererTest, AReservedSpriteDrawnLaterInItsPlaceShowsAndLeavesItsNeighbour) {
+  const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b, int texels) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < texels; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return rgba;
+  };
+  SpriteAtlas atlas;
+  ASSERT_TRUE(atlas.Reserve("a", 8, 8));
+  ASSERT_TRUE(atlas.Add("b", 8, 8, solid(0, 255, 0, 64)));
+  ASSERT_TRUE(atlas.Build());
+  renderer_->SetSpriteAtlas(atlas);
+  const auto regionA = atlas.Find("a"), regionB = atlas.Find("b");
+
+  const auto changed = atlas.Replace("a", solid(0, 0, 255, 64));
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_EQ(changed->width, 10) << "the sprite and its frame";
+  EXPECT_EQ(atlas.Find("a")->bottomLeft, regionA->bottomLeft) << "nothing moves";
+  EXPECT_EQ(atlas.Find("b")->bottomLeft, regionB->bottomLeft);
+  renderer_->UpdateSpriteAtlas(atlas, *changed);
+  // Not packed, or another size: nothing changes.
+  EXPECT_FALSE(atlas.Replace("c", solid(0, 0, 0, 64)).has_value());
+  EXPECT_FALSE(atlas.Replace("b", solid(0, 0, 0, 16)).has_value());
+
+  ScreenQuad quad;
+  quad.rect = {20, 20, 50, 50};
+  quad.sprite = atlas.Find("a");
+  list_.AddQuad(quad);
+  quad.rect = {90, 20, 50, 50};
+  quad.sprite = atlas.Find("b");
+  list_.AddQuad(quad);
+  (void)Draw(0, 0);
+  EXPECT_TRUE(Near(At(45, 45), 0, 0, 255)) << Describe(At(45, 45));
+  EXPECT_TRUE(Near(At(115, 45), 0, 255, 0)) << Describe(At(115, 45));
+}
+
 TEST_F(RendererTest, TextDrawsInsideItsRectWithItsOutline) {
   ASSERT_TRUE(renderer_->font().loaded());
   list_.clearColour = {1, 1, 1, 1};

@@ -1,4 +1,5 @@
-// The loading scene: waits for both services and the logos, the time-out, and one load only.
+// The loading scene: waits for both services and the logos, the time-out, and one load only; the
+// title card holds for its pop and while the app's start-up work is pending.
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -6,7 +7,9 @@
 #include "engine/time/clock.h"
 #include "game/flow/scene_loader.h"
 #include "game/startup/custom_loading.h"
+#include "game/startup/logo_sequence.h"
 #include "game/startup/startup_sdk.h"
+#include "game/startup/startup_work.h"
 
 namespace {
 
@@ -119,6 +122,39 @@ TEST_F(Loading, AsyncLoadingActivatesTheBackgroundLoad) {
   EXPECT_FALSE(GameSceneRequested());
   loading->StartSecondLogo();
   EXPECT_TRUE(GameSceneRequested());
+}
+
+TEST_F(Loading, TheTitleCardPopsAndGoesOrStandsStillWhileTheStartUpWorkIsPending) {
+  const auto showCard = [&](bool workPending) {
+    SetUp();
+    Make(0.0f, false, false);
+    engine::GameObject* card = scene->CreateObject("Card");
+    card->SetActive(false);
+    LogoSequence* logo = card->AddComponent<LogoSequence>();
+    logo->firstLogoLength = 0.3f;
+    logo->loading = loading;
+    startup_work::SetPending(workPending);
+    card->SetActive(true);
+    return logo;
+  };
+  LogoSequence* logo = showCard(false);
+  Step(2);
+  EXPECT_FALSE(logo->finished()) << "the pop plays";
+  EXPECT_FALSE(startup_work::ScreenStill());
+  Step(3);  // 0.5 s: the pop is over and nothing is pending
+  EXPECT_TRUE(logo->finished());
+  EXPECT_TRUE(loading->awaitables().empty());
+
+  logo = showCard(true);
+  Step(20);
+  EXPECT_FALSE(logo->finished()) << "the card went before the work behind it was done";
+  EXPECT_TRUE(startup_work::ScreenStill()) << "nothing moves while it waits";
+  EXPECT_EQ(loading->awaitables(), std::set<Awaitables>{Awaitables::Logos});
+  startup_work::SetPending(false);
+  Step(1);
+  EXPECT_TRUE(logo->finished()) << "no longer than the work";
+  EXPECT_FALSE(startup_work::ScreenStill());
+  EXPECT_TRUE(loading->awaitables().empty());
 }
 
 }  // namespace
