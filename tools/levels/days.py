@@ -311,10 +311,10 @@ DAYS.update({
         dict(bot_lines=27, idea="crossing+shared-tool", shape="corner", tables=(TABLE,), patience=1.1,
              kit=kit([C4, R1], [BREAD, MEAT, LETTUCE, CHEESE, TOMATO], [OVEN, GRILL, KNIFE], 2),
              orders=[BU, BU, TS, TS, BU, TS]),
-        dict(bot_lines=18, idea="few-tools+reroute", shape="ring", tables=(TABLE,), patience=1.1,
+        dict(bot_lines=22, idea="few-tools+reroute", shape="ring", tables=(TABLE,), patience=1.1,
              kit=kit([C2, R2], [LETTUCE, ONION, TOMATO, POTATO], [KNIFE, KNIFE, PAN], 2),
              orders=[GS, GS, FR, FR, TS, TS, GS]),
-        dict(bot_lines=9, idea="shared-tool+one-line-cook", shape="arc", tables=(TABLE,), patience=1.05,
+        dict(bot_lines=20, idea="shared-tool+one-line-cook", shape="arc", tables=(TABLE,), patience=1.05,
              kit=kit([C1, R1], [FISH, POTATO, CHEESE], [KNIFE, PAN], 2),
              orders=[FF, FF, FR, FR, CB, CB, FF]),
     ],
@@ -347,7 +347,7 @@ DAYS.update({
     ],
     # One-line cooks, one of them slow, and tools to share between them.
     17: [
-        dict(bot_lines=8, idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=1.0,
+        dict(bot_lines=15, idea="one-line-cook+shared-tool", shape="ring", tables=(TABLE,), patience=1.0,
              kit=kit([C1, A1], [NOODLES, EGG, TOMATO], [POT], 2),
              orders=[NS, NS, BE, BE, FT, NS]),
         dict(bot_lines=12, idea="one-line-cook+shared-tool", shape="arc", tables=(TABLE,), patience=1.0,
