@@ -13,7 +13,6 @@ namespace boardlink {
 namespace {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 // Keys of the shipped boards in their written order. Only keys met in the same object are ever
 // compared, so one list serves scene objects, components and their fields.
@@ -43,19 +42,42 @@ size_t RankOf(const std::string& key) {
   return static_cast<size_t>(found - std::begin(kKeyOrder));  // unknown keys: past every known one
 }
 
-ordered_json Ordered(const json& value) {
-  if (value.is_array()) {
-    ordered_json list = ordered_json::array();
-    for (const json& item : value) list.push_back(Ordered(item));
-    return list;
+// Appends value as nlohmann's dump(1, ' ', true, replace) writes it at this depth, with every
+// object's keys in the shipped order. Written here rather than through ordered_json: a second JSON
+// type brings a second copy of the library's code, a large part of the browser's download.
+void Write(const json& value, size_t depth, std::string& out) {
+  const bool object = value.is_object(), array = value.is_array();
+  if ((!object && !array) || value.empty()) {
+    // Strings as plain ASCII escapes, a broken UTF-8 sequence as U+FFFD; numbers, {} and [] as dumped.
+    out += value.dump(-1, ' ', true, json::error_handler_t::replace);
+    return;
   }
-  if (!value.is_object()) return ordered_json(value);
-  std::vector<std::pair<size_t, std::string>> keys;
-  for (const auto& item : value.items()) keys.emplace_back(RankOf(item.key()), item.key());
-  std::sort(keys.begin(), keys.end());  // known keys by rank, the rest alphabetically after them
-  ordered_json object = ordered_json::object();
-  for (const auto& [rank, key] : keys) object[key] = Ordered(value.at(key));
-  return object;
+  out += object ? "{\n" : "[\n";
+  bool first = true;
+  auto next = [&] {
+    if (!first) out += ",\n";
+    first = false;
+    out.append(depth + 1, ' ');
+  };
+  if (object) {
+    std::vector<std::pair<size_t, std::string>> keys;
+    for (const auto& item : value.items()) keys.emplace_back(RankOf(item.key()), item.key());
+    std::sort(keys.begin(), keys.end());  // known keys by rank, the rest alphabetically after them
+    for (const auto& [rank, key] : keys) {
+      next();
+      Write(json(key), depth + 1, out);
+      out += ": ";
+      Write(value.at(key), depth + 1, out);
+    }
+  } else {
+    for (const json& item : value) {
+      next();
+      Write(item, depth + 1, out);
+    }
+  }
+  out += '\n';
+  out.append(depth, ' ');
+  out += object ? '}' : ']';
 }
 
 }  // namespace
@@ -73,7 +95,9 @@ std::string ExportBoardTemplate(const json& board, const std::string& name) {
   named["name"] = name;
   // Escaped as the shipped files are (plain ASCII); a broken UTF-8 sequence becomes U+FFFD
   // rather than stopping the export.
-  return Ordered(named).dump(1, ' ', true, json::error_handler_t::replace) + "\n";
+  std::string text;
+  Write(named, 0, text);
+  return text + "\n";
 }
 
 }  // namespace boardlink
