@@ -58,6 +58,10 @@ engine::Callback<> TutorialStep::ForcedButtonListener() {
   });
 }
 
+bool TutorialStep::TapArmed() const {
+  return !isFirstStep || engine::clock().realtimePrecise() - enteredAt_ >= static_cast<double>(kTapArmSeconds) - 1e-6;
+}
+
 void TutorialStep::OnStepEnter() {
   TutorialHandler* h = handler();
   if (!h) {
@@ -74,6 +78,7 @@ void TutorialStep::OnStepEnter() {
 
   h->activeStep = this;
   isCompleted = false;
+  enteredAt_ = engine::clock().realtimePrecise();
   isLastStep = !nextStep;
 
   if (TutorialHand* hand = h->hand.get()) hand->gameObject().SetActive(!dontShowHand);
@@ -136,7 +141,7 @@ void TutorialStep::Update() {
   const TutorialHandler* h = handler();
   const bool lessons = press_owner::LessonOwnsPress(scene(), h ? h->gameObject() : gameObject());
   UpdateFollowHint(lessons && pointer->GetUp());
-  if (!pointer->GetDown() || !lessons) return;
+  if (!pointer->GetDown() || !lessons || !TapArmed()) return;
   if (dontForce) {
     PerformStep();
     if (dontForce) return;

@@ -55,6 +55,11 @@ class TutorialStep : public engine::Component {
   // lifted the finger without the line: for kFollowHintSeconds of real time after that press.
   static constexpr float kFollowHintSeconds = 4.0f;
   [[nodiscard]] bool wantsFollowHint() const { return wantsFollowHint_; }
+  // A tap anywhere performs a lesson's first step only once its bubble has shown for this long in
+  // real time: the second tap of a fast double tap that opened the board (Retry, Continue, a
+  // tile of the map) is not a tap on a bubble nobody has read yet. Later steps follow the
+  // player's own moves and take a quick tap. The same half second as the welcome card's lock.
+  static constexpr float kTapArmSeconds = 0.5f;
 
   // Shows this step: forced button, hand, bubble layout; becomes the handler's activeStep. A
   // step whose board pair is already done is performed at once.
@@ -85,6 +90,8 @@ class TutorialStep : public engine::Component {
   // The forced button's listener for this step (compares equal to itself for removal).
   engine::Callback<> ForcedButtonListener();
 
+  // Whether a tap may perform the step (a first step: its bubble has shown for kTapArmSeconds).
+  [[nodiscard]] bool TapArmed() const;
   // Shows the follow hint after a lifted press, hides it once its time is up.
   void UpdateFollowHint(bool pressLifted);
 
@@ -93,4 +100,5 @@ class TutorialStep : public engine::Component {
   bool wantsFollowHint_ = false;  // entered with followLine
   glm::vec2 laidOutFor_{0.0f};    // the screen size of the last LayOut
   double followHintUntil_ = -1.0;  // real time the shown hint goes, -1 while hidden
+  double enteredAt_ = 0.0;         // real time the step was last entered
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/screen.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_handler.h"
+#include "game/tutorial/tutorial_room.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/notification_ui.h"
@@ -314,6 +315,48 @@ TEST_F(LessonMemoryTest, AFinishedLessonIsNotForcedAgain) {
   EXPECT_TRUE(back.lessonSkipped);
   run.lessonSkipped = false;
   EXPECT_EQ(run.Write().find("lesson"), std::string::npos) << "a run with its lesson writes what it always wrote";
+}
+
+}  // namespace
+
+namespace {
+
+using LessonTapTest = ContactTest;
+
+// A result panel's button tapped twice fast: the first tap opens the next board, the second
+// lands on its lesson's first bubble a moment after it showed. That bubble stays up to be read.
+TEST_F(LessonTapTest, AFastSecondTapOnAResultPanelLeavesTheNextBoardsFirstBubbleUp) {
+  struct Case {
+    const char* what;
+    void (*end)();
+    const char* button;
+    const char* firstStep;
+  };
+  const Case cases[] = {
+      {"Retry on a lost Day1_1", [] { Game::Instance->GameFail(); }, "PanelFailed/Card/Retry", "Step Welcome"},
+      {"Continue on a won Day1_1", [] { Game::Instance->GameWin(); }, "PanelCompleted/Card/Continue", "Step Knife"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_.reset();
+    store_.DeleteAll();
+    Start();
+    Run(0.8f);
+    menu_calls::CloseWelcomeCard(scene());
+    Run(0.5f);
+    ASSERT_NE(session().level(), nullptr);
+    c.end();
+    Run(2.0f);  // the panel shows and takes presses
+    const auto at = CentreOf(c.button);
+    ASSERT_TRUE(at.has_value());
+    TapAt(*at);
+    // The second tap of a double tap, as a quick finger makes it.
+    for (int frame = 0; frame < 30 && tutorial_room::ShownLessonStep().empty(); ++frame) Frames();
+    ASSERT_EQ(tutorial_room::ShownLessonStep(), c.firstStep);
+    TapAt(*at);
+    Run(1.0f);
+    EXPECT_EQ(tutorial_room::ShownLessonStep(), c.firstStep) << "the second tap passed the bubble unread";
+  }
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(TutorialTest, DontForceStepLetsTheGameRunAndAnyTapPerformsItWithoutItsEve
       << "any press performs it: the button lets presses through to the board";
 
   TapAnywhere();
+  EXPECT_TRUE(Shown(0)) << "a first step is not passed by a tap the moment its bubble shows";
+  Frames(31);  // past TutorialStep::kTapArmSeconds
+  TapAnywhere();
   EXPECT_FALSE(Shown(0));
   EXPECT_TRUE(raised.empty());
   Frames(1);
@@ -110,6 +113,7 @@ TEST_F(TutorialTest, ManualForceStepIsPerformedByATapAnywhere) {
   Build(2, [](int i, TutorialStep& s) { s.manualForce = i == 0; });
   Frames(1);
   EXPECT_EQ(Game::state, GameState::pause);
+  Frames(30);  // past TutorialStep::kTapArmSeconds
   TapAnywhere();
   EXPECT_FALSE(Shown(0));
   EXPECT_EQ(raised, std::vector<int>{0});

@@ -156,6 +156,11 @@ TEST_F(ResultPanels, TheFailedPanelSaysWhatWasServedAndWhyAndLeadsToTheMap) {
   FeatureRegistry::Find<DayMap>()->Close();
   session->Step();
   EXPECT_TRUE(failed->gameObject().activeInHierarchy());
+  // Back on the panel, its map button takes a press again: the board is lost and its clock stands.
+  session->RunSeconds(1.0f);
+  EXPECT_TRUE(mapButton->IsInteractable()) << "the map button stays locked after its first press";
+  Tap(mapButton);
+  EXPECT_TRUE(FeatureRegistry::Find<DayMap>()->isOpen());
 }
 
 }  // namespace
