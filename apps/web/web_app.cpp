@@ -138,7 +138,7 @@ bool WebApp::Start(bool stress, int dailyDate) {
     store_ = std::make_unique<engine::MemoryStore>();
   } else {
     store_ = engine::OpenDeviceStore();
-    // Made after the first frame (see Frame).
+    // Made behind the logo after the first frame (BackgroundWork); at once when a link opens.
     dailyWanted_ = true;
     dailyDate_ = dailyDate;
     KeepAnalyticsInThePage();
@@ -164,6 +164,12 @@ bool WebApp::Start(bool stress, int dailyDate) {
     DrawIcons(SpritesShown(session_->scene()));
   } else {
     DrawIcons(art::SpriteNames());
+    // No logo to stand behind: the board of the day is made before the linked board shows, so
+    // that it never stalls a board in play.
+    if (dailyWanted_) {
+      dailyWanted_ = false;
+      MakeDaily(dailyDate_);
+    }
     RegisterGameComponents();
     std::string error;
     const bool opened = boardlink::OpenBoardLink(link, error).has_value();
