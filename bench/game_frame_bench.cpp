@@ -89,6 +89,8 @@ void BM_StressDrawFill(benchmark::State& state) {
   state.counters["meshes"] = drawer.counts().meshes;
   state.counters["ribbons"] = drawer.counts().ribbons;
   state.counters["widgets"] = drawer.counts().widgets;
+  state.counters["dynamicVertices"] = static_cast<double>(list.dynamicPositions.size());
+  state.counters["dynamicIndices"] = static_cast<double>(list.dynamicIndices.size());
 }
 BENCHMARK(BM_StressDrawFill)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 

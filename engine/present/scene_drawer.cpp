@@ -127,6 +127,7 @@ void SceneDrawer::Fill(Scene& scene, glm::ivec2 viewportSize, DrawList& list) {
     list.dynamicPositions.clear();
     list.dynamicNormals.clear();
     list.dynamicIndices.clear();
+    list.dynamicMarkCoords.clear();
     counts_.meshes = counts_.ribbons = counts_.particles = 0;
   }
   AddWidgets(scene, list);
@@ -158,7 +159,17 @@ void SceneDrawer::Collect(const Scene::Drawable& drawable, DrawList& list) {
       ++counts_.ribbons;
       const RibbonMesh& arrows = path->arrows();
       if (!arrows.indices.empty()) {
-        list.AddDynamicMesh(arrows.positions, arrows.normals, arrows.indices, path->arrowColor, MeshInstance::kUnlit);
+        // The strip stays as built; the renderer paints the chevrons where the pattern has them now.
+        const ChevronPattern pattern = path->arrowPattern();
+        ChevronMarks marks;
+        marks.spacing = pattern.spacing;
+        marks.phase = pattern.phase;
+        marks.size = pattern.size;
+        marks.thickness = pattern.thickness;
+        marks.start = pattern.margin;
+        marks.end = arrows.uvs.back().y - pattern.margin;  // the strip's last vertices lie at the spline's end
+        list.AddChevronStrip(arrows.positions, arrows.normals, arrows.uvs, arrows.indices, path->arrowColor, marks,
+                             MeshInstance::kUnlit);
       }
       break;
     }

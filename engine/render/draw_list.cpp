@@ -10,6 +10,7 @@ void DrawList::Clear() {
   dynamicPositions.clear();
   dynamicNormals.clear();
   dynamicIndices.clear();
+  dynamicMarkCoords.clear();
   dynamicMeshes.clear();
   screenItems.clear();
   billboardItems.clear();
@@ -35,6 +36,17 @@ void DrawList::AddDynamicMesh(std::span<const glm::vec3> positions, std::span<co
 
 void DrawList::AddDynamicMesh(const MeshData& mesh, const glm::vec4& colour, std::uint32_t flags) {
   AddDynamicMesh(mesh.positions, mesh.normals, mesh.indices, colour, flags);
+}
+
+void DrawList::AddChevronStrip(std::span<const glm::vec3> positions, std::span<const glm::vec3> normals,
+                               std::span<const glm::vec2> coords, std::span<const std::uint32_t> indices,
+                               const glm::vec4& colour, const ChevronMarks& marks, std::uint32_t flags) {
+  assert(coords.size() == positions.size() && marks.spacing > 0.0f);
+  AddDynamicMesh(positions, normals, indices, colour, flags);
+  DynamicMesh& mesh = dynamicMeshes.back();
+  mesh.marks = marks;
+  mesh.firstMarkCoord = static_cast<std::uint32_t>(dynamicMarkCoords.size());
+  dynamicMarkCoords.insert(dynamicMarkCoords.end(), coords.begin(), coords.end());
 }
 
 ScreenText DrawList::StoreText(const ScreenText& text, std::string_view utf8) {

@@ -49,6 +49,20 @@ struct MeshInstance {
 
 // A mesh built this frame (a ribbon along a curve, ...), in world space. Its vertices and
 // indices live in the DrawList's dynamic arrays; indices count from the mesh's first vertex.
+// Chevrons painted on a dynamic mesh, which then shows only them: the mesh is a strip whose
+// vertices carry where they lie in the pattern (DrawList::dynamicMarkCoords: x across, y along,
+// world units). One chevron every `spacing` along y, centred at (k + phase) x spacing for whole
+// k, `size` long and wide, its arms `thickness` thick, its tip towards +y; only those lying
+// wholly within [start, end] of y. Moving the phase moves them without a new mesh.
+struct ChevronMarks {
+  float spacing = 0.0f;  // 0: a plain mesh
+  float phase = 0.0f;    // [0, 1)
+  float size = 0.3f;
+  float thickness = 0.07f;
+  float start = 0.0f;
+  float end = 0.0f;
+};
+
 struct DynamicMesh {
   std::uint32_t firstVertex = 0;
   std::uint32_t vertexCount = 0;
@@ -56,6 +70,8 @@ struct DynamicMesh {
   std::uint32_t indexCount = 0;
   glm::vec4 colour{1.0f};
   std::uint32_t flags = 0;  // MeshInstance::kUnlit is honoured
+  ChevronMarks marks;       // with a spacing: its coordinates from firstMarkCoord on
+  std::uint32_t firstMarkCoord = 0;
 };
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
@@ -148,6 +164,7 @@ struct DrawList {
   std::vector<glm::vec3> dynamicPositions;
   std::vector<glm::vec3> dynamicNormals;
   std::vector<std::uint32_t> dynamicIndices;
+  std::vector<glm::vec2> dynamicMarkCoords;  // of the meshes with chevron marks only
   std::vector<DynamicMesh> dynamicMeshes;
 
   // Drawn in order after the 3D scene: first every billboard (by order, then farthest first),
@@ -164,6 +181,11 @@ struct DrawList {
   void AddDynamicMesh(std::span<const glm::vec3> positions, std::span<const glm::vec3> normals,
                       std::span<const std::uint32_t> indices, const glm::vec4& colour, std::uint32_t flags = 0);
   void AddDynamicMesh(const MeshData& mesh, const glm::vec4& colour, std::uint32_t flags = 0);
+  // Appends a strip that shows only the chevron marks painted on it; coords (one per vertex)
+  // place each vertex in the pattern.
+  void AddChevronStrip(std::span<const glm::vec3> positions, std::span<const glm::vec3> normals,
+                       std::span<const glm::vec2> coords, std::span<const std::uint32_t> indices,
+                       const glm::vec4& colour, const ChevronMarks& marks, std::uint32_t flags = 0);
 
   void AddQuad(const ScreenQuad& quad) { screenItems.emplace_back(quad); }
   // Copies the UTF-8 string into textBytes and appends the text item.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <variant>
@@ -57,11 +58,18 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
   if (!initialised_) return;
-  const GLuint arrays[] = {dynamicArray_, shadowArray_, groundArray_, screenArray_};
-  glDeleteVertexArrays(4, arrays);
-  const GLuint buffers[] = {instanceBuffer_.id,    dynamicVertexBuffer_.id, dynamicIndexBuffer_.id,
-                            shadowCornerBuffer_,   shadowBuffer_.id,        screenBuffer_.id};
-  glDeleteBuffers(6, buffers);
+  const GLuint arrays[] = {plainStream_.vertexArray, markedStream_.vertexArray, shadowArray_, groundArray_,
+                           screenArray_};
+  glDeleteVertexArrays(5, arrays);
+  const GLuint buffers[] = {instanceBuffer_.id,
+                            plainStream_.vertexBuffer.id,
+                            plainStream_.indexBuffer.id,
+                            markedStream_.vertexBuffer.id,
+                            markedStream_.indexBuffer.id,
+                            shadowCornerBuffer_,
+                            shadowBuffer_.id,
+                            screenBuffer_.id};
+  glDeleteBuffers(8, buffers);
   const GLuint textures[] = {spriteTexture_, fontTexture_, boldFontTexture_};
   glDeleteTextures(3, textures);
 }
@@ -69,14 +77,19 @@ Renderer::~Renderer() {
 bool Renderer::Initialise(const RendererOptions& options) {
   assert(!initialised_);
   if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+      !dynamicProgram_.Build("dynamic", shaders::kDynamicVertex, shaders::kDynamicFragment) ||
       !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !groundProgram_.Build("ground", shaders::kGroundVertex, shaders::kGroundFragment) ||
       !screenProgram_.Build("screen", shaders::kScreenVertex, shaders::kScreenFragment)) {
     return false;
   }
-  meshUniforms_ = {meshProgram_.Uniform("uViewProjection"), meshProgram_.Uniform("uToLight"),
-                   meshProgram_.Uniform("uLightColour"),    meshProgram_.Uniform("uAmbient"),
-                   meshProgram_.Uniform("uCameraPosition"), meshProgram_.Uniform("uRim")};
+  const auto meshUniforms = [](const ShaderProgram& program) {
+    return MeshUniforms{program.Uniform("uViewProjection"), program.Uniform("uToLight"),
+                        program.Uniform("uLightColour"),    program.Uniform("uAmbient"),
+                        program.Uniform("uCameraPosition"), program.Uniform("uRim")};
+  };
+  meshUniforms_ = meshUniforms(meshProgram_);
+  dynamicUniforms_ = meshUniforms(dynamicProgram_);
   shadowUniforms_ = {shadowProgram_.Uniform("uViewProjection"), shadowProgram_.Uniform("uHeight")};
   groundUniforms_ = {groundProgram_.Uniform("uViewProjection"), groundProgram_.Uniform("uHeight"),
                      groundProgram_.Uniform("uExtent"),         groundProgram_.Uniform("uTile"),
@@ -111,23 +124,30 @@ bool Renderer::Initialise(const RendererOptions& options) {
   fontTexture_ = loadFont(font_, options.fontPath);
   boldFontTexture_ = loadFont(boldFont_, options.boldFontPath);
 
-  // Dynamic meshes: every attribute per vertex except the matrices, which stay constant (identity).
-  glGenVertexArrays(1, &dynamicArray_);
-  glBindVertexArray(dynamicArray_);
-  dynamicVertexBuffer_.Upload(GL_ARRAY_BUFFER, nullptr, sizeof(DynamicVertex));
-  dynamicIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, nullptr, sizeof(std::uint32_t));
-  glBindBuffer(GL_ARRAY_BUFFER, dynamicVertexBuffer_.id);
-  constexpr GLsizei kDynamicStride = sizeof(DynamicVertex);
-  glEnableVertexAttribArray(MeshLibrary::kPositionAttribute);
-  glVertexAttribPointer(MeshLibrary::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, kDynamicStride,
-                        Offset(offsetof(DynamicVertex, position)));
-  glEnableVertexAttribArray(MeshLibrary::kNormalAttribute);
-  glVertexAttribPointer(MeshLibrary::kNormalAttribute, 3, GL_FLOAT, GL_FALSE, kDynamicStride,
-                        Offset(offsetof(DynamicVertex, normal)));
-  glEnableVertexAttribArray(kColourAttribute);
-  glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, kDynamicStride, Offset(offsetof(DynamicVertex, colour)));
-  glEnableVertexAttribArray(kUnlitAttribute);
-  glVertexAttribPointer(kUnlitAttribute, 1, GL_FLOAT, GL_FALSE, kDynamicStride, Offset(offsetof(DynamicVertex, unlit)));
+  // Dynamic meshes: the dynamic program's locations 0..2 from either stream, 3..5 from the
+  // marked one (constant 0 for the plain one: no marks).
+  const auto makeStream = [](auto& stream, GLsizei stride) {
+    glGenVertexArrays(1, &stream.vertexArray);
+    glBindVertexArray(stream.vertexArray);
+    stream.vertexBuffer.Upload(GL_ARRAY_BUFFER, nullptr, stride);
+    stream.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, nullptr, sizeof(std::uint32_t));
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer.id);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, stride, Offset(offsetof(DynamicVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(DynamicVertex, colour)));
+  };
+  makeStream(plainStream_, sizeof(DynamicVertex));
+  makeStream(markedStream_, sizeof(MarkedVertex));
+  constexpr GLsizei kMarkedStride = sizeof(MarkedVertex);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kMarkedStride, Offset(offsetof(MarkedVertex, markAt)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kMarkedStride, Offset(offsetof(MarkedVertex, marks)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, kMarkedStride, Offset(offsetof(MarkedVertex, markSpan)));
 
   // Shadows: a unit square strip, plus one placement per instance.
   glGenVertexArrays(1, &shadowArray_);
@@ -240,52 +260,86 @@ void Renderer::DrawInstanceBatches(bool blended) {
   }
 }
 
-void Renderer::DrawDynamicMeshes(const DrawList& list) {
+void Renderer::SetMeshUniforms(const MeshUniforms& uniforms, const DrawList& list, const glm::mat4& viewProjection) {
+  const glm::vec3 cameraPosition = glm::vec3(glm::inverse(list.view)[3]);
+  const glm::vec3 toLight = glm::length(list.lightDirection) > 0.0f ? -glm::normalize(list.lightDirection)
+                                                                    : glm::vec3(0.0f, 1.0f, 0.0f);
+  glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(uniforms.toLight, 1, glm::value_ptr(toLight));
+  glUniform3fv(uniforms.lightColour, 1, glm::value_ptr(list.lightColour));
+  glUniform3fv(uniforms.ambient, 1, glm::value_ptr(list.ambientColour));
+  glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(cameraPosition));
+  glUniform1f(uniforms.rim, list.rimStrength);
+}
+
+namespace {
+
+std::int8_t PackSigned(float v) { return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); }
+std::uint8_t PackUnsigned(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+void Renderer::DrawDynamicMeshes(const DrawList& list, const glm::mat4& viewProjection) {
   if (list.dynamicMeshes.empty()) return;
-  dynamicVertices_.clear();
-  dynamicIndices_.clear();
+  plainStream_.vertices.clear();
+  plainStream_.indices.clear();
+  markedStream_.vertices.clear();
+  markedStream_.indices.clear();
   for (const DynamicMesh& mesh : list.dynamicMeshes) {
-    const float unlit = (mesh.flags & MeshInstance::kUnlit) != 0 ? 1.0f : 0.0f;
-    const auto base = static_cast<std::uint32_t>(dynamicVertices_.size());
-    for (std::uint32_t i = 0; i < mesh.vertexCount; ++i) {
+    const std::int8_t unlit = (mesh.flags & MeshInstance::kUnlit) != 0 ? 127 : 0;
+    const std::uint8_t colour[4] = {PackUnsigned(mesh.colour.r), PackUnsigned(mesh.colour.g), PackUnsigned(mesh.colour.b),
+                                    PackUnsigned(mesh.colour.a)};
+    const auto vertex = [&](std::uint32_t i) {
       const glm::vec3& p = list.dynamicPositions[mesh.firstVertex + i];
       const glm::vec3& n = list.dynamicNormals[mesh.firstVertex + i];
-      dynamicVertices_.push_back({{p.x, p.y, p.z},
-                                  {n.x, n.y, n.z},
-                                  {mesh.colour.r, mesh.colour.g, mesh.colour.b, mesh.colour.a},
-                                  unlit});
+      return DynamicVertex{{p.x, p.y, p.z},
+                           {PackSigned(n.x), PackSigned(n.y), PackSigned(n.z), unlit},
+                           {colour[0], colour[1], colour[2], colour[3]}};
+    };
+    const auto addIndices = [&](std::vector<std::uint32_t>& out, std::uint32_t base) {
+      for (std::uint32_t i = 0; i < mesh.indexCount; ++i) {
+        const std::uint32_t index = list.dynamicIndices[mesh.firstIndex + i];
+        assert(index < mesh.vertexCount && "dynamic mesh index out of its vertices");
+        out.push_back(base + index);
+      }
+    };
+    const ChevronMarks& m = mesh.marks;
+    if (m.spacing > 0.0f) {
+      addIndices(markedStream_.indices, static_cast<std::uint32_t>(markedStream_.vertices.size()));
+      for (std::uint32_t i = 0; i < mesh.vertexCount; ++i) {
+        const glm::vec2 at = list.dynamicMarkCoords[mesh.firstMarkCoord + i];
+        markedStream_.vertices.push_back(
+            {vertex(i), {at.x, at.y}, {m.spacing, m.phase, m.size, m.thickness}, {m.start, m.end}});
+      }
+    } else {
+      addIndices(plainStream_.indices, static_cast<std::uint32_t>(plainStream_.vertices.size()));
+      for (std::uint32_t i = 0; i < mesh.vertexCount; ++i) plainStream_.vertices.push_back(vertex(i));
     }
-    for (std::uint32_t i = 0; i < mesh.indexCount; ++i) {
-      const std::uint32_t index = list.dynamicIndices[mesh.firstIndex + i];
-      assert(index < mesh.vertexCount && "dynamic mesh index out of its vertices");
-      dynamicIndices_.push_back(base + index);
-    }
   }
-  if (dynamicIndices_.empty()) return;
-  glBindVertexArray(dynamicArray_);
-  dynamicVertexBuffer_.Upload(GL_ARRAY_BUFFER, dynamicVertices_.data(),
-                              static_cast<GLsizeiptr>(dynamicVertices_.size() * sizeof(DynamicVertex)));
-  dynamicIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices_.data(),
-                             static_cast<GLsizeiptr>(dynamicIndices_.size() * sizeof(std::uint32_t)));
-  // The model and normal matrices are the identity: constant attribute values.
-  for (GLuint column = 0; column < 4; ++column) {
-    glm::vec4 value(0.0f);
-    value[static_cast<int>(column)] = 1.0f;
-    glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(value));
-  }
-  for (GLuint column = 0; column < 3; ++column) {
-    glm::vec3 value(0.0f);
-    value[static_cast<int>(column)] = 1.0f;
-    glVertexAttrib3fv(kNormalMatrixAttribute + column, glm::value_ptr(value));
-  }
+  if (plainStream_.indices.empty() && markedStream_.indices.empty()) return;
+  glUseProgram(dynamicProgram_.id());
+  SetMeshUniforms(dynamicUniforms_, list, viewProjection);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(dynamicIndices_.size()), GL_UNSIGNED_INT, nullptr);
+  glVertexAttrib4f(4, 0.0f, 0.0f, 0.0f, 0.0f);  // the plain stream: no marks
+  DrawDynamicStream(plainStream_);
+  DrawDynamicStream(markedStream_);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
+}
+
+template <class Vertex>
+void Renderer::DrawDynamicStream(DynamicStream<Vertex>& stream) {
+  if (stream.indices.empty()) return;
+  glBindVertexArray(stream.vertexArray);
+  stream.vertexBuffer.Upload(GL_ARRAY_BUFFER, stream.vertices.data(),
+                             static_cast<GLsizeiptr>(stream.vertices.size() * sizeof(Vertex)));
+  stream.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, stream.indices.data(),
+                            static_cast<GLsizeiptr>(stream.indices.size() * sizeof(std::uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(stream.indices.size()), GL_UNSIGNED_INT, nullptr);
   ++stats_.drawCalls;
-  stats_.triangles += static_cast<long long>(dynamicIndices_.size() / 3);
+  stats_.triangles += static_cast<long long>(stream.indices.size() / 3);
 }
 
 void Renderer::DrawShadows(const DrawList& list, const glm::mat4& viewProjection) {
@@ -432,19 +486,11 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewportSize) {
                            static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)));
   }
 
-  const glm::vec3 cameraPosition = glm::vec3(glm::inverse(list.view)[3]);
-  const glm::vec3 toLight = glm::length(list.lightDirection) > 0.0f ? -glm::normalize(list.lightDirection)
-                                                                    : glm::vec3(0.0f, 1.0f, 0.0f);
   glUseProgram(meshProgram_.id());
-  glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(meshUniforms_.toLight, 1, glm::value_ptr(toLight));
-  glUniform3fv(meshUniforms_.lightColour, 1, glm::value_ptr(list.lightColour));
-  glUniform3fv(meshUniforms_.ambient, 1, glm::value_ptr(list.ambientColour));
-  glUniform3fv(meshUniforms_.cameraPosition, 1, glm::value_ptr(cameraPosition));
-  glUniform1f(meshUniforms_.rim, list.rimStrength);
+  SetMeshUniforms(meshUniforms_, list, viewProjection);
 
   DrawInstanceBatches(false);
-  DrawDynamicMeshes(list);
+  DrawDynamicMeshes(list, viewProjection);
   DrawShadows(list, viewProjection);
 
   // Blended instances last among the 3D things, reading depth but not writing it.

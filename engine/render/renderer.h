@@ -64,6 +64,10 @@ class Renderer {
   [[nodiscard]] const RenderStats& stats() const { return stats_; }
 
  private:
+  // Uniform locations of a mesh program, looked up once.
+  struct MeshUniforms {
+    GLint viewProjection, toLight, lightColour, ambient, cameraPosition, rim;
+  };
   // A GL buffer that grows (doubling) and is otherwise refilled in place.
   struct StreamBuffer {
     GLuint id = 0;
@@ -73,7 +77,9 @@ class Renderer {
 
   void SetupInstanceAttributes(std::uint32_t firstInstance);
   void DrawInstanceBatches(bool blended);
-  void DrawDynamicMeshes(const DrawList& list);
+  // The light and camera of the mesh programs, for the program in use.
+  void SetMeshUniforms(const MeshUniforms& uniforms, const DrawList& list, const glm::mat4& viewProjection);
+  void DrawDynamicMeshes(const DrawList& list, const glm::mat4& viewProjection);
   void DrawShadows(const DrawList& list, const glm::mat4& viewProjection);
   void DrawGround(const DrawList& list, const glm::mat4& viewProjection);
   void BuildOverlay(const DrawList& list, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
@@ -84,13 +90,13 @@ class Renderer {
   Font font_;
   Font boldFont_;
   ShaderProgram meshProgram_;
+  ShaderProgram dynamicProgram_;
   ShaderProgram shadowProgram_;
   ShaderProgram groundProgram_;
   ShaderProgram screenProgram_;
   // Uniform locations, looked up once.
-  struct {
-    GLint viewProjection, toLight, lightColour, ambient, cameraPosition, rim;
-  } meshUniforms_{};
+  MeshUniforms meshUniforms_{};
+  MeshUniforms dynamicUniforms_{};
   struct {
     GLint viewProjection, height;
   } shadowUniforms_{};
@@ -104,17 +110,31 @@ class Renderer {
   InstanceBatcher batcher_;
   StreamBuffer instanceBuffer_;
 
+  // Dynamic meshes go out in two streams of compact vertices: the plain ones, and the strips
+  // of chevron marks with their pattern.
   struct DynamicVertex {
     float position[3];
-    float normal[3];
-    float colour[4];
-    float unlit;
+    std::int8_t normal[4];    // x, y, z (normalised), then 127 when unlit
+    std::uint8_t colour[4];   // normalised
   };
-  std::vector<DynamicVertex> dynamicVertices_;
-  std::vector<std::uint32_t> dynamicIndices_;
-  GLuint dynamicArray_ = 0;
-  StreamBuffer dynamicVertexBuffer_;
-  StreamBuffer dynamicIndexBuffer_;
+  struct MarkedVertex {
+    DynamicVertex plain;
+    float markAt[2];    // where it lies in its mesh's chevron marks
+    float marks[4];     // spacing, phase, size, thickness
+    float markSpan[2];  // the span of y they keep within
+  };
+  template <class Vertex>
+  struct DynamicStream {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    GLuint vertexArray = 0;
+    StreamBuffer vertexBuffer;
+    StreamBuffer indexBuffer;
+  };
+  template <class Vertex>
+  void DrawDynamicStream(DynamicStream<Vertex>& stream);
+  DynamicStream<DynamicVertex> plainStream_;
+  DynamicStream<MarkedVertex> markedStream_;
 
   GLuint shadowArray_ = 0;
   GLuint groundArray_ = 0;

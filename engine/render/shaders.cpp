@@ -1,10 +1,12 @@
-// Shader sources: lit meshes (lambert + ambient + rim), blob shadows, the screen overlay.
+// Shader sources: lit meshes (lambert + ambient + rim), dynamic meshes with their chevron marks,
+// blob shadows, the screen overlay.
 #include "engine/render/shaders.h"
+
+#include <string>
 
 namespace engine::shaders {
 
-// Per vertex: position, normal. Per instance (or constant for dynamic meshes): model matrix,
-// normal matrix, colour, unlit switch.
+// Per vertex: position, normal. Per instance: model matrix, normal matrix, colour, unlit switch.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,8 +35,10 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
-precision highp float;
+namespace {
+
+// The light of the mesh programs: lambert + ambient + rim on vColour, or vColour as is when unlit.
+constexpr const char* kMeshLight = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
@@ -45,20 +49,92 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uRim;
 out vec4 fragColour;
-void main() {
-  if (vUnlit > 0.5) {
-    fragColour = vColour;
-    return;
-  }
+vec4 Lit() {
+  if (vUnlit > 0.5) return vColour;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toCamera = normalize(uCameraPosition - vWorld);
   float diffuse = max(dot(n, uToLight), 0.0);
   float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * uRim;
   vec3 lit = vColour.rgb * (uAmbient + uLightColour * diffuse) + vec3(rim);
-  fragColour = vec4(min(lit, vec3(1.0)), vColour.a);
+  return vec4(min(lit, vec3(1.0)), vColour.a);
 }
 )";
+
+const std::string kMeshFragmentSource = std::string(R"(#version 300 es
+precision highp float;)") + kMeshLight + R"(
+void main() {
+  fragColour = Lit();
+}
+)";
+
+}  // namespace
+
+const char* const kMeshFragment = kMeshFragmentSource.c_str();
+
+// Dynamic meshes, in world space: position, normal with the unlit switch in w, colour per
+// vertex; and for a strip of chevron marks (aMarks.x > 0) where the vertex lies in the pattern,
+// the pattern (spacing, phase, size, thickness) and the span of y the chevrons keep within.
+const char* const kDynamicVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aNormalUnlit;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aMarkAt;
+layout(location = 4) in vec4 aMarks;
+layout(location = 5) in vec2 aMarkSpan;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+out float vUnlit;
+out vec2 vMarkAt;
+flat out vec4 vMarks;
+flat out vec2 vMarkSpan;
+void main() {
+  vWorld = aPosition;
+  vNormal = aNormalUnlit.xyz;
+  vColour = aColour;
+  vUnlit = aNormalUnlit.w;
+  vMarkAt = aMarkAt;
+  vMarks = aMarks;
+  vMarkSpan = aMarkSpan;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+namespace {
+
+// A chevron is two arms from its tip (0, size/2) back to its wings (+-size/2, -size/2), each a
+// rectangle `thickness` wide along its arm; mirrored, a point of the left arm lies in the right.
+const std::string kDynamicFragmentSource = std::string(R"(#version 300 es
+precision highp float;)") + kMeshLight + R"(
+in vec2 vMarkAt;
+flat in vec4 vMarks;
+flat in vec2 vMarkSpan;
+bool InChevron(float k) {
+  float spacing = vMarks.x, halfSize = vMarks.z * 0.5;
+  float centre = (k + vMarks.y) * spacing;
+  if (centre - halfSize < vMarkSpan.x || centre + halfSize > vMarkSpan.y) return false;
+  vec2 fromTip = vec2(abs(vMarkAt.x), vMarkAt.y - centre - halfSize);
+  vec2 arm = vec2(halfSize, -2.0 * halfSize);
+  float armLength = length(arm);
+  float along = dot(fromTip, arm) / armLength;
+  float across = abs(fromTip.x * arm.y - fromTip.y * arm.x) / armLength;
+  return along >= 0.0 && along <= armLength && across <= vMarks.w * 0.5;
+}
+void main() {
+  if (vMarks.x > 0.0) {
+    // The nearest chevron and its neighbours (arms longer than the spacing reach over).
+    float k = floor(vMarkAt.y / vMarks.x - vMarks.y + 0.5);
+    if (!InChevron(k) && !InChevron(k - 1.0) && !InChevron(k + 1.0)) discard;
+  }
+  fragColour = Lit();
+}
+)";
+
+}  // namespace
+
+const char* const kDynamicFragment = kDynamicFragmentSource.c_str();
 
 // A unit square corner (-1..1) per vertex; per instance the disc's x, z, radius and opacity.
 const char* const kShadowVertex = R"(#version 300 es

@@ -89,6 +89,16 @@ void BuildChevrons(const Spline& spline, const ChevronPattern& pattern, const gl
   }
 }
 
+void BuildChevronStrip(const Spline& spline, const ChevronPattern& pattern, const glm::vec3& up, int segments,
+                       RibbonMesh& out) {
+  // A chevron reaches half its size plus half an arm's thickness either side of the spline.
+  const float width = pattern.size + 2.0f * pattern.thickness;
+  BuildRibbon(spline, width, up, segments, out);
+  const glm::vec3 lift = glm::normalize(up) * pattern.lift;
+  for (glm::vec3& p : out.positions) p += lift;
+  for (glm::vec2& uv : out.uvs) uv = glm::vec2((uv.x - 0.5f) * width, uv.y * width);
+}
+
 RibbonMesh BuildRibbon(const Spline& spline, float width, const glm::vec3& up, int segments) {
   RibbonMesh mesh;
   BuildRibbon(spline, width, up, segments, mesh);

@@ -44,4 +44,12 @@ struct ChevronPattern {
 // per chevron, meeting at its tip. A spline without length, or a spacing of 0, gives none.
 void BuildChevrons(const Spline& spline, const ChevronPattern& pattern, const glm::vec3& up, RibbonMesh& out);
 
+// Fills `out` with the surface the chevrons of `pattern` are painted on instead, whatever its
+// phase: a strip `pattern.lift` above the spline, wide enough for a chevron and its arms, in
+// `segments` (>= 1) pieces. Each vertex's uv is where it lies in the pattern in world units:
+// u across the spline (0 on it, positive on the right), v its distance from the start. The
+// chevrons then move with the phase without the strip being built again.
+void BuildChevronStrip(const Spline& spline, const ChevronPattern& pattern, const glm::vec3& up, int segments,
+                       RibbonMesh& out);
+
 }  // namespace engine

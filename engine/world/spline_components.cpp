@@ -103,6 +103,18 @@ const RibbonMesh& PathGenerator::edge() {
   return edge_;
 }
 
+ChevronPattern PathGenerator::arrowPattern() const {
+  ChevronPattern pattern;
+  pattern.spacing = arrowSpacing;
+  // A chevron sits where the tile's v is a whole number: s / spacing + offset.v = k.
+  pattern.phase = -textureOffset.y - std::floor(-textureOffset.y);
+  pattern.size = width * 0.7f;
+  pattern.thickness = width * 0.2f;
+  pattern.margin = arrowMargin;
+  pattern.lift = height + 0.01f;
+  return pattern;
+}
+
 const RibbonMesh& PathGenerator::arrows() {
   auto* s = gameObject().GetComponent<SplineComputer>();
   if (!s || arrowSpacing <= 0.0f) {
@@ -113,18 +125,14 @@ const RibbonMesh& PathGenerator::arrows() {
     arrowsRevision_ = ~0u;
     return arrows_;
   }
-  if (s->revision() != arrowsRevision_ || textureOffset != arrowsOffset_) {
-    ChevronPattern pattern;
-    pattern.spacing = arrowSpacing;
-    // A chevron sits where the tile's v is a whole number: s / spacing + offset.v = k.
-    pattern.phase = -textureOffset.y;
-    pattern.size = width * 0.7f;
-    pattern.thickness = width * 0.2f;
-    pattern.margin = arrowMargin;
-    pattern.lift = height + 0.01f;
-    BuildChevrons(s->spline(), pattern, glm::vec3(0, 1, 0), arrows_);
+  const int segments = std::max(1, static_cast<int>(std::ceil(s->Length() * static_cast<float>(segmentsPerUnit))));
+  if (s->revision() != arrowsRevision_ || width != arrowsBuiltWidth_ || height != arrowsBuiltHeight_ ||
+      segments != arrowsBuiltSegments_) {
+    BuildChevronStrip(s->spline(), arrowPattern(), glm::vec3(0, 1, 0), segments, arrows_);
     arrowsRevision_ = s->revision();
-    arrowsOffset_ = textureOffset;
+    arrowsBuiltWidth_ = width;
+    arrowsBuiltHeight_ = height;
+    arrowsBuiltSegments_ = segments;
   }
   return arrows_;
 }

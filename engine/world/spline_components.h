@@ -96,9 +96,12 @@ class PathGenerator final : public Component {
   const RibbonMesh& mesh();
   // The rim under it (rebuilt when the spline or the widths changed); empty without edgeWidth.
   const RibbonMesh& edge();
-  // The chevrons on top of the ribbon (rebuilt when the spline or the offset changed); empty
-  // when arrowSpacing is 0.
+  // The strip on top of the ribbon that the chevrons are painted on (BuildChevronStrip; rebuilt
+  // when the spline, width or height changed, not as the offset scrolls); empty when
+  // arrowSpacing is 0.
   const RibbonMesh& arrows();
+  // Where the chevrons lie on it now: arrowSpacing apart, the phase from textureOffset.
+  [[nodiscard]] ChevronPattern arrowPattern() const;
   void VisitFields(FieldVisitor& v) override {
     BRIGADE_FIELD(v, width);
     BRIGADE_FIELD(v, color);
@@ -120,10 +123,12 @@ class PathGenerator final : public Component {
   bool builtDashed_ = false;
   RibbonMesh arrows_;
   unsigned arrowsRevision_ = ~0u;
+  float arrowsBuiltWidth_ = -1.0f;
+  float arrowsBuiltHeight_ = 0.0f;
+  int arrowsBuiltSegments_ = 0;
   RibbonMesh edge_;
   unsigned edgeRevision_ = ~0u;
   float edgeBuiltWidth_ = -1.0f;
-  glm::vec2 arrowsOffset_{-1.0f};
 };
 
 }  // namespace engine

@@ -378,7 +378,7 @@ DAYS.update({
              orders=[TS, TS, CL, CL, TS]),
     ],
     19: [
-        dict(bot_lines=19, idea="cook-to-cook+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
+        dict(bot_lines=18, idea="cook-to-cook+reroute", shape="zigzag", tables=(TABLE,), patience=0.95,
              kit=kit([C1, R1], [POTATO, ONION, TOMATO], [KNIFE, PAN], 2),
              orders=[FR, FR, OR, OR, TS, TS, FR]),
         dict(bot_lines=12, idea="cook-to-cook+few-tools", shape="corner", tables=(TABLE,), patience=0.95,

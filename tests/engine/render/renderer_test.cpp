@@ -1,6 +1,7 @@
 // The renderer drawing into an offscreen EGL framebuffer (no window system needed), checked by
 // reading pixels back: clear colour, meshes, screen quads, sprites, text, billboards, shadows,
-// dynamic meshes, and the draw-call count staying flat as instances grow.
+// dynamic meshes and the chevrons painted on them, and the draw-call count staying flat as
+// instances grow.
 #include "engine/render/renderer.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "engine/platform/framebuffer_capture.h"
 #include "engine/platform/offscreen_context.h"
+#include "engine/spline/ribbon.h"
 
 namespace engine {
 namespace {
@@ -282,6 +284,63 @@ TEST_F(RendererTest, BlobShadowsDarkenTheGroundAndDynamicMeshesDraw) {
   EXPECT_TRUE(Near(ground, 204, 204, 204)) << Describe(ground);
   EXPECT_LT(underCaster.r, ground.r - 30) << Describe(underCaster);
   EXPECT_TRUE(Near(At(PixelOf(1.4f, 1.4f)), 0, 0, 255)) << Describe(At(PixelOf(1.4f, 1.4f)));
+}
+
+// Chevrons painted on a strip cover what the same chevrons built as geometry cover, at any
+// phase, and keep within their span; the strip itself shows nowhere else.
+TEST_F(RendererTest, ChevronMarksPaintWhatTheirGeometryWouldDraw) {
+  TopDownCamera();
+  const Spline spline({{-1.8f, 0, 0.3f}, {1.8f, 0, 0.3f}});
+  ChevronPattern pattern;
+  pattern.spacing = 0.8f;
+  pattern.size = 0.5f;
+  pattern.thickness = 0.12f;
+  pattern.margin = 0.4f;
+  const glm::vec4 colour{1, 1, 0, 1};
+  RibbonMesh strip;
+  BuildChevronStrip(spline, pattern, {0, 1, 0}, 20, strip);
+  const auto covered = [&] {
+    std::vector<bool> on;
+    for (int y = 0; y < kSize.y; ++y)
+      for (int x = 0; x < kSize.x; ++x) on.push_back(Near(At(x, y), 255, 255, 0, 60));
+    return on;
+  };
+  for (const float phase : {0.0f, 0.3f, 0.75f}) {
+    SCOPED_TRACE(phase);
+    pattern.phase = phase;
+    list_.Clear();
+    RibbonMesh chevrons;
+    BuildChevrons(spline, pattern, {0, 1, 0}, chevrons);
+    list_.AddDynamicMesh(chevrons.positions, chevrons.normals, chevrons.indices, colour, MeshInstance::kUnlit);
+    (void)Draw(0, 0);
+    const std::vector<bool> built = covered();
+
+    list_.Clear();
+    ChevronMarks marks{pattern.spacing, pattern.phase, pattern.size, pattern.thickness, pattern.margin,
+                       spline.Length() - pattern.margin};
+    list_.AddChevronStrip(strip.positions, strip.normals, strip.uvs, strip.indices, colour, marks, MeshInstance::kUnlit);
+    (void)Draw(0, 0);
+    const std::vector<bool> painted = covered();
+
+    // Where one covers a pixel the other does not, the other covers one next to it: edges only.
+    const auto nearby = [](const std::vector<bool>& on, int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < kSize.x && ny < kSize.y && on[static_cast<std::size_t>(ny * kSize.x + nx)]) return true;
+        }
+      return false;
+    };
+    int both = 0, astray = 0;
+    for (int y = 0; y < kSize.y; ++y)
+      for (int x = 0; x < kSize.x; ++x) {
+        const auto i = static_cast<std::size_t>(y * kSize.x + x);
+        both += built[i] && painted[i];
+        if (built[i] != painted[i] && !nearby(built[i] ? painted : built, x, y)) ++astray;
+      }
+    EXPECT_GT(both, 300) << "the chevrons show";
+    EXPECT_EQ(astray, 0) << "pixels covered by one more than a pixel away from the other";
+  }
 }
 
 }  // namespace

@@ -144,18 +144,20 @@ TEST_F(UtilTest, ArrowScrollsOneTextureLengthPerSecondAlongTheLine) {
   spline->SetPoints({{0, 0, 0}, {0, 0, 10}});
   ribbon->arrowSpacing = 2.0f;
   ribbon->textureOffset = {0.25f, -0.1f};  // the first chevron 0.2 from the start
-  auto firstChevronZ = [&] {
-    const engine::RibbonMesh& arrows = ribbon->arrows();
-    EXPECT_FALSE(arrows.positions.empty());
-    return arrows.positions.empty() ? 0.0f : arrows.positions[0].z;
-  };
-  const float before = firstChevronZ();
+  auto firstChevron = [&] { return ribbon->arrowPattern().phase * ribbon->arrowPattern().spacing; };
+  const std::vector<glm::vec3> strip = ribbon->arrows().positions;
+  ASSERT_FALSE(strip.empty());
+  EXPECT_NEAR(firstChevron(), 0.2f, 1e-4f);
   Frames(15);  // a quarter of a second: a quarter tile, half a unit towards the end
   EXPECT_FLOAT_EQ(ribbon->textureOffset.x, 0.25f);
   EXPECT_NEAR(ribbon->textureOffset.y, -0.35f, 1e-3f);
-  EXPECT_NEAR(firstChevronZ() - before, 0.5f, 1e-2f);
+  EXPECT_NEAR(firstChevron(), 0.7f, 1e-2f);
+  EXPECT_EQ(ribbon->arrows().positions, strip) << "the chevrons move on the strip, which stays as built";
   Frames(45);
   EXPECT_NEAR(ribbon->textureOffset.y, -1.1f, 1e-3f);
+  EXPECT_NEAR(firstChevron(), 0.2f, 1e-2f) << "a whole tile later the pattern is where it began";
+  spline->SetPoints({{0, 0, 0}, {0, 0, 6}});
+  EXPECT_NE(ribbon->arrows().positions, strip) << "a new line gets a new strip";
 }
 
 TEST_F(UtilTest, EditingAidsRemoveThemselves) {
