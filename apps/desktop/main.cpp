@@ -195,6 +195,13 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnCloseSignal);
   std::signal(SIGTERM, OnCloseSignal);
   while (!closeRequested && !window->ShouldClose() && (options.frames < 0 || frame < options.frames)) {
+    if (frame == 1) {
+      // Behind the first frame: the board of the day, made and proved aside from the game (no
+      // records, nothing of the game's touched); its button shows once it is there. The time it
+      // took is not the game's.
+      PrepareBoardOfTheDay();
+      previous = Clock::now();
+    }
     window->PollEvents();
     UpdateScreen(*window);
     const Clock::time_point now = Clock::now();
@@ -222,13 +229,6 @@ int main(int argc, char** argv) {
     if (fb.x > 0 && fb.y > 0) presenter.Present(session.scene(), fb);
     window->SwapBuffers();
     ++frame;
-    if (frame == 1) {
-      // Behind the first frame: the board of the day, made and proved aside from the game (no
-      // records, nothing of the game's touched); its button shows once it is there. The time it
-      // took is not the game's.
-      PrepareBoardOfTheDay();
-      previous = Clock::now();
-    }
   }
 
   quit.NotifyQuit();

@@ -231,12 +231,15 @@ void MeasureStartup(Figures& f) {
     // One start fills the bake cache (as any start after a build does), then the median of the
     // next few: the machine is shared, so one start alone moves by a tenth or more.
     const std::string save = (fs::temp_directory_path() / ("brigade-bench-" + std::to_string(getpid()) + ".db")).string();
+    // A bake cache of the measured program's own: the user's is shared with every other build
+    // started meanwhile, whose icons would replace this one's and make each start a cold one.
+    const fs::path cache = fs::temp_directory_path() / ("brigade-bench-cache-" + std::to_string(getpid()));
     std::vector<double> seconds;
     double residentMb = 0;
     for (int run = 0; run <= kStartupRuns; ++run) {
       const auto t0 = std::chrono::steady_clock::now();
       const pid_t game = Spawn({desktop.string(), "--frames", "1", "--save", save, "--size", "540x960"},
-                               {"DISPLAY=" + name}, true);
+                               {"DISPLAY=" + name, "XDG_CACHE_HOME=" + cache.string()}, true);
       int status = 0;
       rusage usage{};
       const pid_t done = game > 0 ? wait4(game, &status, 0, &usage) : -1;
@@ -251,6 +254,7 @@ void MeasureStartup(Figures& f) {
       seconds.push_back(took);
       residentMb = std::max(residentMb, static_cast<double>(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
     }
+    fs::remove_all(cache, ec);
     if (!seconds.empty()) {
       std::sort(seconds.begin(), seconds.end());
       f.startupSeconds = seconds[seconds.size() / 2];
@@ -538,7 +542,8 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
      << "- **Draw calls and triangles**: one offscreen 1080x1920 frame of the largest shipped board (" << f.largestBoard
      << ") after three seconds of busy play, with the game's look and sprites.\n"
      << "- **Start-up and memory**: `build/bin/brigade --frames 1` under a private Xvfb display: wall time of the whole "
-        "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`).\n"
+        "process (window, renderer, content, first frame, exit) and the child's peak resident set (`wait4`), with a bake "
+        "cache of its own filled by one start before the measured ones.\n"
      << "- **One hint**: wall time of `BoardPlanner::Next` with a fresh plan on the largest shipped board (" << f.largestBoard
      << ") kept busy as above, one press per frame of play: what a press of the hint button computes.\n"
      << "- **Game's own memory**: bytes live through `operator new` (a counting allocator in `brigade-sim`) while this "
@@ -558,8 +563,9 @@ std::string Markdown(const Figures& f, const std::vector<std::string>& lines) {
         "mean stress frame of the same run.\n\n"
      << "The Google Benchmark programs give the same frame figures with repetitions and spread: "
         "`build/bin/bench/game_frame_bench` (stress frame, largest board frame, steady-frame allocations, one hint on "
-        "the largest and the stress board, the bot's whole run in simulated frames per second) and `build/bin/bench/engine_services_bench` (physics queries, "
-        "trigger contacts, path finding, tween updates, widget layout).\n\n";
+        "the largest and the stress board, the bot's whole run in simulated frames per second), `build/bin/bench/engine_services_bench` (physics queries, "
+        "trigger contacts, path finding, tween updates, widget layout) and `build/bin/bench/start_up_bench` (drawing every icon, "
+        "the first screen's atlas, the board of the day).\n\n";
   // The analysis (where the time goes, what was done) is written by hand beside the figures.
   std::ifstream analysis("docs/performance_analysis.md");
   std::string line;

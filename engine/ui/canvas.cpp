@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -111,16 +112,34 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 }
 
 void Canvas::CollectRootsInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
-  out.clear();
-  for (Canvas* c : EnabledList())
-    if (&c->scene() == &scene && !c->gameObject().destroyed() && c->isRootCanvas()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  const auto drawnFirst = [](const Canvas* a, const Canvas* b) {
     bool aScreen = a->renderMode == RenderMode::ScreenSpace,
          bScreen = b->renderMode == RenderMode::ScreenSpace;
     if (aScreen != bScreen) return bScreen;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return DrawnBefore(a->transform(), b->transform());
-  });
+  };
+  // Frame after frame the same canvases come back in the same order: when out (the caller's last
+  // answer) holds exactly the canvases found now, each strictly before the next, it is already the
+  // one order a sort gives, at a comparison per neighbour. out's old entries are compared as
+  // addresses only until they are known to be live.
+  thread_local std::vector<Canvas*> found, foundSorted, lastSorted;
+  found.clear();
+  for (Canvas* c : EnabledList())
+    if (&c->scene() == &scene && !c->gameObject().destroyed() && c->isRootCanvas()) found.push_back(c);
+  if (found.size() == out.size() && !out.empty()) {
+    foundSorted.assign(found.begin(), found.end());
+    lastSorted.assign(out.begin(), out.end());
+    std::sort(foundSorted.begin(), foundSorted.end(), std::less<Canvas*>());
+    std::sort(lastSorted.begin(), lastSorted.end(), std::less<Canvas*>());
+    if (foundSorted == lastSorted) {
+      bool strictlyInOrder = true;
+      for (std::size_t i = 1; i < out.size() && strictlyInOrder; ++i) strictlyInOrder = drawnFirst(out[i - 1], out[i]);
+      if (strictlyInOrder) return;
+    }
+  }
+  out.assign(found.begin(), found.end());
+  std::sort(out.begin(), out.end(), drawnFirst);
 }
 
 void Canvas::OnEnable() {

@@ -67,9 +67,10 @@ class Canvas : public Component {
 
   // Every enabled canvas of the process on an active object, in the order they were enabled.
   static const std::vector<Canvas*>& Enabled();
-  // Fills out (cleared first; its capacity is reused) with the enabled root canvases of a scene in
-  // drawing order: world canvases, then screen canvases; within each, lower sortingOrder first,
-  // then earlier in the hierarchy. The last one is on top.
+  // Fills out with the enabled root canvases of a scene in drawing order: world canvases, then
+  // screen canvases; within each, lower sortingOrder first, then earlier in the hierarchy. The
+  // last one is on top. Pass the same vector each time (its last answer is checked and kept
+  // when it still holds, its capacity reused).
   static void CollectRootsInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 
  protected:

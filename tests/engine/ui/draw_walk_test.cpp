@@ -118,4 +118,37 @@ TEST_F(DrawWalk, CarriesTheGroupsAlphaDownAsEachGraphicWouldFindItLookingUp) {
   }
 }
 
+TEST_F(DrawWalk, TheRootCanvasesOrderFollowsEveryChangeWhenAskedAgainWithTheLastAnswer) {
+  engine::GameObject* holder = scene->CreateObject("holder");
+  const auto canvas = [&](int sortingOrder, const std::string& name) {
+    engine::Canvas* made = MakeCanvas(sortingOrder, name);
+    made->transform().SetParent(&holder->transform());
+    return made;
+  };
+  engine::Canvas* a = canvas(0, "a");
+  engine::Canvas* b = canvas(0, "b");
+  engine::Canvas* c = canvas(0, "c");
+  std::vector<engine::Canvas*> order;
+  const auto names = [&] {
+    engine::Canvas::CollectRootsInDrawOrder(*scene, order);
+    std::string out;
+    for (const engine::Canvas* canvas : order) out += canvas->gameObject().name;
+    return out;
+  };
+  EXPECT_EQ(names(), "abc");
+  EXPECT_EQ(names(), "abc") << "asked again unchanged";
+  b->sortingOrder = -1;
+  EXPECT_EQ(names(), "bac") << "a new sorting order";
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(names(), "bca") << "moved in the hierarchy";
+  a->renderMode = engine::RenderMode::WorldSpace;
+  EXPECT_EQ(names(), "abc") << "world canvases lie under the screen ones";
+  scene->Destroy(&c->gameObject());
+  scene->Step(0.016f);
+  canvas(-5, "d");  // as many canvases as before, one of them new
+  EXPECT_EQ(names(), "adb");
+  b->SetEnabled(false);
+  EXPECT_EQ(names(), "ad");
+}
+
 }  // namespace
