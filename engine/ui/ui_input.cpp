@@ -1,12 +1,14 @@
 // Pointer dispatch: ordering canvases, hit tests down each canvas tree, press and click.
 #include "engine/ui/ui_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -92,12 +94,18 @@ void UiInput::CancelPress() {
 }
 
 void UiInput::AddModal(Modal& modal) {
-  RemoveModal(modal);
+  std::erase_if(modals_, [&modal](const Ref<Modal>& m) { return !m || m.get() == &modal; });
+  if (modals_.empty()) coveredAt_ = clock().realtimePrecise();
   modals_.emplace_back(&modal);
 }
 
 void UiInput::RemoveModal(const Modal& modal) {
+  // Called as the modal hides (it no longer counts as shown): it was shown while it was listed.
+  const bool listed = std::any_of(modals_.begin(), modals_.end(), [&modal](const Ref<Modal>& m) { return m.get() == &modal; });
   std::erase_if(modals_, [&modal](const Ref<Modal>& m) { return !m || m.get() == &modal; });
+  // A modal shown and hidden again within one moment (a scene being built) covered nothing.
+  const double now = clock().realtimePrecise();
+  if (listed && !modalShown() && now > coveredAt_) uncoveredAt_ = now;
 }
 
 bool UiInput::modalShown() const {
@@ -132,7 +140,9 @@ void UiInput::Dispatch(const PointerState& pointer) {
     pressStartedOverUi_ = overBlocking_;
     pressStartedOn_ = hit;
     if (Selectable* old = pressed_.get()) old->SetPressed(false);
-    pressed_ = under && under->IsInteractable() && MayPress(*under) ? under : nullptr;
+    const bool settling = !modalShown() && uncoveredAt_ >= 0.0 &&
+                          clock().realtimePrecise() - uncoveredAt_ < kUncoveredSettleSeconds;
+    pressed_ = under && under->IsInteractable() && MayPress(*under) && !settling ? under : nullptr;
   }
   Selectable* pressed = pressed_.get();
   if (pressed) pressed->SetPressed(under == pressed);

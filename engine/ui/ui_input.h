@@ -5,7 +5,7 @@
 // subtrees under a CanvasGroup that lets raycasts through are passed over; world canvases take
 // part only when flagged and given a screen ray. A press released over the same interactable
 // selectable clicks it. While a Modal is shown only selectables inside a shown, armed modal take
-// presses (modal.h). The board asks pressStartedOverUi() to leave presses on the HUD alone.
+// presses (modal.h); for a moment after the last one hides, none do. The board asks pressStartedOverUi() to leave presses on the HUD alone.
 #pragma once
 
 #include <functional>
@@ -65,6 +65,9 @@ class UiInput {
   void RemoveModal(const Modal& modal);
   // Whether any modal is shown.
   [[nodiscard]] bool modalShown() const;
+  // Once the last shown modal hides, the widgets it covered take no press for this long in real
+  // time: the second tap of a fast double tap on its Close is not a tap on what lay under it.
+  static constexpr double kUncoveredSettleSeconds = 0.35;
   // Whether a press may take this selectable: no modal is shown, or it lies inside a shown,
   // armed one.
   [[nodiscard]] bool MayPress(const Selectable& selectable) const;
@@ -81,6 +84,8 @@ class UiInput {
   std::vector<Ref<Modal>> modals_;  // shown modals, in the order they showed
   bool overBlocking_ = false;
   bool pressStartedOverUi_ = false;
+  double coveredAt_ = -1.0;    // real time a modal showed over none
+  double uncoveredAt_ = -1.0;  // real time the last shown modal hid, -1 before any did
 };
 
 }  // namespace engine

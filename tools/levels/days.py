@@ -330,8 +330,8 @@ DAYS.update({
         dict(bot_lines=22, idea="cook-to-cook", shape="rooms", tables=(TABLE,), patience=1.05,
              kit=kit([A1, R1], [TOMATO, POTATO, EGG], [KNIFE, PAN, POT], 2),
              orders=[TS, FR, TS, BE, FR, TS]),
-        dict(bot_lines=10, idea="cook-to-cook+shared-tool", shape="vee", tables=(TABLE,), patience=1.05,
-             kit=kit([C1, R1], [ONION, POTATO, TOMATO], [KNIFE, PAN], 2),
+        dict(bot_lines=20, idea="cook-to-cook+shared-tool", shape="vee", tables=(TABLE,), patience=1.05,
+             kit=kit([A1, R1], [ONION, POTATO, TOMATO], [KNIFE, PAN], 2),
              orders=[OR, OR, FR, FR, FT, OR]),
     ],
     16: [

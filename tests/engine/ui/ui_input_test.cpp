@@ -248,7 +248,7 @@ TEST_F(UiInputTest, WhatAMaskHidesCannotBePressed) {
 
 // A shown modal keeps the pointer: buttons outside it (on its own canvas or on a higher one) take
 // no press, its own take them once it has been shown for its arming time, and a hidden one lets
-// everything go again.
+// everything go again (after a moment: UiInput::kUncoveredSettleSeconds).
 TEST_F(UiInputTest, AShownModalKeepsThePressesAndArmsAfterItsDelay) {
   engine::Pointer pointer;
   scene->AddHook(engine::Scene::Phase::Input, [&] { pointer.BeginFrame(); });
@@ -281,6 +281,11 @@ TEST_F(UiInputTest, AShownModalKeepsThePressesAndArmsAfterItsDelay) {
 
   panel->gameObject().SetActive(false);
   EXPECT_FALSE(installed.modalShown());
+  // The second tap of a double tap on its own button, a moment after it hid, presses nothing
+  // that lay under it; then everything takes presses again.
+  tap({300, 300});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"own"}));
+  scene->Step(0.3f);
   tap({300, 300});
   tap({900, 1700});
   EXPECT_EQ(clicks, (std::vector<std::string>{"own", "under", "beside"}));

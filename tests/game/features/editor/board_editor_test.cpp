@@ -391,6 +391,21 @@ TEST_F(BoardEditorTest, TheTryBarHidesUnderWhatCoversTheBoard) {
   EXPECT_FALSE(editor->ScreenPointOf("TryBack").has_value()) << "the complete panel of a tried board";
 }
 
+// The editor's Close lies over the HUD's Settings: a double tap on it closes the editor and opens
+// nothing under it; a moment later the HUD takes its presses again.
+TEST_F(BoardEditorTest, ADoubleTapOnCloseOpensNothingUnderIt) {
+  OpenFromMap();
+  const auto close = editor->ScreenPointOf("Close");
+  ASSERT_TRUE(close.has_value());
+  Tap(*close);
+  ASSERT_FALSE(editor->isOpen());
+  Tap(*close);
+  EXPECT_FALSE(MenuManager::PanelSettings()->gameObject().activeInHierarchy()) << "the second tap opened the settings";
+  session->RunSeconds(0.5f);
+  Tap(*close);
+  EXPECT_TRUE(MenuManager::PanelSettings()->gameObject().activeInHierarchy()) << "the HUD's Settings lie under Close";
+}
+
 TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAside) {
   OpenFromMap();
   TapControl("Tab5");  // the obstacles
