@@ -25,5 +25,5 @@ for size in 540x960 390x844; do
   $sim shot $busy --save "$(at_day $busy)" --bot --at 999 --size $size --out "$out/result_$size.png"
   $sim shot $busy --save "$(at_day $busy)" --at 2.5 --script docs/look/settings_$size.txt --size $size --out "$out/settings_$size.png"
 done
-$sim shot Day3_1 --at 2.6 --script docs/editor/picked_script.txt --size 540x960 --out "$out/editor_540x960.png"
-$sim shot Day3_1 --at 1.5 --script docs/editor/phone_script.txt --size 390x844 --out "$out/editor_390x844.png"
+$sim shot Day3_1 --at 2.9 --script docs/editor/picked_script.txt --size 540x960 --out "$out/editor_540x960.png"
+$sim shot Day3_1 --at 1.8 --script docs/editor/phone_script.txt --size 390x844 --out "$out/editor_390x844.png"
