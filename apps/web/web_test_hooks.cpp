@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
 #include "engine/world/camera_component.h"
 #include "game/board/level.h"
 #include "game/board/line.h"
@@ -212,11 +213,13 @@ EMSCRIPTEN_KEEPALIVE const char* brigade_figures() {
   return json.c_str();
 }
 
-// The day map's HUD button while it is offered (see RectJson), or "".
+// The day map's HUD button while it is offered and takes a press (see RectJson), or "": just after
+// a card or panel closes the buttons it covered wait a moment (UiInput::settling).
 EMSCRIPTEN_KEEPALIVE const char* brigade_map_button() {
   static std::string json;
   const DayMap* map = TheWebApp().started() ? FeatureRegistry::Find<DayMap>() : nullptr;
-  json = map ? RectJson(RectOf(map->openButton.get())) : "";
+  const engine::UiInput* input = TheWebApp().started() ? TheWebApp().session().scene().GetService<engine::UiInput>() : nullptr;
+  json = map && !(input && input->settling()) ? RectJson(RectOf(map->openButton.get())) : "";
   return json.c_str();
 }
 

@@ -108,6 +108,10 @@ void UiInput::RemoveModal(const Modal& modal) {
   if (listed && !modalShown() && now > coveredAt_) uncoveredAt_ = now;
 }
 
+bool UiInput::settling() const {
+  return !modalShown() && uncoveredAt_ >= 0.0 && clock().realtimePrecise() - uncoveredAt_ < kUncoveredSettleSeconds;
+}
+
 bool UiInput::modalShown() const {
   for (const Ref<Modal>& m : modals_)
     if (const Modal* modal = m.get(); modal && modal->isActiveAndEnabled()) return true;
@@ -140,9 +144,7 @@ void UiInput::Dispatch(const PointerState& pointer) {
     pressStartedOverUi_ = overBlocking_;
     pressStartedOn_ = hit;
     if (Selectable* old = pressed_.get()) old->SetPressed(false);
-    const bool settling = !modalShown() && uncoveredAt_ >= 0.0 &&
-                          clock().realtimePrecise() - uncoveredAt_ < kUncoveredSettleSeconds;
-    pressed_ = under && under->IsInteractable() && MayPress(*under) && !settling ? under : nullptr;
+    pressed_ = under && under->IsInteractable() && MayPress(*under) && !settling() ? under : nullptr;
   }
   Selectable* pressed = pressed_.get();
   if (pressed) pressed->SetPressed(under == pressed);
