@@ -70,8 +70,8 @@ class UiInput {
   static constexpr double kUncoveredSettleSeconds = 0.35;
   // Whether that moment is running now: no modal is shown and none of the widgets take a press yet.
   [[nodiscard]] bool settling() const;
-  // Whether a press may take this selectable: no modal is shown, or it lies inside a shown,
-  // armed one.
+  // Whether a press may take this selectable: no modal is shown, or it lies inside a shown one
+  // and every shown modal it lies inside is armed.
   [[nodiscard]] bool MayPress(const Selectable& selectable) const;
 
  private:
