@@ -115,14 +115,18 @@ bool UiInput::modalShown() const {
 }
 
 bool UiInput::MayPress(const Selectable& selectable) const {
+  // A modal shown inside another (a page opened within an overlay) keeps its own pause too.
   bool anyShown = false;
+  bool inside = false;
   for (const Ref<Modal>& m : modals_) {
     const Modal* modal = m.get();
     if (!modal || !modal->isActiveAndEnabled()) continue;
     anyShown = true;
-    if (selectable.transform().IsChildOf(modal->transform())) return modal->armed();
+    if (!selectable.transform().IsChildOf(modal->transform())) continue;
+    if (!modal->armed()) return false;
+    inside = true;
   }
-  return !anyShown;
+  return inside || !anyShown;
 }
 
 UiInput& UiInput::Install(Scene& scene, const Pointer& pointer) {

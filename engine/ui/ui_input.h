@@ -68,8 +68,8 @@ class UiInput {
   // Once the last shown modal hides, the widgets it covered take no press for this long in real
   // time: the second tap of a fast double tap on its Close is not a tap on what lay under it.
   static constexpr double kUncoveredSettleSeconds = 0.35;
-  // Whether a press may take this selectable: no modal is shown, or it lies inside a shown,
-  // armed one.
+  // Whether a press may take this selectable: no modal is shown, or it lies inside a shown one
+  // and every shown modal it lies inside is armed.
   [[nodiscard]] bool MayPress(const Selectable& selectable) const;
 
  private:

@@ -7,10 +7,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/level.h"
 #include "game/flow/board_watch.h"
 #include "game/flow/game.h"
+#include "game/flow/hint_view.h"
 #include "game/tutorial/lesson_memory.h"
 #include "game/tutorial/speech_bubble.h"
 #include "game/tutorial/tutorial_hand.h"
@@ -73,12 +75,26 @@ bool TutorialHandler::BoardIsCurrent() const {
 bool TutorialHandler::HoldsTheBoard() const { return isActiveAndEnabled() && BoardIsCurrent(); }
 
 void TutorialHandler::Update() {
+  ShowHandUnlessAHintDoes();
   const bool covered = tutorial_room::BoardCovered(scene());
   if (covered == covered_) return;
   covered_ = covered;
   // The canvas carries the bubbles, the hand and the forced button: switching it off hides them
   // all and keeps the forced button from taking presses meant for the panel.
   if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->SetEnabled(!covered);
+}
+
+void TutorialHandler::ShowHandUnlessAHintDoes() {
+  // A hint the player asked for glides its own hand along the move: the lesson's hand gives way
+  // meanwhile (two hands would point at once) and is back, where the step put it, once the hint
+  // is gone. Only its picture is switched, so the steps keep showing and placing it as they will.
+  TutorialHand* h = hand.get();
+  auto* picture = h ? h->gameObject().GetComponent<engine::Image>() : nullptr;
+  if (!picture) return;
+  const auto& hintNow = LiveHintHooks().current;
+  const HintView* hint = hintNow ? hintNow() : nullptr;
+  const bool shown = !(hint && hint->showing());
+  if (picture->enabled() != shown) picture->SetEnabled(shown);
 }
 
 void TutorialHandler::OnBoardPairDone() {

@@ -1,9 +1,10 @@
 // TutorialHandler: the scripted tutorial of a board. On creation it collects the steps laid out
 // under stepsHolder and chains them; each time it is shown it enters the first step. It owns the
 // shared pieces every step uses: the pointing hand, the invisible forced button laid over the
-// current target, and the extra hand animation for steps that follow a line. While a panel covers
-// the board (tutorial_room.h) the whole tutorial is hidden and takes no input.
-// Relies on game/flow (Game::state, isTutorialActive), game/board (Level) and engine/ui.
+// current target, and the extra hand animation for steps that follow a line. While a hint shows
+// its own hand the pointing hand gives way to it; while a panel covers the board
+// (tutorial_room.h) the whole tutorial is hidden and takes no input.
+// Relies on game/flow (Game::state, isTutorialActive, the hint hook), game/board (Level) and engine/ui.
 #pragma once
 
 #include <vector>
@@ -68,6 +69,8 @@ class TutorialHandler : public engine::Component {
 
  private:
   void CollectSteps();
+  // Hides the pointing hand's picture while a hint shows its own hand.
+  void ShowHandUnlessAHintDoes();
 
   bool covered_ = false;
   engine::Ref<Level> board_;

@@ -59,6 +59,10 @@ class BoardEditor : public engine::Component {
   // A fingertip on the narrowest phones, canvas units: no control, and no station's chip on the
   // plan, is smaller across.
   static constexpr float kFingertip = 110.0f;
+  // The boards page opens under the finger that tapped "Boards": its buttons (Back lies at that
+  // spot) take presses only this long after it shows, real seconds, so the second tap of a
+  // double tap does not close it again.
+  static constexpr float kBoardsPageArmSeconds = 0.35f;
   // Customer counts and clock settings the steppers go through.
   static constexpr int kMinCustomers = 1, kMaxCustomers = 20;
   // Elements one kitchen holds at most (the shipped boards use up to about twenty).
@@ -72,6 +76,8 @@ class BoardEditor : public engine::Component {
   // Back to the game where the player was.
   void Close();
   [[nodiscard]] bool isOpen() const;
+  // The page of the player's boards ("Boards") is shown.
+  [[nodiscard]] bool boardsShown() const { return boardsPage_ && boardsPage_->activeInHierarchy(); }
 
   // The buttons' actions.
   void Undo();

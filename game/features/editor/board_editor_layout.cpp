@@ -322,6 +322,7 @@ void BoardEditor::BuildBoardsPage(engine::GameObject& page) {
   add("Export", 0.5f, "arrow", "Export", kBlue, &BoardEditor::ExportFile);
   add("Back", 0.82f, "", "Back", kRed, &BoardEditor::HideBoards);
   panel->gameObject().SetActive(false);
+  panel->gameObject().AddComponent<engine::Modal>()->armSeconds = kBoardsPageArmSeconds;
 }
 
 void BoardEditor::BuildTryBar() {

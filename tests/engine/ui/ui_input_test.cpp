@@ -249,6 +249,32 @@ TEST_F(UiInputTest, WhatAMaskHidesCannotBePressed) {
 // A shown modal keeps the pointer: buttons outside it (on its own canvas or on a higher one) take
 // no press, its own take them once it has been shown for its arming time, and a hidden one lets
 // everything go again (after a moment: UiInput::kUncoveredSettleSeconds).
+TEST_F(UiInputTest, AModalShownInsideAnotherKeepsItsOwnPause) {
+  engine::Pointer pointer;
+  scene->AddHook(engine::Scene::Phase::Input, [&] { pointer.BeginFrame(); });
+  engine::UiInput::Install(*scene, pointer);
+  Canvas* canvas = MakeCanvas(0, "Overlay");
+  canvas->gameObject().AddComponent<engine::Modal>();
+  engine::RectTransform* page = MakeRect(&canvas->gameObject(), {{0, 0}, {540, 960}, {600, 600}}, "Page");
+  page->gameObject().SetActive(false);
+  page->gameObject().AddComponent<engine::Modal>()->armSeconds = 0.5f;
+  MakeButton(&page->gameObject(), {300, 300}, "back");
+  const auto tap = [&](glm::vec2 at) {
+    pointer.Press(at);
+    scene->Step(0.1f);
+    pointer.Release(at);
+    scene->Step(0.1f);
+  };
+
+  scene->Step(1.0f);  // the overlay is long armed
+  page->gameObject().SetActive(true);
+  tap({540, 960});  // too soon after the page showed
+  EXPECT_TRUE(clicks.empty());
+  scene->Step(0.3f);
+  tap({540, 960});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"back"}));
+}
+
 TEST_F(UiInputTest, AShownModalKeepsThePressesAndArmsAfterItsDelay) {
   engine::Pointer pointer;
   scene->AddHook(engine::Scene::Phase::Input, [&] { pointer.BeginFrame(); });

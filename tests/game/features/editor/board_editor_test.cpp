@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -263,6 +265,7 @@ TEST_F(BoardEditorTest, AFaultyBoardIsMarkedAndCannotBeTriedOrSharedUntilMended)
 
   // Its list offers the board as a template file, named for it, that the board checks accept.
   TapControl("Boards");
+  session->RunSeconds(0.5f);  // the page's buttons take presses a moment after it opens
   TapControl("Export");
   EXPECT_EQ(sharing.savedName, "My_board_1.json");
   EXPECT_EQ(editor->status().find("content"), std::string::npos) << "in a player's words: " << editor->status();
@@ -404,6 +407,23 @@ TEST_F(BoardEditorTest, ADoubleTapOnCloseOpensNothingUnderIt) {
   session->RunSeconds(0.5f);
   Tap(*close);
   EXPECT_TRUE(MenuManager::PanelSettings()->gameObject().activeInHierarchy()) << "the HUD's Settings lie under Close";
+}
+
+TEST_F(BoardEditorTest, ADoubleTapOnBoardsLeavesTheBoardsPageOpen) {
+  OpenFromMap();
+  const auto boards = editor->ScreenPointOf("Boards");
+  ASSERT_TRUE(boards.has_value());
+  Tap(*boards);
+  ASSERT_TRUE(editor->boardsShown());
+  const auto back = editor->ScreenPointOf("Back");
+  ASSERT_TRUE(back.has_value());
+  ASSERT_LT(glm::distance(*back, *boards), BoardEditor::kFingertip) << "Back lies under the finger that tapped Boards";
+  Tap(*boards);
+  EXPECT_TRUE(editor->boardsShown()) << "the second tap closed the page it opened";
+  session->RunSeconds(0.5f);
+  Tap(*back);
+  EXPECT_FALSE(editor->boardsShown());
+  EXPECT_TRUE(editor->isOpen());
 }
 
 TEST_F(BoardEditorTest, TheBoardBeingMadeSurvivesARestartAndADamagedOneIsKeptAside) {

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_input.h"
@@ -29,6 +30,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_services.h"
 #include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_handler.h"
 
 namespace {
 
@@ -279,6 +281,40 @@ TEST_F(HintTest, WhileTheTutorialWaitsForALineItsHintIsFreeAndIsTheTutorialsLine
                                                                level.tutorialNodes[0].startNode) - level.nodes.begin()));
   EXPECT_EQ(hint->shownMove().to, static_cast<int>(std::find(level.nodes.begin(), level.nodes.end(),
                                                              level.tutorialNodes[0].endNode) - level.nodes.begin()));
+}
+
+TEST_F(HintTest, AHintDuringALessonsDragStepShowsOneHand) {
+  Open("Day1_1", 1, 0);
+  Level& level = *Level::current;
+  ASSERT_TRUE(TutorialHandler::current && TutorialHandler::current->hand);
+  const TutorialHand& lessonHand = *TutorialHandler::current->hand;
+  const auto lessonHandDrawn = [&] {
+    const auto* picture = lessonHand.gameObject().GetComponent<engine::Image>();
+    return lessonHand.gameObject().activeInHierarchy() && picture && picture->enabled();
+  };
+  // Tap past the welcome until the lesson points its hand at the first line to drag.
+  for (int i = 0; i < 600 && !lessonHandDrawn(); ++i) {
+    if (i % 40 == 39) {
+      auto* pointer = session->scene().GetService<engine::Pointer>();
+      const glm::vec2 middle = engine::screen().size() * 0.5f;
+      pointer->Queue({engine::Pointer::EventKind::Press, middle});
+      pointer->Queue({engine::Pointer::EventKind::Release, middle});
+    }
+    session->Step();
+  }
+  ASSERT_TRUE(lessonHandDrawn());
+  ASSERT_EQ(level.currentTutorialNodeIndex, 0);
+  // The lesson's hand gives way to the hint's, and is back once the hint is gone.
+  hint->OnHintPressed();
+  ASSERT_TRUE(hint->showing());
+  session->Step();
+  EXPECT_TRUE(HandShown());
+  EXPECT_FALSE(lessonHandDrawn());
+  for (int i = 0; i < 900 && hint->showing(); ++i) session->Step();
+  ASSERT_FALSE(hint->showing());
+  ASSERT_EQ(level.currentTutorialNodeIndex, 0);
+  session->Step();
+  EXPECT_TRUE(lessonHandDrawn());
 }
 
 TEST_F(HintTest, AskingAgainForTheHintOnScreenIsFreeAndAPausedGameGetsNone) {
