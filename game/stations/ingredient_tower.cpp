@@ -9,11 +9,15 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/world/camera_component.h"
 #include "game/board/line.h"
 #include "game/config/node.h"
 #include "game/config/properties.h"
 #include "game/stations/stage_rules.h"
+#include "game/stations/station_badge.h"
 #include "game/stations/station_calls.h"
 #include "game/workers/cook.h"
 #include "game/workers/cook_pool.h"
@@ -158,4 +162,32 @@ void IngredientTower::UpdateStagesUI() { stage_rules::ColourStageIcons(stageImag
 void IngredientTower::IncreaseStage() {
   ++currentStage;
   currentSpawnRate *= kStageRateFactor;
+}
+
+void IngredientTower::LateUpdate() {
+  if (!capacityHolder || !powerText) return;
+  StationBadge* counter = capacityHolder->GetComponentInChildren<StationBadge>();
+  const StationBadge* power = powerText->gameObject().GetComponent<StationBadge>();
+  const auto* rect = counter ? counter->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas || !power) return;
+  if (!camera_) camera_ = engine::CameraComponent::main(scene());
+  engine::CameraComponent* cameraComponent = camera_.get();
+  if (!cameraComponent) return;
+  engine::Transform& place = canvas->transform();
+  if (!counterHomeKnown_) {
+    counterHome_ = place.localPosition();
+    counterHomeKnown_ = true;
+  }
+  place.SetLocalPosition(counterHome_);
+  const engine::Camera camera = cameraComponent->ToCamera();
+  engine::Rect counterRect, powerRect;
+  if (!station_badges::ShownRect(*counter, camera, counterRect) || !station_badges::ShownRect(*power, camera, powerRect)) return;
+  constexpr float kGap = 4.0f;  // pixels between the two, at least
+  const float short_ = powerRect.x + powerRect.width + kGap - counterRect.x;
+  if (short_ <= 0.0f) return;
+  const glm::vec3 at = place.position();
+  const float perUnit = camera.WorldToScreenPoint(at + glm::vec3(1.0f, 0.0f, 0.0f)).x - camera.WorldToScreenPoint(at).x;
+  if (perUnit <= 0.0f) return;
+  place.SetPosition(at + glm::vec3(short_ / perUnit, 0.0f, 0.0f));
 }

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/ui/image.h"
+#include "engine/world/camera_component.h"
 #include "engine/ui/text.h"
 #include "game/stations/tower.h"
 
@@ -61,6 +64,9 @@ class IngredientTower : public Tower {
   void IncreaseStage();
 
   [[nodiscard]] int stage() const { return currentStage; }
+  // Keeps the counter's badge clear of the power's on screen: riding on a higher stage it drifts
+  // towards the power away from the screen's middle, so it is slid outwards as far as needed.
+  void LateUpdate() override;
 
   void VisitFields(engine::FieldVisitor& v) override {
     Tower::VisitFields(v);
@@ -82,6 +88,9 @@ class IngredientTower : public Tower {
   }
 
  private:
+  glm::vec3 counterHome_{0.0f};  // the counter canvas's own place on the stock holder
+  bool counterHomeKnown_ = false;
+  engine::Ref<engine::CameraComponent> camera_;  // the board's main camera, found once
   void ShowPowerText();
   int currentStage = 0;
 };

@@ -21,6 +21,7 @@
 #include "game/features/bot/board_bot.h"
 #include "game/runs/board_run.h"
 #include "game/service/customer.h"
+#include "game/stations/ingredient_tower.h"
 #include "game/stations/station_badge.h"
 #include "game/tutorial/speech_bubble.h"
 #include "tests/game/json_file.h"
@@ -133,6 +134,86 @@ TEST(BoardLabels, NoBubbleOrBadgeCoversAStationOrAnotherOnAnyBoardOnAPhone) {
     clean += watch.faults == 0 ? 1 : 0;
   }
   std::printf("%d of %zu boards clear\n", clean, boards.size());
+}
+
+// An ingredient station grown to its top stage (two lines and more, power and stock both shown)
+// walked over a phone's view, frame by frame (wherever a board may stand it): its own two badges stay apart wherever it stands,
+// the left and right edges and the near and far rows included.
+class StationWalk : public RunInput {
+ public:
+  explicit StationWalk(glm::vec2 screen) : screen_(screen) {}
+
+  void Feed(int64_t frame, float, engine::Scene&, engine::Pointer&) override {
+    Level* level = Level::current.get();
+    if (!level || !level->mainCamera || frame < 2) return;
+    NodeController* node = nullptr;
+    IngredientTower* tower = nullptr;
+    for (const auto& ref : level->nodes)
+      if (ref && ref->tower && !tower) {
+        tower = dynamic_cast<IngredientTower*>(ref->tower.get());
+        node = tower ? ref.get() : nullptr;
+      }
+    if (!tower) return;
+    if (frame == 2) {
+      while (tower->power < tower->maxPower) {
+        tower->IncreasePower();
+        tower->SetStageMeshes();
+      }
+      tower->AddToStock();
+    } else {
+      // Where the last frame put it, as drawn.
+      const engine::Camera camera = level->mainCamera->ToCamera();
+      std::vector<engine::Rect> shown;
+      for (const StationBadge* badge : node->gameObject().GetComponentsInChildren<StationBadge>()) {
+        engine::Rect r;
+        if (station_badges::ShownRect(*badge, camera, r)) shown.push_back(r);
+      }
+      const engine::Rect core = station_badges::CoreRect(camera, node->transform().position());
+      // A board may stand a station anywhere its floor point shows (its core half off the edge).
+      const glm::vec3 floor = camera.WorldToScreenPoint(node->transform().position());
+      const bool onScreen = floor.x >= 0.0f && floor.x <= screen_.x && floor.y >= 0.0f && floor.y <= screen_.y;
+            if (onScreen && shown.size() == 2) {
+        ++checked;
+        leftEdge = leftEdge || floor.x < 0.05f * screen_.x;
+        rightEdge = rightEdge || floor.x > 0.95f * screen_.x;
+        if (Covers(shown[0], shown[1]) && faults.size() < 3)
+          faults.push_back("at " + Describe(core) + ": " + Describe(shown[0]) + " covers " + Describe(shown[1]));
+      }
+    }
+    // A grid over the board's floor, a column per frame, a row per 61 frames.
+    const int64_t step = frame - 2;
+    const float x = -22.5f + 0.75f * static_cast<float>(step % 61);
+    const float z = -12.0f + 2.0f * static_cast<float>(step / 61);
+    node->transform().SetPosition({x, node->transform().position().y, z});
+  }
+
+  int checked = 0;
+  bool leftEdge = false, rightEdge = false;
+  std::vector<std::string> faults;
+
+ private:
+  glm::vec2 screen_;
+};
+
+TEST(BoardLabels, AStationsOwnBadgesStayApartFromEdgeToEdgeOfAPhoneAndAWideWindow) {
+  for (const glm::vec2 size : {glm::vec2(390, 844), glm::vec2(1280, 720)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    engine::screen().SetSize(size);
+    engine::screen().SetSafeArea({0, 0, size.x, size.y});
+    RunOptions options;
+    options.board = "Day1_1";
+    options.step = 1.0f / 30.0f;
+    options.maxSeconds = 36.0f;
+    StationWalk walk(size);
+    const RunReport report = PlayBoardRun(options, walk);
+    engine::screen().Reset();
+    ASSERT_NE(report.outcome, RunOutcome::Error) << report.error;
+    EXPECT_TRUE(walk.leftEdge && walk.rightEdge) << "the walk never reached both edges";
+    EXPECT_GT(walk.checked, 50);
+    std::string faults;
+    for (const std::string& f : walk.faults) faults += "\n  " + f;
+    EXPECT_TRUE(walk.faults.empty()) << faults;
+  }
 }
 
 }  // namespace
