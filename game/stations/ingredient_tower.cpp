@@ -179,7 +179,8 @@ void IngredientTower::LateUpdate() {
     counterHome_ = place.localPosition();
     counterHomeKnown_ = true;
   }
-  place.SetLocalPosition(counterHome_);
+  // Back home before measuring; written only when it was pushed, so a still badge dirties nothing.
+  if (place.localPosition() != counterHome_) place.SetLocalPosition(counterHome_);
   const engine::Camera camera = cameraComponent->ToCamera();
   engine::Rect counterRect, powerRect;
   if (!station_badges::ShownRect(*counter, camera, counterRect) || !station_badges::ShownRect(*power, camera, powerRect)) return;
